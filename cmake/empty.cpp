@@ -1,0 +1,1 @@
+// Lets a layer's library exist before its folders hold any source.

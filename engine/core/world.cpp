@@ -1,0 +1,436 @@
+#include "engine/core/world.h"
+
+#include "engine/core/component_types.h"
+
+#include <algorithm>
+
+namespace quarn {
+
+Object* resolveHandle(World* world, Handle handle) { return world ? world->resolve(handle) : nullptr; }
+
+World::World(std::uint64_t seed) : random_(seed) {}
+
+World::~World() {
+    // Tear down every object with its hooks, then the services in reverse order of adding.
+    for (GameObject* root : std::vector<GameObject*>(roots_)) queueTree(*root);
+    flushDestroyed();
+    stages_.clear();
+    while (!serviceOrder_.empty()) serviceOrder_.pop_back();
+    services_.clear();
+}
+
+// --- Slots ---
+
+Handle World::allocate(Object& object) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back({});
+        ownedBySlot_.emplace_back();
+    }
+    slots_[index].object = &object;
+    object.world_ = this;
+    object.handle_ = {index, slots_[index].generation};
+    return object.handle_;
+}
+
+void World::release(Object& object) {
+    Slot& slot = slots_[object.handle_.index];
+    slot.object = nullptr;
+    if (++slot.generation == 0) slot.generation = 1;
+    freeSlots_.push_back(object.handle_.index);
+}
+
+Object* World::resolve(Handle handle) const {
+    if (handle.empty() || handle.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[handle.index];
+    return slot.generation == handle.generation ? slot.object : nullptr;
+}
+
+// --- Creation and activation ---
+
+GameObject& World::createObject(std::string name, Transform* parent, bool active) {
+    auto owned = std::make_unique<GameObject>(std::move(name));
+    GameObject& object = *owned;
+    Handle handle = allocate(object);
+    ownedBySlot_[handle.index] = std::move(owned);
+    ++liveObjects_;
+    object.scene_ = parent ? parent->gameObject().scene_ : activeScene_;
+    object.activeSelf_ = active;
+    roots_.push_back(&object);
+    if (parent) reparent(object.transform(), parent);
+    if (active && (!parent || parent->gameObject().activeInHierarchy_) && !object.template_) activate(object);
+    return object;
+}
+
+void World::attachComponent(GameObject& object, Component& c) {
+    allocate(c);
+    c.owner_ = &object;
+    if (object.activeInHierarchy_) {
+        c.awoken_ = true;
+        c.awake();
+        if (c.enabled_ && object.activeInHierarchy_ && !c.destroying_) enableComponent(c);
+    }
+}
+
+void World::activate(GameObject& object) {
+    if (!object.activeSelf_ || object.activeInHierarchy_ || object.destroying_ || object.template_) return;
+    object.activeInHierarchy_ = true;
+    // Indexed loops: hooks may add components and children while we walk.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        if (!object.activeInHierarchy_) return;  // a hook deactivated the object again
+        Component& c = *object.components_[i];
+        if (c.destroying_) continue;
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            c.awake();
+        }
+        if (c.enabled_ && !c.running_ && object.activeInHierarchy_ && !c.destroying_) enableComponent(c);
+    }
+    for (std::size_t i = 0; i < object.transform().childCount(); ++i) {
+        if (!object.activeInHierarchy_) return;
+        activate(object.transform().child(i).gameObject());
+    }
+}
+
+void World::deactivate(GameObject& object) {
+    if (!object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = false;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.running_) disableComponent(c);
+        c.stopAllRoutines();
+    }
+    for (std::size_t i = 0; i < object.transform().childCount(); ++i)
+        deactivate(object.transform().child(i).gameObject());
+}
+
+void World::enableComponent(Component& c) {
+    if (c.running_) return;
+    c.running_ = true;
+    if (!(c.unusedHooks_ & Component::kUpdateHook)) updates_.add(c);
+    if (!(c.unusedHooks_ & Component::kFixedUpdateHook)) fixedUpdates_.add(c);
+    if (!(c.unusedHooks_ & Component::kLateUpdateHook)) lateUpdates_.add(c);
+    if (!c.started_) pendingStarts_.emplace_back(&c);
+    c.onEnable();
+}
+
+void World::disableComponent(Component& c) {
+    if (!c.running_) return;
+    c.running_ = false;
+    updates_.remove(c);
+    fixedUpdates_.remove(c);
+    lateUpdates_.remove(c);
+    c.onDisable();
+}
+
+void World::reparent(Transform& child, Transform* parent) {
+    if (Transform* old = child.parent_) {
+        std::erase(old->children_, &child);
+    } else {
+        std::erase(roots_, &child.gameObject());
+    }
+    child.parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(&child);
+    } else {
+        roots_.push_back(&child.gameObject());
+    }
+    GameObject& object = child.gameObject();
+    const bool shouldBeActive = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (shouldBeActive && !object.activeInHierarchy_) activate(object);
+    if (!shouldBeActive && object.activeInHierarchy_) deactivate(object);
+}
+
+void World::keepAcrossLoads(GameObject& object) {
+    GameObject& root = object.transform().root().gameObject();
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->scene_ = kSurvivingScene;
+        for (Transform* c : o->transform().children()) stack.push_back(&c->gameObject());
+    }
+}
+
+void World::markTemplate(GameObject& object) {
+    if (object.activeInHierarchy_) deactivate(object);
+    object.template_ = true;
+}
+
+// --- Copies ---
+
+GameObject& World::copyTree(const GameObject& original, Transform* parent,
+                            std::unordered_map<std::uint32_t, Handle>& remap) {
+    // Built inactive, so no hook sees a half-copied subtree.
+    GameObject& copy = createObject(original.name, parent, false);
+    copy.tag = original.tag;
+    copy.layer = original.layer;
+    copy.transform().localPosition_ = original.transform().localPosition_;
+    copy.transform().localRotation_ = original.transform().localRotation_;
+    copy.transform().localScale_ = original.transform().localScale_;
+    remap[original.handle().index] = copy.handle();
+    for (const auto& c : original.components_) {
+        if (c->destroying_) continue;
+        const ComponentType* type = ComponentTypes::global().find(std::type_index(typeid(*c)));
+        if (!type) {
+            log_.error("cannot copy component of unregistered type on '{}'", original.name);
+            continue;
+        }
+        std::unique_ptr<Component> clone = type->clone(*c);
+        Component& added = copy.addComponent(std::move(clone));
+        remap[c->handle().index] = added.handle();
+    }
+    for (Transform* child : original.transform().children()) {
+        GameObject& childCopy = copyTree(child->gameObject(), &copy.transform(), remap);
+        childCopy.activeSelf_ = child->gameObject().activeSelf_;
+    }
+    return copy;
+}
+
+GameObject& World::instantiate(const GameObject& original, Transform* parent) {
+    return instantiateWithPose(original, parent, nullptr);
+}
+
+GameObject& World::instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
+                               Transform* parent) {
+    const Pose pose{position, rotation};
+    return instantiateWithPose(original, parent, &pose);
+}
+
+GameObject& World::instantiateWithPose(const GameObject& original, Transform* parent, const Pose* pose) {
+    std::unordered_map<std::uint32_t, Handle> remap;
+    GameObject& copy = copyTree(original, parent, remap);
+    remapReferences(copy, remap);
+    if (pose) {  // placed before activation, so creation hooks see the final pose
+        copy.transform().setPosition(pose->position);
+        copy.transform().setRotation(pose->rotation);
+    }
+    copy.activeSelf_ = original.activeSelf_ || original.template_;
+    if (copy.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_)) activate(copy);
+    return copy;
+}
+
+void World::remapReferences(GameObject& copy, const std::unordered_map<std::uint32_t, Handle>& remap) {
+    std::vector<GameObject*> stack{&copy};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        for (auto& c : o->components_) {
+            const ComponentType* type = ComponentTypes::global().find(std::type_index(typeid(*c)));
+            if (!type || !type->visitRefs) continue;
+            type->visitRefs(*c, [&](RefBase& ref) {
+                if (ref.world() != this || !resolve(ref.handle())) return;
+                auto it = remap.find(ref.handle().index);
+                if (it != remap.end()) ref.rebind(this, it->second);
+            });
+        }
+        for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
+    }
+}
+
+// --- Queries ---
+
+GameObject* World::find(std::string_view path) const {
+    const auto slash = path.find('/');
+    if (slash != std::string_view::npos) {
+        GameObject* found = findAnywhere(path);
+        return found && found->activeInHierarchy_ ? found : nullptr;
+    }
+    GameObject* found = nullptr;
+    forEachObject(false, [&](GameObject& o) {
+        if (o.name == path) found = &o;
+        return found == nullptr;
+    });
+    return found;
+}
+
+GameObject* World::findAnywhere(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (GameObject* root : roots_) {
+        if (root->name != head || root->destroying_) continue;
+        if (slash == std::string_view::npos) return root;
+        if (Transform* t = root->transform().find(path.substr(slash + 1))) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    forEachObject(false, [&](GameObject& o) {
+        if (o.tag == tag) found = &o;
+        return found == nullptr;
+    });
+    return found;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    forEachObject(false, [&](GameObject& o) {
+        if (o.tag == tag) out.push_back(&o);
+        return true;
+    });
+    return out;
+}
+
+// --- Scenes ---
+
+int World::createScene() { return ++lastScene_; }
+
+void World::unloadScene(int scene) {
+    for (GameObject* root : std::vector<GameObject*>(roots_))
+        if (root->scene_ == scene) destroy(*root);
+}
+
+// --- Destruction ---
+
+void World::destroy(GameObject& object) {
+    if (object.destroying_) return;
+    queueTree(object);
+}
+
+void World::queueTree(GameObject& object) {
+    object.destroying_ = true;
+    destroyQueue_.emplace_back(&object);
+    for (auto& c : object.components_) c->destroying_ = true;
+    for (Transform* child : object.transform().children()) queueTree(child->gameObject());
+}
+
+void World::destroy(Component& component) {
+    if (component.destroying_) return;
+    component.destroying_ = true;
+    componentDestroyQueue_.emplace_back(&component);
+}
+
+void World::destroyNow(Component& c) {
+    if (c.running_) disableComponent(c);
+    c.stopAllRoutines();
+    if (c.awoken_) c.onDestroy();
+    GameObject& owner = *c.owner_;
+    release(c);
+    auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
+                           [&](const auto& p) { return p.get() == &c; });
+    if (it != owner.components_.end()) owner.components_.erase(it);
+}
+
+void World::destroyNow(GameObject& object) {
+    // Children first, so no hook of a child sees its parent gone.
+    while (object.transform().childCount() > 0) destroyNow(object.transform().children().back()->gameObject());
+    if (object.activeInHierarchy_) deactivate(object);
+    for (auto& c : object.components_) {
+        c->stopAllRoutines();
+        if (c->awoken_) c->onDestroy();
+    }
+    for (auto& c : object.components_) release(*c);
+    object.components_.clear();
+    if (Transform* parent = object.transform().parent_) {
+        std::erase(parent->children_, &object.transform());
+    } else {
+        std::erase(roots_, &object);
+    }
+    const std::uint32_t index = object.handle().index;
+    release(object);
+    --liveObjects_;
+    ownedBySlot_[index].reset();
+}
+
+void World::flushDestroyed() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& ref : components)
+            if (Component* c = ref.get(); c && !c->owner_->destroying_) destroyNow(*c);
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : objects)
+            if (GameObject* o = ref.get()) destroyNow(*o);
+    }
+}
+
+// --- Frame ---
+
+void World::runStarts() {
+    while (!pendingStarts_.empty()) {
+        auto batch = std::move(pendingStarts_);
+        pendingStarts_.clear();
+        for (auto& ref : batch) {
+            Component* c = ref.get();
+            if (!c || c->started_ || !c->running_) continue;
+            c->started_ = true;
+            c->start();
+        }
+        // Components enabled by a start hook start in the next pass.
+        if (!pendingStarts_.empty()) break;
+    }
+}
+
+void World::runFixedSteps() {
+    if (time_.timeScale <= 0.0f) return;
+    fixedAccumulator_ += time_.deltaTime;
+    const float saved = time_.deltaTime;
+    time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    const double step = time_.fixedDeltaTime;
+    while (fixedAccumulator_ + 1e-9 >= step) {
+        fixedAccumulator_ -= step;
+        time_.fixedTime += step;
+        ++time_.fixedStepCount;
+        runStarts();
+        fixedUpdates_.forEach([&](Component& c) {
+            if (!c.started_ || !c.isActiveAndEnabled()) return;
+            c.fixedUpdate();
+            if (c.unusedHooks_ & Component::kFixedUpdateHook) fixedUpdates_.remove(c);
+        });
+        for (FrameStage* stage : stages_) stage->fixedStep(time_.fixedDeltaTime);
+        routines_.resumeFixedStep();
+    }
+    time_.inFixedStep = false;
+    time_.deltaTime = saved;
+}
+
+void World::frame(double unscaledDeltaTime) {
+    const float unscaled = static_cast<float>(std::max(0.0, unscaledDeltaTime));
+    time_.unscaledDeltaTime = unscaled;
+    time_.deltaTime = std::min(unscaled, time_.maximumDeltaTime) * time_.timeScale;
+    time_.smoothDeltaTime = time_.frameCount == 0 ? time_.deltaTime
+                                                  : time_.smoothDeltaTime + (time_.deltaTime - time_.smoothDeltaTime) * 0.2f;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += unscaled;
+    time_.realtimeSinceStartup += unscaled;
+    ++time_.frameCount;
+
+    for (FrameStage* stage : stages_) stage->beginFrame();
+    runFixedSteps();
+    runStarts();
+    updates_.forEach([&](Component& c) {
+        if (!c.started_ || !c.isActiveAndEnabled()) return;
+        c.update();
+        if (c.unusedHooks_ & Component::kUpdateHook) updates_.remove(c);
+    });
+    routines_.resumeFrame();
+    lateUpdates_.forEach([&](Component& c) {
+        if (!c.started_ || !c.isActiveAndEnabled()) return;
+        c.lateUpdate();
+        if (c.unusedHooks_ & Component::kLateUpdateHook) lateUpdates_.remove(c);
+    });
+    for (FrameStage* stage : stages_) stage->render();
+    flushDestroyed();
+}
+
+void World::quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    std::vector<Ref<Component>> all;
+    forEachObject(true, [&](GameObject& o) {
+        for (auto& c : o.components_) all.emplace_back(c.get());
+        return true;
+    });
+    for (auto& ref : all)
+        if (Component* c = ref.get()) c->onApplicationQuit();
+}
+
+}  // namespace quarn

@@ -1,0 +1,191 @@
+#pragma once
+// A world: the scene objects, their lifecycle and frame loop, the clocks, routines and services.
+#include "engine/core/game_object.h"
+#include "engine/core/hook_list.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/time.h"
+
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace quarn {
+
+// A service's share of the frame: input before the fixed steps, physics after each step's hooks,
+// drawing after the late hooks.
+class FrameStage {
+public:
+    virtual ~FrameStage() = default;
+    virtual void beginFrame() {}
+    virtual void fixedStep(float /*dt*/) {}
+    virtual void render() {}
+};
+
+class World {
+public:
+    explicit World(std::uint64_t seed = 0);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    Log& log() { return log_; }
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+
+    // --- Objects ---
+    // A new object belongs to the active scene; active ones run their creation hooks inside this call.
+    GameObject& createObject(std::string name, Transform* parent = nullptr, bool active = true);
+    // Copies an object with its subtree and components; references into the subtree point at the copy.
+    GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
+    GameObject& instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
+                            Transform* parent = nullptr);
+    // Destruction waits for the end of the frame.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    void keepAcrossLoads(GameObject& object);
+    // A template stays inactive and is found by nothing but its path; copies of it are ordinary.
+    void markTemplate(GameObject& object);
+
+    // An active object by name, or by a path from a root ("MenuRoot/MainScreen").
+    GameObject* find(std::string_view nameOrPath) const;
+    // Like find, but also inactive objects and templates.
+    GameObject* findAnywhere(std::string_view path) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        forEachObject(includeInactive, [&](GameObject& o) {
+            if (!found) found = o.getComponent<T>();
+            return found == nullptr;
+        });
+        if (found && !includeInactive && !found->isActiveAndEnabled()) return findActiveOfType<T>();
+        return found;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        forEachObject(includeInactive, [&](GameObject& o) {
+            for (T* c : o.getComponents<T>())
+                if (includeInactive || c->isActiveAndEnabled()) out.push_back(c);
+            return true;
+        });
+        return out;
+    }
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    std::size_t objectCount() const { return liveObjects_; }
+
+    // --- Scenes: every object belongs to one; a load makes a new one active and unloads the old. ---
+    int activeScene() const { return activeScene_; }
+    int createScene();
+    void setActiveScene(int scene) { activeScene_ = scene; }
+    void unloadScene(int scene);
+
+    // --- Frame ---
+    // One frame: input, fixed steps, per-frame hooks, routines, late hooks, drawing, destruction.
+    void frame(double unscaledDeltaTime);
+    // Delivers the quit hook to every component once; the caller then stops running frames.
+    void quit();
+    bool quitting() const { return quitting_; }
+    void requestQuit(int status = 0) { quitRequested_ = true, exitStatus_ = status; }
+    bool quitRequested() const { return quitRequested_; }
+    int exitStatus() const { return exitStatus_; }
+
+    // --- Services: one of each type, destroyed after the objects in reverse order of adding. ---
+    template <class T, class... A>
+    T& addService(A&&... args) {
+        auto service = std::make_shared<T>(std::forward<A>(args)...);
+        T& ref = *service;
+        services_[typeid(T)] = service;
+        serviceOrder_.push_back(service);
+        if constexpr (std::is_base_of_v<FrameStage, T>) stages_.push_back(&ref);
+        return ref;
+    }
+    template <class T>
+    T* service() const {
+        auto it = services_.find(typeid(T));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // --- Used by objects and components ---
+    Object* resolve(Handle handle) const;
+    RoutineScheduler& routines() { return routines_; }
+    void activate(GameObject& object);
+    void deactivate(GameObject& object);
+    void enableComponent(Component& c);
+    void disableComponent(Component& c);
+    void attachComponent(GameObject& object, Component& c);
+    void reparent(Transform& child, Transform* parent);
+
+private:
+    template <class F>
+    void forEachObject(bool includeInactive, F&& visit) const {
+        for (GameObject* root : roots_)
+            if (!walk(*root, includeInactive, visit)) return;
+    }
+    template <class F>
+    static bool walk(GameObject& o, bool includeInactive, F& visit) {
+        if (o.template_ || o.destroying_) return true;
+        if (!includeInactive && !o.activeInHierarchy_) return true;
+        if (!visit(o)) return false;
+        for (Transform* child : o.transform().children())
+            if (!walk(child->gameObject(), includeInactive, visit)) return false;
+        return true;
+    }
+    template <class T>
+    T* findActiveOfType() const {
+        auto all = findObjectsOfType<T>(false);
+        return all.empty() ? nullptr : all.front();
+    }
+
+    Handle allocate(Object& object);
+    void release(Object& object);
+    struct Pose {
+        glm::vec3 position;
+        glm::quat rotation;
+    };
+    GameObject& instantiateWithPose(const GameObject& original, Transform* parent, const Pose* pose);
+    void remapReferences(GameObject& copy, const std::unordered_map<std::uint32_t, Handle>& remap);
+    GameObject& copyTree(const GameObject& original, Transform* parent,
+                         std::unordered_map<std::uint32_t, Handle>& remap);
+    void runStarts();
+    void runFixedSteps();
+    void flushDestroyed();
+    void destroyNow(GameObject& object);
+    void destroyNow(Component& component);
+    void queueTree(GameObject& object);
+
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+
+    Log log_;
+    Time time_;
+    Random random_;
+    RoutineScheduler routines_{time_, log_};
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<GameObject*> roots_;
+    std::vector<std::unique_ptr<GameObject>> ownedBySlot_;  // owns every live object, by slot index
+    std::size_t liveObjects_ = 0;
+    HookList updates_{0}, fixedUpdates_{1}, lateUpdates_{2};
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    double fixedAccumulator_ = 0;
+    int activeScene_ = 0;
+    int lastScene_ = 0;
+    bool quitting_ = false;
+    bool quitRequested_ = false;
+    int exitStatus_ = 0;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::shared_ptr<void>> serviceOrder_;
+    std::vector<FrameStage*> stages_;
+};
+
+}  // namespace quarn

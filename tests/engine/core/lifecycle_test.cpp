@@ -1,0 +1,134 @@
+#include "engine/core/world.h"
+#include "tests/engine/core/probe.h"
+
+#include <gtest/gtest.h>
+
+namespace quarn {
+namespace {
+
+using testing::Probe;
+using Journal = std::vector<std::string>;
+
+TEST(Lifecycle, SmallTreeRunsHooksInOrder) {
+    Journal j;  // outlives the world, whose teardown still writes to it
+    World world;
+    GameObject& root = world.createObject("root", nullptr, false);
+    root.addComponent<Probe>(&j, "a");
+    root.addComponent<Probe>(&j, "b");
+    GameObject& child = world.createObject("child", &root.transform(), false);
+    child.addComponent<Probe>(&j, "c");
+    EXPECT_TRUE(j.empty()) << "inactive objects get no creation hooks";
+
+    root.setActive(true);
+    EXPECT_EQ(j, (Journal{"a.awake", "a.enable", "b.awake", "b.enable"})) << "inactive child skipped";
+    j.clear();
+
+    world.frame(1.0 / 60);
+    EXPECT_EQ(j, (Journal{"a.start", "b.start", "a.update", "b.update", "a.late", "b.late"}));
+    j.clear();
+
+    child.setActive(true);
+    EXPECT_EQ(j, (Journal{"c.awake", "c.enable"}));
+    j.clear();
+    world.frame(1.0 / 60);
+    EXPECT_EQ(j, (Journal{"c.start", "a.update", "b.update", "c.update", "a.late", "b.late", "c.late"}));
+    j.clear();
+
+    root.setActive(false);
+    EXPECT_EQ(j, (Journal{"a.disable", "b.disable", "c.disable"}));
+    j.clear();
+    root.setActive(true);
+    EXPECT_EQ(j, (Journal{"a.enable", "b.enable", "c.enable"})) << "creation runs once";
+    j.clear();
+
+    Ref<GameObject> rootRef(root);
+    Ref<Probe> probeRef(child.getComponent<Probe>());
+    world.destroy(root);
+    EXPECT_TRUE(rootRef) << "destruction waits for the end of the frame";
+    world.frame(1.0 / 60);
+    EXPECT_FALSE(rootRef);
+    EXPECT_FALSE(probeRef);
+    EXPECT_EQ(j.back(), "b.destroy");
+    EXPECT_NE(std::find(j.begin(), j.end(), "c.destroy"), j.end());
+}
+
+TEST(Lifecycle, ComponentEnabledDuringPassStartsNextPass) {
+    struct Spawner : Component {
+        Journal* j;
+        explicit Spawner(Journal* journal) : j(journal) {}
+        Spawner(const Spawner&) = default;
+        void update() override {
+            if (!spawned) gameObject().addComponent<Probe>(j, "late-comer");
+            spawned = true;
+        }
+        bool spawned = false;
+    };
+    Journal j;  // outlives the world, whose teardown still writes to it
+    World world;
+    world.createObject("o").addComponent<Spawner>(&j);
+    world.frame(0.016);
+    EXPECT_EQ(j, (Journal{"late-comer.awake", "late-comer.enable"}));
+    j.clear();
+    world.frame(0.016);
+    EXPECT_EQ(j, (Journal{"late-comer.start", "late-comer.update", "late-comer.late"}));
+}
+
+TEST(Lifecycle, QuitHookReachesEveryComponent) {
+    Journal j;  // outlives the world, whose teardown still writes to it
+    World world;
+    world.createObject("on").addComponent<Probe>(&j, "on");
+    world.createObject("off", nullptr, false).addComponent<Probe>(&j, "off");
+    j.clear();
+    world.quit();
+    EXPECT_EQ(j, (Journal{"on.quit", "off.quit"}));
+}
+
+TEST(Lifecycle, HandlesOfReusedSlotsStayEmpty) {
+    World world;
+    Ref<GameObject> first(world.createObject("first"));
+    world.destroy(*first);
+    world.frame(0.016);
+    GameObject& second = world.createObject("second");
+    EXPECT_FALSE(first);
+    EXPECT_EQ(first.handle().index, second.handle().index) << "the slot is reused with a new generation";
+}
+
+TEST(Lifecycle, IdleComponentsLeaveThePerFrameLists) {
+    struct Idle : Component {};
+    World world;
+    GameObject& o = world.createObject("o");
+    auto& idle = o.addComponent<Idle>();
+    world.frame(0.016);
+    world.frame(0.016);
+    EXPECT_TRUE(idle.isActiveAndEnabled());
+}
+
+TEST(Lifecycle, FindersSeeActiveObjectsOnly) {
+    Journal j;  // outlives the world, whose teardown still writes to it
+    World world;
+    GameObject& menu = world.createObject("MenuRoot");
+    GameObject& screen = world.createObject("MainScreen", &menu.transform());
+    GameObject& hidden = world.createObject("Hidden", &menu.transform(), false);
+    hidden.addComponent<Probe>(&j, "h");
+    EXPECT_EQ(world.find("MenuRoot/MainScreen"), &screen);
+    EXPECT_EQ(world.find("MainScreen"), &screen);
+    EXPECT_EQ(world.find("Hidden"), nullptr);
+    EXPECT_EQ(world.findAnywhere("MenuRoot/Hidden"), &hidden);
+    EXPECT_EQ(world.findObjectOfType<Probe>(), nullptr);
+    EXPECT_NE(world.findObjectOfType<Probe>(true), nullptr);
+    hidden.setActive(true);
+    EXPECT_EQ(world.findObjectsOfType<Probe>().size(), 1u);
+}
+
+TEST(Lifecycle, TwoWorldsAreIndependent) {
+    World a, b;
+    a.createObject("x");
+    a.time().timeScale = 0;
+    b.frame(0.5);
+    EXPECT_EQ(b.find("x"), nullptr);
+    EXPECT_FLOAT_EQ(a.time().timeScale, 0.0f);
+    EXPECT_NEAR(b.time().time, 1.0 / 3.0, 1e-6) << "a long frame is capped";
+}
+
+}  // namespace
+}  // namespace quarn
