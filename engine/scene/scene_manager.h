@@ -1,0 +1,50 @@
+#pragma once
+// Scenes by build index (0 start-up, 1 menu, 2 gameplay): loads them from content files, in slices
+// over frames, and replaces the active scene; objects kept across loads stay.
+#include "engine/core/world.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quarn {
+
+// An asynchronous load: progress 0..1; with activation withheld it stops at 0.9 until allowed.
+class SceneLoad {
+public:
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    bool failed() const { return failed_; }
+    bool allowSceneActivation = true;
+    int buildIndex() const { return buildIndex_; }
+
+private:
+    friend class SceneManager;
+    float progress_ = 0;
+    bool done_ = false;
+    bool failed_ = false;
+    int buildIndex_ = -1;
+};
+
+class SceneManager : public FrameStage {
+public:
+    // buildListPath: the file listing the scene files by build index.
+    SceneManager(World& world, const std::string& buildListPath);
+    ~SceneManager() override;
+
+    // Synchronous load replacing the active scene; false (and one error line) when the file is bad.
+    bool loadScene(int buildIndex);
+    std::shared_ptr<SceneLoad> loadSceneAsync(int buildIndex);
+    std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& sceneName);
+    int activeSceneIndex() const;
+    std::string activeSceneName() const;
+    int sceneCount() const;
+
+    void beginFrame() override;  // advances the running load by one slice
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace quarn

@@ -1,0 +1,37 @@
+#pragma once
+// What the UI hands the renderer each frame: textured, coloured triangles in screen pixels
+// (origin bottom-left), grouped into batches that share a texture, drawn in order after the 3D pass.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace quarn {
+
+// A CPU-side RGBA8 image the renderer uploads once per version (font atlas, icons, white pixel).
+struct UiTexture {
+    std::uint32_t id = 0;
+    std::uint32_t version = 0;  // bumped when pixels change
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+struct UiVertex {
+    float x, y;     // pixels
+    float u, v;
+    std::uint8_t r, g, b, a;
+};
+
+struct UiBatch {
+    std::shared_ptr<const UiTexture> texture;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+struct UiDrawList {
+    std::vector<UiVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<UiBatch> batches;
+    void clear() { vertices.clear(), indices.clear(), batches.clear(); }
+};
+
+}  // namespace quarn
