@@ -72,10 +72,28 @@ void World::attachComponent(GameObject& object, Component& c) {
     }
 }
 
-void World::activate(GameObject& object) {
+void World::activate(GameObject& object) { activateAll({&object}); }
+
+void World::activateAll(const std::vector<GameObject*>& objects) {
+    // Everything becomes active in the hierarchy first, so that a creation hook looking for another
+    // object of the same activation finds it before that object's own hooks ran.
+    std::vector<Ref<GameObject>> marked;
+    for (GameObject* o : objects) markActive(*o, marked);
+    for (auto& ref : marked)
+        if (GameObject* o = ref.get()) runActivationHooks(*o);
+}
+
+void World::markActive(GameObject& object, std::vector<Ref<GameObject>>& marked) {
     if (!object.activeSelf_ || object.activeInHierarchy_ || object.destroying_ || object.template_) return;
+    Transform* parent = object.transform().parent();
+    if (parent && !parent->gameObject().activeInHierarchy_) return;
     object.activeInHierarchy_ = true;
-    // Indexed loops: hooks may add components and children while we walk.
+    marked.emplace_back(&object);
+    for (Transform* child : object.transform().children()) markActive(child->gameObject(), marked);
+}
+
+void World::runActivationHooks(GameObject& object) {
+    // Indexed loop: hooks may add components while we walk.
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         if (!object.activeInHierarchy_) return;  // a hook deactivated the object again
         Component& c = *object.components_[i];
@@ -85,10 +103,6 @@ void World::activate(GameObject& object) {
             c.awake();
         }
         if (c.enabled_ && !c.running_ && object.activeInHierarchy_ && !c.destroying_) enableComponent(c);
-    }
-    for (std::size_t i = 0; i < object.transform().childCount(); ++i) {
-        if (!object.activeInHierarchy_) return;
-        activate(object.transform().child(i).gameObject());
     }
 }
 

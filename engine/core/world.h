@@ -56,14 +56,19 @@ public:
     GameObject* findAnywhere(std::string_view path) const;
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // The first enabled component of the type on an active object (inactive ones too when asked),
+    // in tree order. A component activated in the same step counts before its own hooks ran.
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
         T* found = nullptr;
         forEachObject(includeInactive, [&](GameObject& o) {
-            if (!found) found = o.getComponent<T>();
+            for (T* c : o.getComponents<T>())
+                if (includeInactive || c->enabled()) {
+                    found = c;
+                    break;
+                }
             return found == nullptr;
         });
-        if (found && !includeInactive && !found->isActiveAndEnabled()) return findActiveOfType<T>();
         return found;
     }
     template <class T>
@@ -71,7 +76,7 @@ public:
         std::vector<T*> out;
         forEachObject(includeInactive, [&](GameObject& o) {
             for (T* c : o.getComponents<T>())
-                if (includeInactive || c->isActiveAndEnabled()) out.push_back(c);
+                if (includeInactive || c->enabled()) out.push_back(c);
             return true;
         });
         return out;
@@ -129,6 +134,8 @@ public:
     void bumpRoutineEpoch(Handle handle) { ++slots_[handle.index].routineEpoch; }
     RoutineScheduler& routines() { return routines_; }
     void activate(GameObject& object);
+    // Activates several subtrees as one step: all are active before any creation hook runs.
+    void activateAll(const std::vector<GameObject*>& objects);
     void deactivate(GameObject& object);
     void enableComponent(Component& c);
     void disableComponent(Component& c);
@@ -151,14 +158,11 @@ private:
             if (!walk(child->gameObject(), includeInactive, visit)) return false;
         return true;
     }
-    template <class T>
-    T* findActiveOfType() const {
-        auto all = findObjectsOfType<T>(false);
-        return all.empty() ? nullptr : all.front();
-    }
 
     void addRoot(GameObject& object);
     void removeRoot(GameObject& object);
+    void markActive(GameObject& object, std::vector<Ref<GameObject>>& marked);
+    void runActivationHooks(GameObject& object);
     void compactRoots() const;
     Handle allocate(Object& object);
     void release(Object& object);
