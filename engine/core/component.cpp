@@ -31,11 +31,11 @@ RoutineId Component::restartRoutine(std::string_view key, Routine routine) {
     if (!key.empty()) stopRoutine(key);
     // A routine needs a live, active owner: on an inactive object it never starts.
     if (!owner_ || !owner_->activeInHierarchy() || destroying_) return 0;
-    return world().routines().start(handle(), routineCount_, key, std::move(routine));
+    return world().routines().start(*this, key, std::move(routine));
 }
 
 void Component::stopRoutine(std::string_view key) {
-    if (routineCount_ > 0) world().routines().stop(handle(), key);
+    if (routineCount_ > 0) world().routines().stop(*this, key);
 }
 
 void Component::stopRoutine(RoutineId id) {
@@ -43,11 +43,13 @@ void Component::stopRoutine(RoutineId id) {
 }
 
 void Component::stopAllRoutines() {
-    if (routineCount_ > 0) world().routines().stopAll(handle());
+    if (routineCount_ == 0) return;
+    world().bumpRoutineEpoch(handle());
+    routineCount_ = 0;
 }
 
 bool Component::isRoutineRunning(std::string_view key) const {
-    return routineCount_ > 0 && world().routines().running(handle(), key);
+    return routineCount_ > 0 && world().routines().running(*this, key);
 }
 
 namespace {
@@ -71,20 +73,19 @@ Routine repeatingCall(double delay, double interval, std::function<void()> call)
 
 void Component::invoke(std::string_view key, double delay, std::function<void()> call) {
     if (!owner_ || !owner_->activeInHierarchy() || destroying_) return;
-    world().routines().start(handle(), routineCount_, invokeKey(key), delayedCall(delay, std::move(call)));
+    world().routines().start(*this, invokeKey(key), delayedCall(delay, std::move(call)));
 }
 
 void Component::invokeRepeating(std::string_view key, double delay, double interval, std::function<void()> call) {
     if (!owner_ || !owner_->activeInHierarchy() || destroying_) return;
-    world().routines().start(handle(), routineCount_, invokeKey(key),
-                             repeatingCall(delay, interval, std::move(call)));
+    world().routines().start(*this, invokeKey(key), repeatingCall(delay, interval, std::move(call)));
 }
 
 void Component::cancelInvoke(std::string_view key) { stopRoutine(invokeKey(key)); }
 
 void Component::cancelInvokes() {
     // Invokes are the keyed routines with the invoke prefix; plain routines stay.
-    if (routineCount_ > 0) world().routines().stopPrefixed(handle(), kInvokePrefix);
+    if (routineCount_ > 0) world().routines().stopPrefixed(*this, kInvokePrefix);
 }
 
 bool Component::isInvoking(std::string_view key) const { return isRoutineRunning(invokeKey(key)); }

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -81,6 +82,7 @@ private:
     friend class World;
     friend class GameObject;
     friend class HookList;
+    friend class RoutineScheduler;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -95,6 +95,7 @@ private:
     bool destroying_ = false;
     bool template_ = false;
     int scene_ = 0;
+    int rootSlot_ = -1;  // index among the world's roots, -1 when parented
 };
 
 // A reference to a transform follows its object's handle.

@@ -14,14 +14,14 @@ enum class WaitKind { None, Frame, GameSeconds, RealSeconds, FixedStep, Until, R
 struct WaitRequest {
     WaitKind kind = WaitKind::None;
     double seconds = 0;
-    std::function<bool()> condition;
 };
 
 class Routine {
 public:
     struct promise_type {
         WaitRequest request;
-        std::coroutine_handle<promise_type> child;  // a nested routine this one awaits
+        std::function<bool()> condition;             // for a condition wait
+        std::coroutine_handle<promise_type> child;   // a nested routine this one awaits
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
@@ -54,7 +54,7 @@ public:
     // Awaiting a routine runs it as a child: the parent resumes once the child has finished.
     bool await_ready() const noexcept { return !handle_; }
     void await_suspend(Handle parent) noexcept {
-        parent.promise().request = {WaitKind::Routine, 0, {}};
+        parent.promise().request = {WaitKind::Routine, 0};
         parent.promise().child = release();
     }
     void await_resume() const noexcept {}
@@ -67,18 +67,28 @@ private:
 struct WaitAwaiter {
     WaitRequest request;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) noexcept { h.promise().request = std::move(request); }
+    void await_suspend(Routine::Handle h) noexcept { h.promise().request = request; }
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter nextFrame() { return {{WaitKind::Frame, 0, {}}}; }
-inline WaitAwaiter nextFixedStep() { return {{WaitKind::FixedStep, 0, {}}}; }
+struct ConditionAwaiter {
+    std::function<bool()> condition;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) noexcept {
+        h.promise().request = {WaitKind::Until, 0};
+        h.promise().condition = std::move(condition);
+    }
+    void await_resume() const noexcept {}
+};
+
+inline WaitAwaiter nextFrame() { return {{WaitKind::Frame, 0}}; }
+inline WaitAwaiter nextFixedStep() { return {{WaitKind::FixedStep, 0}}; }
 // Game time: stands still while the time scale is 0. A wait of 0 seconds lasts one frame.
-inline WaitAwaiter waitSeconds(double seconds) { return {{WaitKind::GameSeconds, seconds, {}}}; }
-inline WaitAwaiter waitRealSeconds(double seconds) { return {{WaitKind::RealSeconds, seconds, {}}}; }
+inline WaitAwaiter waitSeconds(double seconds) { return {{WaitKind::GameSeconds, seconds}}; }
+inline WaitAwaiter waitRealSeconds(double seconds) { return {{WaitKind::RealSeconds, seconds}}; }
 // The condition is tested once per frame, from the next frame on.
-inline WaitAwaiter waitUntil(std::function<bool()> condition) { return {{WaitKind::Until, 0, std::move(condition)}}; }
-inline WaitAwaiter waitWhile(std::function<bool()> condition) {
+inline ConditionAwaiter waitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
+inline ConditionAwaiter waitWhile(std::function<bool()> condition) {
     return waitUntil([c = std::move(condition)] { return !c(); });
 }
 

@@ -1,7 +1,9 @@
 #include "engine/core/routine_scheduler.h"
 
+#include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 
 #include <algorithm>
 
@@ -14,28 +16,33 @@ constexpr double kTimeTolerance = 1e-6;
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& e : entries_)
-        if (!e.dead && e.handle) e.handle.destroy();
+        if (e.handle) e.handle.destroy();
 }
 
-RoutineId RoutineScheduler::start(Handle owner, int& ownerCount, std::string_view key, Routine routine) {
+Component* RoutineScheduler::ownerOf(const Entry& e) const {
+    return static_cast<Component*>(world_.resolve(e.owner));
+}
+
+bool RoutineScheduler::valid(const Entry& e) const { return !e.dead && world_.routineEpochMatches(e.owner, e.epoch); }
+
+RoutineId RoutineScheduler::start(Component& owner, std::string_view key, Routine routine) {
     Routine::Handle handle = routine.release();
     if (!handle) return 0;
-    RoutineId id = adopt(owner, &ownerCount, std::string(key), handle, 0);
+    RoutineId id = adopt(owner, std::string(key), handle, 0);
     resume(entries_.size() - 1);
     return id;
 }
 
-RoutineId RoutineScheduler::adopt(Handle owner, int* ownerCount, std::string key, Routine::Handle handle,
-                                  RoutineId parent) {
+RoutineId RoutineScheduler::adopt(Component& owner, std::string key, Routine::Handle handle, RoutineId parent) {
     Entry e;
     e.id = ++lastId_;
     e.handle = handle;
-    e.owner = owner;
-    e.ownerCount = ownerCount;
+    e.owner = owner.handle();
+    e.epoch = world_.routineEpoch(owner.handle());
     e.key = std::move(key);
     e.parent = parent;
     entries_.push_back(std::move(e));
-    ++*ownerCount;
+    ++owner.routineCount_;
     return lastId_;
 }
 
@@ -51,15 +58,14 @@ void RoutineScheduler::resume(std::size_t index) {
 void RoutineScheduler::afterResume(std::size_t index) {
     Entry& e = entries_[index];
     e.resuming = false;
-    if (e.dead) {  // stopped from inside its own step
-        e.handle.destroy();
-        e.handle = {};
+    if (!valid(e)) {  // stopped from inside its own step
+        kill(e);
         return;
     }
     auto& promise = e.handle.promise();
     if (promise.error) {
         try {
-            std::rethrow_exception(promise.error);
+            std::rethrow_exception(std::exchange(promise.error, nullptr));
         } catch (const std::exception& ex) {
             log_.error("routine '{}' failed: {}", e.key, ex.what());
         } catch (...) {
@@ -72,25 +78,27 @@ void RoutineScheduler::afterResume(std::size_t index) {
         kill(e);
         return;
     }
-    WaitRequest request = std::move(promise.request);
-    promise.request = {};
+    const WaitRequest request = promise.request;
     e.wait = request.kind;
-    e.sinceFrame = time_.frameCount;
-    e.sinceFixedStep = time_.fixedStepCount;
-    e.condition = std::move(request.condition);
-    if (request.kind == WaitKind::GameSeconds) e.wakeAt = time_.time + request.seconds;
-    if (request.kind == WaitKind::RealSeconds) e.wakeAt = time_.realtimeSinceStartup + request.seconds;
+    switch (request.kind) {
+        case WaitKind::GameSeconds: e.wakeAt = time_.time + request.seconds; break;
+        case WaitKind::RealSeconds: e.wakeAt = time_.realtimeSinceStartup + request.seconds; break;
+        case WaitKind::Until: e.condition = std::move(promise.condition); break;
+        default: break;
+    }
+    e.since = request.kind == WaitKind::FixedStep ? time_.fixedStepCount : time_.frameCount;
     if (request.kind == WaitKind::Routine) {
         Routine::Handle child = std::exchange(promise.child, {});
-        RoutineId childId = adopt(e.owner, e.ownerCount, e.key, child, e.id);
+        Component* owner = ownerOf(e);
+        RoutineId childId = adopt(*owner, e.key, child, e.id);
         entries_[index].child = childId;  // adopt may have moved the entries
         resume(entries_.size() - 1);
     }
 }
 
 bool RoutineScheduler::ready(const Entry& e, bool fixedStep) const {
-    if (fixedStep) return e.wait == WaitKind::FixedStep && time_.fixedStepCount > e.sinceFixedStep;
-    const bool laterFrame = time_.frameCount > e.sinceFrame;
+    if (fixedStep) return e.wait == WaitKind::FixedStep && time_.fixedStepCount > e.since;
+    const bool laterFrame = time_.frameCount > e.since;
     switch (e.wait) {
         case WaitKind::None:
         case WaitKind::Frame: return laterFrame;
@@ -108,9 +116,10 @@ bool RoutineScheduler::ready(const Entry& e, bool fixedStep) const {
 
 void RoutineScheduler::kill(Entry& e) {
     if (e.dead) return;
+    if (world_.routineEpochMatches(e.owner, e.epoch)) --ownerOf(e)->routineCount_;
     e.dead = true;
     ++dead_;
-    --*e.ownerCount;
+    e.condition = nullptr;
     if (!e.resuming) {
         e.handle.destroy();
         e.handle = {};
@@ -129,51 +138,49 @@ void RoutineScheduler::stop(RoutineId id) {
     if (Entry* e = byId(id)) kill(*e);
 }
 
-void RoutineScheduler::stop(Handle owner, std::string_view key) {
+void RoutineScheduler::stop(const Component& owner, std::string_view key) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
-        if (!e.dead && e.parent == 0 && e.owner == owner && e.key == key) kill(entries_[i]);
+        if (e.parent == 0 && e.owner == owner.handle() && e.key == key && valid(e)) kill(entries_[i]);
     }
 }
 
-void RoutineScheduler::stopAll(Handle owner) {
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (!entries_[i].dead && entries_[i].owner == owner) kill(entries_[i]);
-}
-
-void RoutineScheduler::stopPrefixed(Handle owner, std::string_view keyPrefix) {
+void RoutineScheduler::stopPrefixed(const Component& owner, std::string_view keyPrefix) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
-        if (!e.dead && e.parent == 0 && e.owner == owner && e.key.starts_with(keyPrefix)) kill(entries_[i]);
+        if (e.parent == 0 && e.owner == owner.handle() && e.key.starts_with(keyPrefix) && valid(e))
+            kill(entries_[i]);
     }
 }
 
-bool RoutineScheduler::running(Handle owner, std::string_view key) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& e) { return !e.dead && e.parent == 0 && e.owner == owner && e.key == key; });
+bool RoutineScheduler::running(const Component& owner, std::string_view key) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return e.parent == 0 && e.owner == owner.handle() && e.key == key && valid(e);
+    });
 }
 
-void RoutineScheduler::resumeFrame() {
+std::size_t RoutineScheduler::size() const {
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return valid(e); }));
+}
+
+void RoutineScheduler::walk(bool fixedStep) {
     ++passDepth_;
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const Entry& e = entries_[i];
-        if (!e.dead && !e.resuming && ready(e, false)) resume(i);
+        Entry& e = entries_[i];
+        if (e.dead || e.resuming) continue;
+        if (!valid(e)) {
+            kill(e);
+            continue;
+        }
+        if (ready(e, fixedStep)) resume(i);
     }
     --passDepth_;
     if (passDepth_ == 0) compact();
 }
 
-void RoutineScheduler::resumeFixedStep() {
-    ++passDepth_;
-    const std::size_t count = entries_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Entry& e = entries_[i];
-        if (!e.dead && !e.resuming && ready(e, true)) resume(i);
-    }
-    --passDepth_;
-    if (passDepth_ == 0) compact();
-}
+void RoutineScheduler::resumeFrame() { walk(false); }
+void RoutineScheduler::resumeFixedStep() { walk(true); }
 
 void RoutineScheduler::compact() {
     if (dead_ == 0 || dead_ * 4 < entries_.size()) return;

@@ -1,5 +1,7 @@
 #pragma once
-// Runs routines: resumes each when what it waits for has come, and drops those whose owner stopped them.
+// Runs routines: resumes each when what it waits for has come. A routine belongs to a component:
+// stopping all of a component's routines only bumps its routine epoch, so deactivating or destroying
+// objects costs nothing here; stale routines are dropped when the scheduler next walks them.
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -9,55 +11,60 @@
 
 namespace quarn {
 
+class Component;
 class Log;
+class World;
 struct Time;
 
 class RoutineScheduler {
 public:
-    RoutineScheduler(const Time& time, Log& log) : time_(time), log_(log) {}
+    RoutineScheduler(World& world, const Time& time, Log& log) : world_(world), time_(time), log_(log) {}
     RoutineScheduler(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
 
     // Runs the routine at once up to its first wait; it then belongs to the owner.
-    RoutineId start(Handle owner, int& ownerCount, std::string_view key, Routine routine);
+    RoutineId start(Component& owner, std::string_view key, Routine routine);
     void stop(RoutineId id);
-    void stop(Handle owner, std::string_view key);
-    void stopAll(Handle owner);
-    void stopPrefixed(Handle owner, std::string_view keyPrefix);
-    bool running(Handle owner, std::string_view key) const;
+    void stop(const Component& owner, std::string_view key);
+    void stopPrefixed(const Component& owner, std::string_view keyPrefix);
+    bool running(const Component& owner, std::string_view key) const;
 
     // Called once per frame after the per-frame hooks, and after each fixed step.
     void resumeFrame();
     void resumeFixedStep();
 
-    std::size_t size() const { return entries_.size() - dead_; }
+    // Routines still alive (after the last walk dropped the stale ones).
+    std::size_t size() const;
 
 private:
     struct Entry {
-        RoutineId id = 0;
         Routine::Handle handle;
-        Handle owner;
-        int* ownerCount = nullptr;
-        std::string key;
-        WaitKind wait = WaitKind::None;
         double wakeAt = 0;
-        std::int64_t sinceFrame = 0;
-        std::int64_t sinceFixedStep = 0;
-        std::function<bool()> condition;
-        RoutineId child = 0;
-        RoutineId parent = 0;
+        std::int64_t since = 0;  // frame or fixed step count when it began waiting
+        Handle owner;
+        std::uint32_t epoch = 0;
+        WaitKind wait = WaitKind::None;
         bool dead = false;
         bool resuming = false;
+        RoutineId id = 0;
+        RoutineId child = 0;
+        RoutineId parent = 0;
+        std::string key;
+        std::function<bool()> condition;
     };
 
-    RoutineId adopt(Handle owner, int* ownerCount, std::string key, Routine::Handle handle, RoutineId parent);
+    RoutineId adopt(Component& owner, std::string key, Routine::Handle handle, RoutineId parent);
     void resume(std::size_t index);
     void afterResume(std::size_t index);
     bool ready(const Entry& e, bool fixedStep) const;
+    bool valid(const Entry& e) const;
+    Component* ownerOf(const Entry& e) const;
     void kill(Entry& e);
+    void walk(bool fixedStep);
     Entry* byId(RoutineId id);
     void compact();
 
+    World& world_;
     const Time& time_;
     Log& log_;
     std::vector<Entry> entries_;

@@ -11,6 +11,7 @@ Object* resolveHandle(World* world, Handle handle) { return world ? world->resol
 World::World(std::uint64_t seed) : random_(seed) {}
 
 World::~World() {
+    compactRoots();
     // Tear down every object with its hooks, then the services in reverse order of adding.
     for (GameObject* root : std::vector<GameObject*>(roots_)) queueTree(*root);
     flushDestroyed();
@@ -44,11 +45,6 @@ void World::release(Object& object) {
     freeSlots_.push_back(object.handle_.index);
 }
 
-Object* World::resolve(Handle handle) const {
-    if (handle.empty() || handle.index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
-}
 
 // --- Creation and activation ---
 
@@ -60,7 +56,7 @@ GameObject& World::createObject(std::string name, Transform* parent, bool active
     ++liveObjects_;
     object.scene_ = parent ? parent->gameObject().scene_ : activeScene_;
     object.activeSelf_ = active;
-    roots_.push_back(&object);
+    addRoot(object);
     if (parent) reparent(object.transform(), parent);
     if (active && (!parent || parent->gameObject().activeInHierarchy_) && !object.template_) activate(object);
     return object;
@@ -76,10 +72,28 @@ void World::attachComponent(GameObject& object, Component& c) {
     }
 }
 
-void World::activate(GameObject& object) {
+void World::activate(GameObject& object) { activateAll({&object}); }
+
+void World::activateAll(const std::vector<GameObject*>& objects) {
+    // Everything becomes active in the hierarchy first, so that a creation hook looking for another
+    // object of the same activation finds it before that object's own hooks ran.
+    std::vector<Ref<GameObject>> marked;
+    for (GameObject* o : objects) markActive(*o, marked);
+    for (auto& ref : marked)
+        if (GameObject* o = ref.get()) runActivationHooks(*o);
+}
+
+void World::markActive(GameObject& object, std::vector<Ref<GameObject>>& marked) {
     if (!object.activeSelf_ || object.activeInHierarchy_ || object.destroying_ || object.template_) return;
+    Transform* parent = object.transform().parent();
+    if (parent && !parent->gameObject().activeInHierarchy_) return;
     object.activeInHierarchy_ = true;
-    // Indexed loops: hooks may add components and children while we walk.
+    marked.emplace_back(&object);
+    for (Transform* child : object.transform().children()) markActive(child->gameObject(), marked);
+}
+
+void World::runActivationHooks(GameObject& object) {
+    // Indexed loop: hooks may add components while we walk.
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         if (!object.activeInHierarchy_) return;  // a hook deactivated the object again
         Component& c = *object.components_[i];
@@ -89,10 +103,6 @@ void World::activate(GameObject& object) {
             c.awake();
         }
         if (c.enabled_ && !c.running_ && object.activeInHierarchy_ && !c.destroying_) enableComponent(c);
-    }
-    for (std::size_t i = 0; i < object.transform().childCount(); ++i) {
-        if (!object.activeInHierarchy_) return;
-        activate(object.transform().child(i).gameObject());
     }
 }
 
@@ -131,13 +141,13 @@ void World::reparent(Transform& child, Transform* parent) {
     if (Transform* old = child.parent_) {
         std::erase(old->children_, &child);
     } else {
-        std::erase(roots_, &child.gameObject());
+        removeRoot(child.gameObject());
     }
     child.parent_ = parent;
     if (parent) {
         parent->children_.push_back(&child);
     } else {
-        roots_.push_back(&child.gameObject());
+        addRoot(child.gameObject());
     }
     GameObject& object = child.gameObject();
     const bool shouldBeActive = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
@@ -249,6 +259,7 @@ GameObject* World::find(std::string_view path) const {
 }
 
 GameObject* World::findAnywhere(std::string_view path) const {
+    compactRoots();
     const auto slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
     for (GameObject* root : roots_) {
@@ -277,11 +288,35 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
+void World::addRoot(GameObject& object) {
+    object.rootSlot_ = static_cast<int>(roots_.size());
+    roots_.push_back(&object);
+}
+
+void World::removeRoot(GameObject& object) {
+    const int slot = std::exchange(object.rootSlot_, -1);
+    if (slot < 0) return;
+    if (static_cast<std::size_t>(slot) + 1 == roots_.size()) {
+        roots_.pop_back();
+    } else {
+        roots_[static_cast<std::size_t>(slot)] = nullptr;
+        rootHoles_ = true;
+    }
+}
+
+void World::compactRoots() const {
+    if (!rootHoles_) return;
+    std::erase(roots_, nullptr);
+    for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->rootSlot_ = static_cast<int>(i);
+    rootHoles_ = false;
+}
+
 // --- Scenes ---
 
 int World::createScene() { return ++lastScene_; }
 
 void World::unloadScene(int scene) {
+    compactRoots();
     for (GameObject* root : std::vector<GameObject*>(roots_))
         if (root->scene_ == scene) destroy(*root);
 }
@@ -330,7 +365,7 @@ void World::destroyNow(GameObject& object) {
     if (Transform* parent = object.transform().parent_) {
         std::erase(parent->children_, &object.transform());
     } else {
-        std::erase(roots_, &object);
+        removeRoot(object);
     }
     const std::uint32_t index = object.handle().index;
     release(object);

@@ -56,14 +56,19 @@ public:
     GameObject* findAnywhere(std::string_view path) const;
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // The first enabled component of the type on an active object (inactive ones too when asked),
+    // in tree order. A component activated in the same step counts before its own hooks ran.
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
         T* found = nullptr;
         forEachObject(includeInactive, [&](GameObject& o) {
-            if (!found) found = o.getComponent<T>();
+            for (T* c : o.getComponents<T>())
+                if (includeInactive || c->enabled()) {
+                    found = c;
+                    break;
+                }
             return found == nullptr;
         });
-        if (found && !includeInactive && !found->isActiveAndEnabled()) return findActiveOfType<T>();
         return found;
     }
     template <class T>
@@ -71,12 +76,15 @@ public:
         std::vector<T*> out;
         forEachObject(includeInactive, [&](GameObject& o) {
             for (T* c : o.getComponents<T>())
-                if (includeInactive || c->isActiveAndEnabled()) out.push_back(c);
+                if (includeInactive || c->enabled()) out.push_back(c);
             return true;
         });
         return out;
     }
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    const std::vector<GameObject*>& roots() const {
+        compactRoots();
+        return roots_;
+    }
     std::size_t objectCount() const { return liveObjects_; }
 
     // --- Scenes: every object belongs to one; a load makes a new one active and unloads the old. ---
@@ -112,9 +120,22 @@ public:
     }
 
     // --- Used by objects and components ---
-    Object* resolve(Handle handle) const;
+    Object* resolve(Handle handle) const {
+        if (handle.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
+    // The routine epoch of a live component's slot; bumping it stops all the component's routines.
+    bool routineEpochMatches(Handle handle, std::uint32_t epoch) const {
+        return handle.index < slots_.size() && slots_[handle.index].generation == handle.generation &&
+               slots_[handle.index].routineEpoch == epoch;
+    }
+    std::uint32_t routineEpoch(Handle handle) const { return slots_[handle.index].routineEpoch; }
+    void bumpRoutineEpoch(Handle handle) { ++slots_[handle.index].routineEpoch; }
     RoutineScheduler& routines() { return routines_; }
     void activate(GameObject& object);
+    // Activates several subtrees as one step: all are active before any creation hook runs.
+    void activateAll(const std::vector<GameObject*>& objects);
     void deactivate(GameObject& object);
     void enableComponent(Component& c);
     void disableComponent(Component& c);
@@ -124,6 +145,7 @@ public:
 private:
     template <class F>
     void forEachObject(bool includeInactive, F&& visit) const {
+        compactRoots();
         for (GameObject* root : roots_)
             if (!walk(*root, includeInactive, visit)) return;
     }
@@ -136,12 +158,12 @@ private:
             if (!walk(child->gameObject(), includeInactive, visit)) return false;
         return true;
     }
-    template <class T>
-    T* findActiveOfType() const {
-        auto all = findObjectsOfType<T>(false);
-        return all.empty() ? nullptr : all.front();
-    }
 
+    void addRoot(GameObject& object);
+    void removeRoot(GameObject& object);
+    void markActive(GameObject& object, std::vector<Ref<GameObject>>& marked);
+    void runActivationHooks(GameObject& object);
+    void compactRoots() const;
     Handle allocate(Object& object);
     void release(Object& object);
     struct Pose {
@@ -161,16 +183,18 @@ private:
 
     struct Slot {
         Object* object = nullptr;
-        std::uint32_t generation = 1;
+        std::uint32_t generation = 1;  // never 0, so an empty handle resolves to nothing
+        std::uint32_t routineEpoch = 0;
     };
 
     Log log_;
     Time time_;
     Random random_;
-    RoutineScheduler routines_{time_, log_};
+    RoutineScheduler routines_{*this, time_, log_};
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<GameObject*> roots_;
+    mutable std::vector<GameObject*> roots_;  // tree order; holes left by removals until compacted
+    mutable bool rootHoles_ = false;
     std::vector<std::unique_ptr<GameObject>> ownedBySlot_;  // owns every live object, by slot index
     std::size_t liveObjects_ = 0;
     HookList updates_{0}, fixedUpdates_{1}, lateUpdates_{2};

@@ -120,6 +120,21 @@ TEST(Lifecycle, FindersSeeActiveObjectsOnly) {
     EXPECT_EQ(world.findObjectsOfType<Probe>().size(), 1u);
 }
 
+TEST(Lifecycle, ACreationHookFindsObjectsActivatedInTheSameStep) {
+    struct Seeker : Component {
+        Probe* seen = nullptr;
+        void awake() override { seen = world().findObjectOfType<Probe>(); }
+    };
+    Journal j;
+    World world;
+    GameObject& root = world.createObject("root", nullptr, false);
+    auto& seeker = world.createObject("first", &root.transform()).addComponent<Seeker>();
+    auto& probe = world.createObject("second", &root.transform()).addComponent<Probe>(&j, "p");
+    root.setActive(true);
+    EXPECT_EQ(seeker.seen, &probe);
+    EXPECT_EQ(j, (Journal{"p.awake", "p.enable"})) << "found before its own hooks, which still run once";
+}
+
 TEST(Lifecycle, TwoWorldsAreIndependent) {
     World a, b;
     a.createObject("x");

@@ -1,0 +1,71 @@
+// Per-frame dispatch and routine resumption of the world against plain loops doing the same work.
+#include "bench/ratio.h"
+#include "engine/core/world.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kCount = 10000;
+
+struct Ticking : quarn::Component {
+    void update() override { benchmark::ClobberMemory(); }
+};
+
+void WorldUpdateDispatch(benchmark::State& state) {
+    quarn::World world;
+    for (int i = 0; i < kCount; ++i) world.createObject("o").addComponent<Ticking>();
+    world.frame(1.0 / 60);
+    for (auto _ : state) world.frame(1.0 / 60);
+}
+BENCHMARK(WorldUpdateDispatch);
+
+void PlainVirtualLoop(benchmark::State& state) {
+    std::vector<std::unique_ptr<quarn::Component>> items;
+    for (int i = 0; i < kCount; ++i) items.push_back(std::make_unique<Ticking>());
+    for (auto _ : state)
+        for (auto& c : items) c->update();
+}
+BENCHMARK(PlainVirtualLoop);
+
+struct Waiting : quarn::Component {
+    quarn::Routine loop() {
+        for (;;) co_await quarn::waitSeconds(1.0 / 60);
+    }
+};
+
+void WorldRoutinesResumed(benchmark::State& state) {
+    quarn::World world;
+    for (int i = 0; i < kCount; ++i) {
+        auto& w = world.createObject("o").addComponent<Waiting>();
+        w.startRoutine(w.loop());
+    }
+    for (auto _ : state) world.frame(1.0 / 60);
+}
+BENCHMARK(WorldRoutinesResumed);
+
+void PlainTimedCallbacks(benchmark::State& state) {
+    struct Timer {
+        double wakeAt;
+        std::function<void()> call;
+    };
+    std::vector<Timer> timers;
+    double now = 0;
+    for (int i = 0; i < kCount; ++i) timers.push_back({1.0 / 60, [] { benchmark::ClobberMemory(); }});
+    for (auto _ : state) {
+        now += 1.0 / 60;
+        for (auto& t : timers)
+            if (now + 1e-6 >= t.wakeAt) t.call(), t.wakeAt = now + 1.0 / 60;
+    }
+}
+BENCHMARK(PlainTimedCallbacks);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return quarn::bench::runWithRatios(
+        argc, argv,
+        {{"WorldUpdateDispatch", "PlainVirtualLoop", "frame dispatch of 10,000 update hooks vs plain virtual calls", 2.0},
+         {"WorldRoutinesResumed", "PlainTimedCallbacks", "10,000 routines resumed per frame vs plain timed callbacks", 3.0}});
+}
