@@ -3,7 +3,7 @@
 // in increasing depth, each into its viewport rectangle of the screen.
 #include "engine/core/color.h"
 #include "engine/core/component.h"
-#include "engine/render/roster.h"
+#include "engine/core/roster.h"
 
 #include <glm/glm.hpp>
 

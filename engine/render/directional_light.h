@@ -3,7 +3,7 @@
 // A scene has one; when several are enabled the renderer uses one of them.
 #include "engine/core/color.h"
 #include "engine/core/component.h"
-#include "engine/render/roster.h"
+#include "engine/core/roster.h"
 
 namespace quarn {
 

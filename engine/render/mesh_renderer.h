@@ -3,7 +3,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/render/mesh_kind.h"
-#include "engine/render/roster.h"
+#include "engine/core/roster.h"
 #include "engine/render/texture.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // A scene's ambient light and fog, one per scene; a scene without one is drawn with these defaults.
 #include "engine/core/color.h"
 #include "engine/core/component.h"
-#include "engine/render/roster.h"
+#include "engine/core/roster.h"
 
 namespace quarn {
 

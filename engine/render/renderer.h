@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/render/image.h"
 #include "engine/render/quality_level.h"
-#include "engine/render/roster.h"
+#include "engine/core/roster.h"
 
 #include <glm/glm.hpp>
 

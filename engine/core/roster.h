@@ -1,5 +1,6 @@
 #pragma once
-// The enabled members of one kind of render component, kept by their own enable and disable hooks.
+// The enabled members of one kind of component that a service walks each frame (meshes, cameras,
+// audio sources), kept by the components' own enable and disable hooks.
 // Removal swaps with the last member, so each member carries its place in a RosterSlot.
 #include <vector>
 
