@@ -92,6 +92,10 @@ void Renderer::render() {
     gpu_->textures.endFrame();
 }
 
+void Renderer::waitForGpu() const {
+    if (gpu_) glFinish();
+}
+
 Image Renderer::readPixels() const {
     Image image;
     if (!gpu_ || gpu_->frame.framebuffer() == 0) return image;

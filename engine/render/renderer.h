@@ -58,6 +58,10 @@ public:
     // Writes the last frame as a PNG; false with one error line in the world's log.
     bool saveScreenshot(const std::string& path);
 
+    // Blocks until the GPU has finished everything drawn so far (offscreen swaps do not wait, so
+    // frame-time measurements call this).
+    void waitForGpu() const;
+
     void render() override;
 
 private:

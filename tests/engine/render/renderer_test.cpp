@@ -89,6 +89,23 @@ TEST_F(OffscreenTest, MeshesOfOneKindShareADrawCallAndUnseenOnesCostNothing) {
     EXPECT_EQ(renderer->lastFrameStats().instances, 71);
 }
 
+TEST_F(OffscreenTest, ATextureTintsItsMeshAndIsUploadedAgainWhenItsVersionChanges) {
+    world.createObject("Look").addComponent<RenderSettings>().ambientLight = {1, 1, 1, 1};
+    auto texture = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{0, 255, 0, 255});
+    MeshRenderer& box = addMesh(MeshKind::Box, {0, 0, 3}, {1, 1, 1, 1});
+    box.texture = texture;
+    EXPECT_TRUE(near(rgbOf(drawFrame().pixel(kScreen.x / 2, kScreen.y / 2)), glm::ivec3(0, 255, 0), 1));
+    texture->rgba = {255, 0, 0, 255};
+    EXPECT_TRUE(near(rgbOf(drawFrame().pixel(kScreen.x / 2, kScreen.y / 2)), glm::ivec3(0, 255, 0), 1))
+        << "same version, same pixels on the GPU";
+    ++texture->version;
+    EXPECT_TRUE(near(rgbOf(drawFrame().pixel(kScreen.x / 2, kScreen.y / 2)), kRed, 1));
+    texture->rgba.pop_back();
+    ++texture->version;
+    EXPECT_TRUE(near(rgbOf(drawFrame().pixel(kScreen.x / 2, kScreen.y / 2)), glm::ivec3(255, 255, 255), 1))
+        << "pixels that do not match the size draw white";
+}
+
 TEST_F(OffscreenTest, QualityLevelsCoarsenRoundMeshesAtOnce) {
     addMesh(MeshKind::Sphere, {0, 0, 3}, {1, 0, 0, 1});
     std::vector<int> triangles;
