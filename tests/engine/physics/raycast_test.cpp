@@ -54,7 +54,9 @@ TEST_F(Raycasts, MasksTriggersAndLengthChooseWhatIsHit) {
         EXPECT_EQ(names(physics.raycastAll({0, 0, 0}, {2, 0, 0}, c.length, c.mask, c.triggers)), c.expected) << c.what;
         const auto closest = physics.raycast({0, 0, 0}, {2, 0, 0}, c.length, c.mask, c.triggers);
         ASSERT_EQ(closest.has_value(), !c.expected.empty()) << c.what;
-        if (closest) EXPECT_EQ(closest->object->name, c.expected.front()) << c.what;
+        if (closest) {
+            EXPECT_EQ(closest->object->name, c.expected.front()) << c.what;
+        }
     }
 }
 
