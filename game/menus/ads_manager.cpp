@@ -4,6 +4,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/reflection.h"
 #include "game/menus/app_settings.h"
+#include "game/menus/loading.h"
 #include "kits/ads/local_ads.h"
 
 #include <filesystem>
@@ -26,6 +27,7 @@ const bool registered = [] {
         .field("testMode", &AdsManager::testMode)
         .field("mainBannerPosition", &AdsManager::mainBannerPosition)
         .field("canvasObj", &AdsManager::canvasObj)
+        .field("loading", &AdsManager::loading)
         .method("ShowBanner", &AdsManager::ShowBanner)
         .method("ShowBannerTop", &AdsManager::ShowBannerTop)
         .method("ShowBannerBottom", &AdsManager::ShowBannerBottom)
@@ -148,6 +150,22 @@ void AdsManager::SetEvent(const std::string& EventName) { services().analytics->
 
 void AdsManager::SetEventWithParam(const std::string& ScreenName, const std::string& EventName, int value) {
     services().analytics->logEvent(ScreenName, {{EventName, value}});
+}
+
+Loading* AdsManager::createLoadingPanel() {
+    GameObject* original = loading.get();
+    if (!original) return nullptr;
+    GameObject* canvas = canvasObj.get();
+    GameObject& panel = world().instantiate(*original, canvas ? &canvas->transform() : nullptr);
+    return panel.getComponent<Loading>();
+}
+
+void AdsManager::LoadScene(const std::string& sceneName) {
+    if (Loading* panel = createLoadingPanel()) panel->LoadNextLevel(sceneName);
+}
+
+void AdsManager::LoadScene(int sceneIndex) {
+    if (Loading* panel = createLoadingPanel()) panel->LoadNextLevel(sceneIndex);
 }
 
 }  // namespace quarn::game

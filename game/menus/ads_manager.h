@@ -24,6 +24,7 @@ public:
     bool testMode = false;
     ads::BannerPosition mainBannerPosition = ads::BannerPosition::BOTTOM;
     Ref<GameObject> canvasObj;
+    Ref<GameObject> loading;  // template of a loading panel carrying Loading
     RewardVideoResults _rewardVideoResults = RewardVideoResults::Completed;
     RewardType _rewardType = RewardType::Cash;
     int _rewardValue = 0;
@@ -61,6 +62,9 @@ public:
     void SetEvent(const std::string& EventName);
     void SetEventWithParam(const std::string& ScreenName, const std::string& EventName, int value);
 
+    // A copy of the loading panel, placed under the canvas, loads the scene.
+    void LoadScene(const std::string& sceneName);
+    void LoadScene(int sceneIndex);
     void SetCanvas(GameObject* canvas) { canvasObj = canvas; }
     GameObject* GetCanvas() const { return canvasObj.get(); }
 
@@ -73,6 +77,7 @@ private:
     void startAnalytics();
     void dropRewardListener();
     void reportReward();
+    class Loading* createLoadingPanel();
 
     std::string applicationKey_;
     Subscription rewardListener_ = 0;
