@@ -1,10 +1,16 @@
 #include "app/game_run.h"
 
+#include "app/content_folder.h"
 #include "app/data_folder.h"
+#include "app/game_boot.h"
 #include "app/options.h"
+#include "app/prefs_tool.h"
+#include "app/scene_dump.h"
 #include "engine/core/world.h"
 
 #include <fmt/format.h>
+
+#include <iostream>
 
 namespace quarn::app {
 
@@ -23,17 +29,31 @@ int runHeadless(World& world, const Options& options) {
     return world.exitStatus();
 }
 
+void openLog(Log& log, const std::string& dataFolder) {
+    log.toStderr();
+    log.toFile(dataFolder + "/quarn.log");
+}
+
+int runPrefs(const Options& options) {
+    const std::string dataFolder = prepareDataFolder(options.dataDir, options.freshData);
+    Log log;
+    openLog(log, dataFolder);
+    return runPrefsTool(options.prefsCommand, dataFolder, log, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     if (auto status = parseCommandLine(argc, argv, options)) return *status;
+    if (!options.prefsCommand.empty()) return runPrefs(options);
+    if (options.dumpScene) return dumpScene(*options.dumpScene, findContentFolder(), std::cout, std::cerr);
 
     const std::string dataFolder = prepareDataFolder(options.dataDir, options.freshData);
     World world(options.seed);
-    world.log().toStderr();
-    world.log().toFile(dataFolder + "/quarn.log");
+    openLog(world.log(), dataFolder);
     world.log().info("quarn starting{}, data folder {}", options.headless ? " headless" : "", dataFolder);
+    if (!bootGame(world, dataFolder, findContentFolder())) return 1;
     return runHeadless(world, options);
 }
 
