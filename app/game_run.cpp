@@ -36,14 +36,13 @@ int main(int argc, char** argv) {
     world.log().toFile(dataFolder + "/quarn.log");
     world.log().info("quarn starting{}, data folder {}", options.headless ? " headless" : "", dataFolder);
     if (!options.headless) return runWindowed(world, options, [&] { return finished(world, options); });
-    addHeadlessMediaServices(world);
-    const int status = runHeadless(world, options);
     if (!options.screenshot.empty()) {
         world.log().error("--screenshot {}: a headless run draws nothing; run without --headless "
                           "(with no display it draws offscreen)", options.screenshot);
         return 1;
     }
-    return status;
+    addHeadlessMediaServices(world);
+    return runHeadless(world, options);
 }
 
 }  // namespace quarn::app
