@@ -49,7 +49,6 @@ public:
     // Called by agents as they become active and inactive.
     void add(NavMeshAgent& agent);
     void remove(NavMeshAgent& agent);
-    nav_detail::Runtime& runtime() { return *runtime_; }
 
 private:
     std::unique_ptr<nav_detail::Runtime> runtime_;
