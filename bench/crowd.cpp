@@ -142,13 +142,13 @@ void DetourCrowdFrame(benchmark::State& state) {
     for (auto _ : state) raw.frame();
 }
 
-BENCHMARK(OursFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(DetourCrowdFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(OursFrame)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5);
+BENCHMARK(DetourCrowdFrame)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return quarn::bench::runWithRatios(
-        argc, argv, {{"crowd frame, ours / DetourCrowd", "OursFrame/min_time:2.000", "DetourCrowdFrame/min_time:2.000", 1.15}},
-        {{"100 agents, one frame through our layer", "OursFrame/min_time:2.000", 1.0, "ms"}});
+        argc, argv, {{"crowd frame, ours / DetourCrowd", "OursFrame", "DetourCrowdFrame", 1.15}},
+        {{"100 agents, one frame through our layer", "OursFrame", 1.0, "ms"}});
 }

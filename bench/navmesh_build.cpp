@@ -59,9 +59,9 @@ BENCHMARK(Warm)->Unit(benchmark::kSecond)->Iterations(50);
 
 int main(int argc, char** argv) {
     std::filesystem::remove_all(cacheFolder());
-    const int status = quarn::bench::runWithRatios(argc, argv, {{"warm build / cold build", "Warm/iterations:50", "Cold/iterations:5", 0.2}},
-                                                   {{"cold build", "Cold/iterations:5", 1.0, "s"},
-                                                    {"warm build", "Warm/iterations:50", 0.1, "s"}});
+    const int status = quarn::bench::runWithRatios(argc, argv, {{"warm build / cold build", "Warm", "Cold", 0.2}},
+                                                   {{"cold build", "Cold", 1.0, "s"},
+                                                    {"warm build", "Warm", 0.1, "s"}});
     std::filesystem::remove_all(cacheFolder());
     return status;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Runs the registered benchmarks, then prints each ratio a benchmark stands for: the time of one run
-// over the time of another in the same process, against its goal.
+// over the time of another in the same process, against its goal. With repetitions the fastest run
+// of each counts, which keeps the ratio steady on a busy machine.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -12,7 +14,7 @@ namespace quarn::bench {
 
 struct Ratio {
     std::string label;
-    std::string numerator, denominator;  // benchmark names
+    std::string numerator, denominator;  // benchmark function names
     double goal;                         // the ratio should stay at or below this
 };
 
@@ -27,8 +29,11 @@ struct Limit {
 class TimeKeeper : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            auto [it, added] = times_.try_emplace(r.run_name.function_name, r.GetAdjustedRealTime());
+            if (!added) it->second = std::min(it->second, r.GetAdjustedRealTime());
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     const double* time(const std::string& name) const {

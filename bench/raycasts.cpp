@@ -145,10 +145,10 @@ void BulletAllHits(benchmark::State& state) {
     state.counters["hits"] = hits / double(state.iterations());
 }
 
-BENCHMARK(OursClosest)->Unit(benchmark::kMillisecond);
-BENCHMARK(BulletClosest)->Unit(benchmark::kMillisecond);
-BENCHMARK(OursAllHits)->Unit(benchmark::kMillisecond);
-BENCHMARK(BulletAllHits)->Unit(benchmark::kMillisecond);
+BENCHMARK(OursClosest)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BulletClosest)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(OursAllHits)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BulletAllHits)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 
