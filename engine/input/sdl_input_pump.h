@@ -31,6 +31,7 @@ private:
     void handleMouse(const SDL_Event& e);
     void handleController(const SDL_Event& e);
     void handleFinger(const SDL_Event& e);
+    void releaseController(std::int32_t instance);
     glm::vec2 fromTop(float x, float y) const;
     std::optional<int> fingerFor(std::int64_t sdlFinger, bool began);
 
