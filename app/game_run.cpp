@@ -2,8 +2,12 @@
 
 #include "app/data_folder.h"
 #include "app/options.h"
+#include "app/qa_driver.h"
 #include "app/windowed_run.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui_system.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +28,23 @@ int runHeadless(World& world, const Options& options) {
     return world.exitStatus();
 }
 
+// Input first: the UI reads the touches Input has applied. Both come before the renderer, which
+// draws what the UI laid out.
+void addUserInterface(World& world) {
+    world.addService<Input>(world);
+    world.addService<UiSystem>(world);
+}
+
+bool startDriving(World& world, const Options& options) {
+    if (!addQaDriver(world, options.drive)) return false;
+    if (!options.headless)
+        world.service<QaDriver>()->setScreenshot([&world](const std::string& path) {
+            Renderer* renderer = world.service<Renderer>();
+            return renderer && renderer->saveScreenshot(path);
+        });
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,9 +56,11 @@ int main(int argc, char** argv) {
     world.log().toStderr();
     world.log().toFile(dataFolder + "/quarn.log");
     world.log().info("quarn starting{}, data folder {}", options.headless ? " headless" : "", dataFolder);
-    if (!options.headless) return runWindowed(world, options, [&] { return finished(world, options); });
+    addUserInterface(world);
+    if (!options.drive.empty() && !startDriving(world, options)) return 2;
+    if (!options.headless) return qaExitStatus(world, runWindowed(world, options, [&] { return finished(world, options); }));
     addHeadlessMediaServices(world);
-    const int status = runHeadless(world, options);
+    const int status = qaExitStatus(world, runHeadless(world, options));
     if (!options.screenshot.empty()) {
         world.log().error("--screenshot {}: a headless run draws nothing; run without --headless "
                           "(with no display it draws offscreen)", options.screenshot);

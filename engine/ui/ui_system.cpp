@@ -125,7 +125,18 @@ void UiSystem::injectEditKey(UiEditKey key) {
     }
 }
 
-void UiSystem::beginFrame() {}
+void UiSystem::beginFrame() {
+    const Input* input = world_.service<Input>();
+    if (!input) return;
+    if (input->screenSize().x > 0 && input->screenSize().y > 0) screenSize_ = input->screenSize();
+    for (const Touch& touch : input->touches()) pointer(touch.fingerId, touch.phase, touch.position);
+    if (!focused_) return;
+    static constexpr std::pair<const char*, UiEditKey> kEditKeys[] = {
+        {"Backspace", UiEditKey::Backspace}, {"Return", UiEditKey::Submit}, {"Keypad Enter", UiEditKey::Submit},
+        {"Escape", UiEditKey::Cancel}};
+    for (const auto& [key, edit] : kEditKeys)
+        if (input->getKeyDown(key)) injectEditKey(edit);
+}
 
 bool UiSystem::draw() {
     drawList_->clear();
