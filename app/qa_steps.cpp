@@ -208,19 +208,22 @@ private:
     int releasedAt_ = -1;
 };
 
+// Text as the keyboard would type it, through Input; Return afterwards when asked.
 class Type : public QaStep {
 public:
     Type(std::string text, bool submit) : text_(std::move(text)), submit_(submit) {}
     QaOutcome tick(QaContext& c, int frame, double) override {
         QaOutcome failure;
-        UiSystem* ui = need<UiSystem>(c.world, "a UI system", failure);
+        Input* input = need<Input>(c.world, "an input service", failure);
+        UiSystem* ui = input ? need<UiSystem>(c.world, "a UI system", failure) : nullptr;
         if (!ui) return failure;
         if (frame == 0) {
             if (!ui->focusedField()) return QaOutcome::failed("an input field with the focus", "none has it");
-            ui->injectText(text_);
-            if (submit_) ui->injectEditKey(UiEditKey::Submit);
+            input->injectText(text_);
         }
-        return frame >= 1 ? QaOutcome::passed() : QaOutcome::running();
+        if (submit_ && frame == 1) input->injectKey("Return", true);
+        if (submit_ && frame == 2) input->injectKey("Return", false);
+        return frame >= (submit_ ? 2 : 0) + kSettleFrames ? QaOutcome::passed() : QaOutcome::running();
     }
 
 private:

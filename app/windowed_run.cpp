@@ -4,9 +4,13 @@
 #include "engine/audio/audio_clips.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/input/sdl_input_pump.h"
 #include "engine/platform/window.h"
 #include "engine/platform/windowed_loop.h"
 #include "engine/render/renderer.h"
+
+#include <optional>
 
 namespace quarn::app {
 
@@ -37,8 +41,18 @@ int runWindowed(World& world, const Options& options, const std::function<bool()
     auto& renderer = world.addService<Renderer>(world, RenderBackend::OpenGL, window->drawableSize());
     addAudio(world, AudioOutput::Device);
 
+    Input* input = world.service<Input>();
+    std::optional<SdlInputPump> pump;
+    if (input) pump.emplace(*input);
+
     WindowedLoopHooks hooks;
-    hooks.onResize = [&](glm::ivec2 size) { renderer.setScreenSize(size); };
+    hooks.onEvent = [&](const void* event) {
+        if (pump) pump->handle(event);
+    };
+    hooks.onResize = [&](glm::ivec2 size) {
+        renderer.setScreenSize(size);
+        if (input) input->setScreenSize(size);
+    };
     hooks.shouldStop = finished;
     runWindowedLoop(world, *window, hooks);
     world.quit();

@@ -68,6 +68,8 @@ glm::vec2 SdlInputPump::fromTop(float x, float y) const {
     return {x, static_cast<float>(input_.screenSize().y) - y};
 }
 
+bool SdlInputPump::handle(const void* sdlEvent) { return handle(*static_cast<const SDL_Event*>(sdlEvent)); }
+
 bool SdlInputPump::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
@@ -83,6 +85,7 @@ bool SdlInputPump::handle(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: handleFinger(e); return true;
+        case SDL_TEXTINPUT: input_.injectText(e.text.text); return true;
         case SDL_WINDOWEVENT:
             if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return false;
             input_.setScreenSize({e.window.data1, e.window.data2});

@@ -21,6 +21,8 @@ public:
 
     // Feeds one event; false for events that are not input (the caller handles those).
     bool handle(const SDL_Event& event);
+    // The same for the window's event callback, which hands events over untyped (a `const SDL_Event*`).
+    bool handle(const void* sdlEvent);
 
     static constexpr int kMouseFinger = -1;
 

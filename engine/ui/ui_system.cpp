@@ -131,6 +131,7 @@ void UiSystem::beginFrame() {
     if (input->screenSize().x > 0 && input->screenSize().y > 0) screenSize_ = input->screenSize();
     for (const Touch& touch : input->touches()) pointer(touch.fingerId, touch.phase, touch.position);
     if (!focused_) return;
+    if (!input->typedText().empty()) injectText(input->typedText());
     static constexpr std::pair<const char*, UiEditKey> kEditKeys[] = {
         {"Backspace", UiEditKey::Backspace}, {"Return", UiEditKey::Submit}, {"Keypad Enter", UiEditKey::Submit},
         {"Escape", UiEditKey::Cancel}};
