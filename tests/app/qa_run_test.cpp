@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace quarn::testing {
@@ -20,7 +21,7 @@ struct QuarnRun {
 
 QuarnRun runQuarn(const std::string& arguments) {
     QuarnRun run;
-    const std::string command = std::string(QUARN_BIN) + " " + arguments + " 2>/dev/null";
+    const std::string command = std::string(std::getenv("QUARN_BIN")) + " " + arguments + " 2>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::array<char, 512> buffer{};
     while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
@@ -31,6 +32,9 @@ QuarnRun runQuarn(const std::string& arguments) {
 
 class QaRun : public ::testing::Test {
 protected:
+    void SetUp() override {
+        if (!std::getenv("QUARN_BIN")) GTEST_SKIP() << "QUARN_BIN is not set (run the tests through ctest)";
+    }
     TempFolder data;
 };
 
