@@ -82,6 +82,12 @@ int touchPhase(const json& step) {
     return int(it->second);
 }
 
+QaScene scene(const json& v) {
+    if (v.is_number_integer() && v.get<int>() >= 0) return {v.get<int>(), {}};
+    if (v.is_string() && !v.get<std::string>().empty()) return {-1, v.get<std::string>()};
+    throw BadStep(fmt::format("a scene is a build index or a scene name, not {}", v.dump()));
+}
+
 struct Action {
     std::unique_ptr<QaStep> (*make)(const json& step, const json& value);
     std::vector<std::string> options;  // the keys a step of this kind may have besides its action and "note"
@@ -124,6 +130,8 @@ const std::map<std::string, Action>& factories() {
                                    contains ? QaMatch::Contains : QaMatch::Equals, seconds(s, "timeout", 0));
          }, {"equals", "contains", "timeout"}}},
         {"expectLog", {[](const json& s, const json& v) { return expectLogStep(text(v, "the log fragment"), seconds(s, "timeout", 0)); }, {"timeout"}}},
+        {"loadScene", {[](const json& s, const json& v) { return loadSceneStep(scene(v), seconds(s, "timeout", 30)); }, {"timeout"}}},
+        {"expectScene", {[](const json& s, const json& v) { return expectSceneStep(scene(v), seconds(s, "timeout", 0)); }, {"timeout"}}},
         {"screenshot", {[](const json&, const json& v) { return screenshotStep(text(v, "the PNG path")); }, {}}},
     };
     return table;

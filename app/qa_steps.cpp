@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -261,6 +262,38 @@ private:
     std::string path_;
 };
 
+std::string describe(const QaScene& scene) {
+    return scene.name.empty() ? fmt::format("scene {}", scene.index) : fmt::format("scene '{}'", scene.name);
+}
+
+bool isActive(const SceneManager& scenes, const QaScene& scene) {
+    return scene.name.empty() ? scenes.activeSceneIndex() == scene.index : scenes.activeSceneName() == scene.name;
+}
+
+// Starts loading a scene the way the game does, and waits until it has replaced the active one.
+class LoadScene : public QaStep {
+public:
+    LoadScene(QaScene scene, double timeout) : scene_(std::move(scene)), timeout_(timeout) {}
+    QaOutcome tick(QaContext& c, int frame, double elapsed) override {
+        QaOutcome failure;
+        SceneManager* scenes = need<SceneManager>(c.world, "a scene manager", failure);
+        if (!scenes) return failure;
+        if (frame == 0) load_ = scene_.name.empty() ? scenes->loadSceneAsync(scene_.index) : scenes->loadSceneAsync(scene_.name);
+        if (!load_ || load_->failed())
+            return QaOutcome::failed(describe(scene_) + " loaded", "the load failed (the log says why)");
+        if (load_->isDone()) return QaOutcome::passed();
+        if (elapsed + 1e-9 >= timeout_)
+            return QaOutcome::failed(fmt::format("{} loaded within {} s", describe(scene_), timeout_),
+                                     fmt::format("progress {:.2f}", load_->progress()));
+        return QaOutcome::running();
+    }
+
+private:
+    QaScene scene_;
+    double timeout_;
+    std::shared_ptr<SceneLoad> load_;
+};
+
 std::optional<std::string> textOf(World& world, const std::string& path, std::string& out) {
     GameObject* object = world.find(path);
     if (!object) return objectState(world, path);
@@ -328,5 +361,16 @@ std::unique_ptr<QaStep> expectLogStep(std::string fragment, double timeout) {
 }
 
 std::unique_ptr<QaStep> screenshotStep(std::string path) { return std::make_unique<Screenshot>(std::move(path)); }
+
+std::unique_ptr<QaStep> loadSceneStep(QaScene scene, double timeout) { return std::make_unique<LoadScene>(std::move(scene), timeout); }
+
+std::unique_ptr<QaStep> expectSceneStep(QaScene scene, double timeout) {
+    return std::make_unique<Expectation>(describe(scene) + " active", timeout, [scene](World& w) -> std::optional<std::string> {
+        const SceneManager* scenes = w.service<SceneManager>();
+        if (!scenes) return std::string("no scene manager");
+        if (isActive(*scenes, scene)) return std::nullopt;
+        return fmt::format("scene {} ('{}')", scenes->activeSceneIndex(), scenes->activeSceneName());
+    });
+}
 
 }  // namespace quarn::app

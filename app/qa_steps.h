@@ -63,5 +63,12 @@ std::unique_ptr<QaStep> expectPreferenceStep(std::string key, PreferenceStore::V
 std::unique_ptr<QaStep> expectTextStep(std::string path, std::string text, QaMatch match, double timeout);
 std::unique_ptr<QaStep> expectLogStep(std::string fragment, double timeout);
 std::unique_ptr<QaStep> screenshotStep(std::string path);
+// A scene by build index, or by name when the name is not empty.
+struct QaScene {
+    int index = -1;
+    std::string name;
+};
+std::unique_ptr<QaStep> loadSceneStep(QaScene scene, double timeout);
+std::unique_ptr<QaStep> expectSceneStep(QaScene scene, double timeout);
 
 }  // namespace quarn::app
