@@ -63,6 +63,14 @@ bool QaDriver::passed() const { return !impl_->failed && done(); }
 
 void QaDriver::reportUnfinished() {
     if (done()) return;
+    // A last step after which the game quits by itself with success (an exit button) did its work.
+    Impl& d = *impl_;
+    if (d.current + 1 == d.script.steps.size() && d.world.quitRequested() && d.world.exitStatus() == 0) {
+        fmt::print(d.out, "{} ok (the game quit)\n", d.label());
+        ++d.current;
+        d.finish(0);
+        return;
+    }
     fmt::print(impl_->out, "{} FAILED\n  expected: the step to finish before the run ended\n  found:    the run ended\n",
                impl_->label());
     impl_->failed = true;

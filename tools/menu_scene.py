@@ -131,8 +131,8 @@ def path(*parts):
 
 def main_page():
     menu = lambda method: [call(ROOT_PATH, "MenuManager", method)]
-    tiles = [("Equipment", "EquipmentScreen", "gear"), ("Profile", "Profile", "star"),
-             ("Settings", "Settings", "gear"), ("Game types", "GameTypeSelection", "menu")]
+    tiles = [("Equipment", "EquipmentScreen", "crosshair"), ("Profile", "Profile", "star"),
+             ("Settings", "Settings", "gear"), ("Missions", "GameTypeSelection", "menu")]
     children = [
         label("Logo", "QUARN", rect((0, 0.5), (0, 0.5), (330, 170), (520, 120)), 96, ACCENT),
         label("Tagline", "desert campaign  |  battle royale", rect((0, 0.5), (0, 0.5), (330, 95), (520, 40)), 24, MUTED),
@@ -168,8 +168,8 @@ def mode_page():
         title("Choose a mode"),
         card("Campaign", "CAMPAIGN", f"{CAMPAIGN_LEVELS} missions in the desert", at(-230, -40, 400, 380),
              [click(), call(modes, "GameModeManager", "SetMode", 1)], accent=True, icon="crosshair"),
-        card("BattleRoyale", "BATTLE ROYALE", "Clear 5 campaign levels to unlock", at(230, -40, 400, 380),
-             [click(), call(modes, "GameModeManager", "SetMode", 2)], icon="lock"),
+        card("BattleRoyale", "BATTLE ROYALE", "Opens after 5 campaign levels", at(230, -40, 400, 380),
+             [click(), call(modes, "GameModeManager", "SetMode", 2)], icon="star"),
     ])
 
 
@@ -194,7 +194,7 @@ def level_item():
     ], [
         node("Selected", [stretch(), image(ACCENT)], active=False),
         label("Number", "1", stretch(), 48, TEXT),
-        node("Lock", [stretch(), image("#0d1018d0")], [
+        node("Lock", [stretch(), image("#1b2030")], [
             node("Icon", [at(0, 0, 48, 48), image(MUTED, "lock")])], active=False),
     ], template=True)
 
@@ -203,12 +203,13 @@ def classic_page():
     me = path("LevelSelectionClassic")
     return page("LevelSelectionClassic", "LevelSelectionClassic", [
         title("Campaign levels"),
-        node("Levels", [rect((0, 0), (1, 1), (0, 20), (-160, -330)),
+        node("Levels", [rect((0, 0), (1, 1), (0, -40), (-160, -330)),
                         {"type": "MenuGrid", "fields": {"cellSize": [150, 110], "spacing": [28, 28], "columns": 5}}]),
         level_item(),
         button("Start", "START", rect((1, 0), (1, 0), (-190, 80), (260, 90)),
                [call(ROOT_PATH, "MenuManager", "StartGame")], ACCENT, DARK_TEXT, 40, icon="play"),
-    ], extra_components=[{"type": "GameModeManager", "fields": {
+    ], on_show=[call(me, "GameModeManager", "RefreshLevels")],
+        extra_components=[{"type": "GameModeManager", "fields": {
         "levelItem": f"{me}/LevelItem", "totalLevels": CAMPAIGN_LEVELS, "levelPanel": f"{me}/Levels"}}])
 
 
@@ -238,7 +239,7 @@ def story_page():
         node("Pictures", [rect((0, 1), (1, 1), (0, -250), (-120, 100)),
                           {"type": "MenuGrid", "fields": {"cellSize": [88, 88], "spacing": [16, 16], "columns": 10}}]),
         node("Picture", [rect(size=(88, 88)), image(PANEL_LIGHT, "star"), {"type": "Button", "fields": {}}],
-             [node("Overlay", [stretch(), image("#16192280", "panel")], active=False)], template=True),
+             [node("Overlay", [stretch(), image("#16192250", "panel")], active=False)], template=True),
         node("Briefing", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (900, 150)), image(PANEL)], [
             label("LevelTitle", "", rect((0, 1), (1, 1), (0, -35), (-40, 50)), 36, ACCENT),
             label("LevelDescription", "", rect((0, 0), (1, 1), (0, -20), (-60, -60)), 26, TEXT),
@@ -246,7 +247,8 @@ def story_page():
         node("Chips", [stretch()], chips),
         button("Start", "START", rect((1, 0), (1, 0), (-190, 80), (260, 90)),
                [call(me, "LevelSelection", "startGame")], ACCENT, DARK_TEXT, 40, icon="play"),
-    ], extra_components=[{"type": "LevelSelection", "fields": {
+    ], on_show=[call(me, "LevelSelection", "SelectLevel", 0)],
+        extra_components=[{"type": "LevelSelection", "fields": {
         "StoryModeSelection": True,
         "levelButton": f"{me}/Picture",
         "levelButtonsPanel": f"{me}/Pictures",
@@ -311,22 +313,24 @@ PROFILE_STATS = [
 ]
 
 
-def stat_cell(field, caption, index):
-    x = -300 + (index % 4) * 200
-    y = 60 - (index // 4) * 130
-    return node(field, [rect((0.5, 0.5), (0.5, 0.5), (x, y), (180, 110)), image(PANEL_LIGHT)], [
+def stat_cell(field, caption, index, columns):
+    width = 880 / columns - 20
+    x = -440 + width / 2 + (index % columns) * (width + 20)
+    y = 70 - (index // columns) * 135
+    return node(field, [rect((0.5, 0.5), (0.5, 0.5), (x, y), (width, 115)), image(PANEL_LIGHT)], [
         label("Value", "0", rect((0, 0.4), (1, 1), (0, 0), (0, 0)), 40, TEXT),
         label("Caption", caption, rect((0, 0), (1, 0.4), (0, 0), (0, 0)), 20, MUTED),
     ])
 
 
-def gauge(name, caption, x, me):
-    return node(name, [rect((0.5, 0.5), (0.5, 0.5), (x, -200), (160, 160))], [
+def gauge(name, caption, x):
+    """A ring that fills clockwise from the top, its percentage inside and its caption beside it."""
+    return node(name, [rect((0.5, 0.5), (0.5, 0.5), (x, -65), (115, 115))], [
         node("Ring", [stretch(), image(PANEL_LIGHT, "circle")]),
         node("Fill", [stretch(), image(ACCENT, "circle", fillAmount=0.0, fillMethod="Radial360", fillOrigin=2)]),
-        node("Hole", [stretch(22), image(PANEL, "circle")]),
-        label("Percent", "0", stretch(), 34, TEXT),
-        label("Caption", caption, rect((0, 0), (1, 0), (0, -24), (60, 30)), 20, MUTED),
+        node("Hole", [stretch(16), image(BACKGROUND, "circle")]),
+        label("Percent", "0", stretch(), 30, TEXT),
+        label("Caption", caption, rect((1, 0.5), (1, 0.5), (115, 0), (200, 60)), 20, MUTED, "MiddleLeft"),
     ])
 
 
@@ -335,11 +339,12 @@ def profile_page():
     top = path("TopBar")
     tabs = [("Combat", 0), ("Record", 1)]
     panels = {0: [], 1: []}
+    columns = {0: 4, 1: 5}
     for field, caption, tab in PROFILE_STATS:
-        panels[tab].append(stat_cell(field, caption, len(panels[tab])))
-    panels[1].append(gauge("KillRatio", "Kills per 100 deaths", 130, me))
-    panels[1].append(gauge("WinRatio", "Win %", 330, me))
-    panels[1].append(label("BestWeapon", "Best weapon  -", rect((0.5, 0.5), (0.5, 0.5), (-250, -200), (360, 50)), 26, MUTED))
+        panels[tab].append(stat_cell(field, caption, len(panels[tab]), columns[tab]))
+    panels[1].append(gauge("KillRatio", "kills per\n100 deaths", -380))
+    panels[1].append(gauge("WinRatio", "wins per\n100 games", -50))
+    panels[1].append(label("BestWeapon", "Best weapon  -", rect((0.5, 0.5), (0.5, 0.5), (300, -65), (300, 50)), 26, MUTED))
 
     def text_ref(p):
         return {"path": p, "component": "Text"}
@@ -387,7 +392,7 @@ def profile_page():
             for n, i in tabs]),
     ]
     for name, i in tabs:
-        children.append(node(name, [rect((0.5, 0.5), (0.5, 0.5), (0, -40), (900, 380))], panels[i]))
+        children.append(node(name, [rect((0.5, 0.5), (0.5, 0.5), (0, -150), (900, 260))], panels[i]))
     return page("ProfileScreen", "ProfileScreen", children,
                 extra_components=[{"type": "ProfileManager", "fields": fields}])
 
@@ -509,7 +514,9 @@ def fragment_pages():
 
 
 def scene():
-    pages = [main_page(), mode_page(), game_type_page(), classic_page(), story_page(), settings_page(),
+    # The story page comes before the level list: its start selects its first record, and the level
+    # buttons, made later, then make the next level to play the current one.
+    pages = [main_page(), mode_page(), game_type_page(), story_page(), classic_page(), settings_page(),
              profile_page(), placeholder_page("EquipmentScreen", "EquipmentScreen", "Equipment"),
              placeholder_page("WeaponSelectionScreen", "WeaponSelectionScreen", "Weapon store"), loading_page()]
     extra = fragment_pages()

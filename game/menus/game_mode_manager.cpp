@@ -14,7 +14,8 @@ const bool registered = [] {
         .field("levelItem", &GameModeManager::levelItem)
         .field("totalLevels", &GameModeManager::totalLevels)
         .field("levelPanel", &GameModeManager::levelPanel)
-        .method("SetMode", &GameModeManager::SetMode);
+        .method("SetMode", &GameModeManager::SetMode)
+        .method("RefreshLevels", &GameModeManager::RefreshLevels);
     return true;
 }();
 }  // namespace
@@ -31,6 +32,10 @@ void GameModeManager::start() {
         // Numbered names, so that each button has its own path ("Levels/Level4").
         world().instantiate(*item, levelPanel.get()).name = "Level" + std::to_string(i);
     }
+}
+
+void GameModeManager::RefreshLevels() {
+    for (LevelBtnController* button : gameObject().getComponentsInChildren<LevelBtnController>()) button->updateLevelStatus();
 }
 
 void GameModeManager::SetMode(int i) {

@@ -17,6 +17,9 @@ public:
     void start() override;
     // 1: campaign; anything else: battle royale, when unlocked.
     void SetMode(int i);
+    // Shows every level button's state again, the stored current level highlighted (when the page
+    // shows after the current level changed elsewhere, as on the story page).
+    void RefreshLevels();
 };
 
 }  // namespace quarn::game

@@ -39,6 +39,8 @@ protected:
         ui = &world.addService<UiSystem>(world);
         world.addService<AudioClips>(world.log());
         audio = &world.addService<AudioDevice>(world, AudioOutput::None);
+        // An earlier test's world may have left the facade's handle behind.
+        GameConfiguration::instance.reset();
         world.createObject("GameConfiguration").addComponent<GameConfiguration>();
     }
     ~MenuFixture() override {
