@@ -70,11 +70,11 @@ void LocalAdOverlay::build() {
     GameObject& canvasObject = w.createObject("Canvas", &transform());
     canvasObject.addComponent<Canvas>().sortOrder = kSortOrder;
 
-    GameObject& strip = element(w, "Banner", canvasObject, {0.5f, 0}, {0.5f, 0}, {0, 30}, {640, 60});
+    GameObject& strip = element(w, "Banner", canvasObject, {0.5f, 0}, {0.5f, 0}, {0, 25}, {480, 50});
     auto& stripImage = strip.addComponent<Image>();
     stripImage.color = kBadge;
     stripImage.sprite = "white";
-    text(w, "Label", strip, "AD  |  quarn local banner", 24, kInk, {0, 0}, {640, 60});
+    text(w, "Label", strip, "AD  |  quarn local banner", 22, kInk, {0, 0}, {480, 50});
     strip.setActive(false);
     banner_ = &strip;
 
@@ -104,7 +104,7 @@ void LocalAdOverlay::show() {
     banner_->setActive(provider->bannerVisible());
     const float edge = provider->bannerPosition() == BannerPosition::TOP ? 1.0f : 0.0f;
     rect(banner_)->anchorMin = rect(banner_)->anchorMax = {0.5f, edge};
-    rect(banner_)->anchoredPosition = {0, edge == 1.0f ? -30.0f : 30.0f};
+    rect(banner_)->anchoredPosition = {0, edge == 1.0f ? -25.0f : 25.0f};
     interstitial_->setActive(provider->page() == LocalAdProvider::Page::Interstitial);
     const bool playing = provider->page() == LocalAdProvider::Page::RewardedVideo;
     video_->setActive(playing);
