@@ -119,7 +119,7 @@ bool SceneBuild::parse(std::string_view text) {
     if (!impl_->error.empty()) return false;
     try {
         impl_->document = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number beyond a double ("1e999")
         std::string what = e.what();
         if (const auto bracket = what.find("] "); what.starts_with("[json.exception") && bracket != std::string::npos)
             what = what.substr(bracket + 2);
