@@ -4,6 +4,8 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_writer.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quarn::World world;
     const int scene = world.createScene();
     if (quarn::loadSceneText(world, scene, "fuzz.json", text, nullptr)) {
-        const std::string dump = quarn::writeScene(world, scene);
+        // The scene's own objects and the ones it marked to be kept across loads, as one file.
+        auto merged = nlohmann::json::parse(quarn::writeScene(world, scene));
+        const auto survivors = nlohmann::json::parse(quarn::writeScene(world, quarn::kSurvivingScene));
+        for (const auto& kept : survivors["objects"]) merged["objects"].push_back(kept);
+        const std::string dump = merged.dump();
         quarn::World again;
         std::string error;
         if (!quarn::loadSceneText(again, again.createScene(), "dump.json", dump, &error)) {
