@@ -50,27 +50,34 @@ struct SceneManager::Impl {
         return handle;
     }
 
-    // One frame's share of the front load; true when it is finished, either way.
-    bool advance(Running& r) {
+    enum class Step { Continue, Finished };
+
+    static Step failed(SceneLoad& h) {
+        h.failed_ = true;
+        return Step::Finished;
+    }
+
+    // One frame's share of the front load: the parse, or a slice of objects, or the activation.
+    Step advance(Running& r) {
         SceneLoad& h = *r.handle;
         SceneBuild& b = *r.build;
         if (!r.parsed) {
             r.parsed = true;
-            return !b.readAndParse() && (h.failed_ = true);
+            return b.readAndParse() ? Step::Continue : failed(h);
         }
         if (!b.builtAll()) {
-            if (!b.build(objectsPerFrame)) return h.failed_ = true;
+            if (!b.build(objectsPerFrame)) return failed(h);
             const float built = b.objectCount() ? static_cast<float>(b.builtCount()) / static_cast<float>(b.objectCount()) : 1.0f;
             h.progress_ = 0.9f * built;
-            if (!b.builtAll()) return false;
-            if (!b.resolveReferences()) return h.failed_ = true;
+            if (!b.builtAll()) return Step::Continue;
+            if (!b.resolveReferences()) return failed(h);
             h.progress_ = 0.9f;  // exactly: loading screens compare against it
         }
-        if (!h.allowSceneActivation) return false;
+        if (!h.allowSceneActivation) return Step::Continue;
         replace(b, h.buildIndex_);
         h.progress_ = 1.0f;
         h.done_ = true;
-        return true;
+        return Step::Finished;
     }
 };
 
@@ -121,7 +128,7 @@ const std::string& SceneManager::sceneFile(int buildIndex) const {
 }
 
 void SceneManager::beginFrame() {
-    if (!impl_->queue.empty() && impl_->advance(impl_->queue.front())) impl_->queue.pop_front();
+    if (!impl_->queue.empty() && impl_->advance(impl_->queue.front()) == Impl::Step::Finished) impl_->queue.pop_front();
 }
 
 }  // namespace quarn
