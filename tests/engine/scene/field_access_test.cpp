@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quarn {
 namespace {
 
@@ -20,6 +22,8 @@ TEST(FieldAccess, ReadsAndWritesLiveFieldsByName) {
     EXPECT_EQ(readFieldText(k, "mood"), "\"Angry\"");
     EXPECT_EQ(readFieldText(k, "other"), "\"Root/Child\"");
     EXPECT_EQ(readFieldText(k, "nothing"), std::nullopt);
+    k.size.x = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(readFieldText(k, "size"), "[null,2.0]") << "the dump stays valid JSON whatever the game did";
 
     std::string error;
     EXPECT_TRUE(writeFieldText(k, "numbers", "[4, 5]", &error)) << error;
