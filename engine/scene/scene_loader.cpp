@@ -57,6 +57,8 @@ struct SceneBuild::Impl {
             fail(e.describe(fileName));
         } catch (const json::exception& e) {  // a value nlohmann refused inside a check of ours
             fail(fmt::format("scene file '{}': {}", fileName, e.what()));
+        } catch (const std::exception& e) {  // a component's constructor gave up
+            fail(fmt::format("scene file '{}': cannot be built: {}", fileName, e.what()));
         }
         return false;
     }
@@ -162,6 +164,8 @@ bool SceneBuild::resolveReferences() {
     return impl_->step([&] { impl_->pending.resolve(impl_->world, impl_->scene); });
 }
 
+bool SceneBuild::buildRest() { return build(objectCount() - builtCount()) && resolveReferences(); }
+
 void SceneBuild::activate() {
     if (!impl_->error.empty()) return;
     for (std::size_t i = 0; i < impl_->built.size(); ++i)
@@ -194,7 +198,7 @@ bool SceneBuild::keptInFile(const GameObject& object) const {
 
 bool loadSceneText(World& world, int scene, const std::string& fileName, std::string_view text, std::string* error) {
     SceneBuild build(world, fileName, scene);
-    const bool ok = build.parse(text) && build.build(build.objectCount()) && build.resolveReferences();
+    const bool ok = build.parse(text) && build.buildRest();
     if (ok) build.activate();
     if (error) *error = build.error();
     return ok;

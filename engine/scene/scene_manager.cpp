@@ -95,7 +95,7 @@ bool SceneManager::loadScene(int buildIndex) {
     const BuildList::Scene* s = impl_->scene(buildIndex);
     if (!s) return false;
     SceneBuild build(impl_->world, s->file, impl_->world.createScene());
-    if (!build.readAndParse() || !build.build(build.objectCount()) || !build.resolveReferences()) return false;
+    if (!build.readAndParse() || !build.buildRest()) return false;
     impl_->replace(build, buildIndex);
     return true;
 }

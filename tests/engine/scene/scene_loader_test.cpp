@@ -115,7 +115,7 @@ TEST(SceneLoader, DumpLoadsBackAsTheSameScene) {
 TEST(SceneLoader, DumpOfAnUnactivatedBuildShowsTheFileFlags) {
     World world;
     SceneBuild build(world, "kitchen.json", world.createScene());
-    ASSERT_TRUE(build.parse(kKitchenScene) && build.build(100) && build.resolveReferences());
+    ASSERT_TRUE(build.parse(kKitchenScene) && build.buildRest());
     EXPECT_EQ(world.findAnywhere("Root")->activeInHierarchy(), false) << "nothing is live before activation";
     const json dump = json::parse(writeScene(world, build.scene(), &build));
     ASSERT_EQ(dump["objects"].size(), 3u);
