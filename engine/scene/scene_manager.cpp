@@ -121,12 +121,6 @@ int SceneManager::sceneCount() const { return static_cast<int>(impl_->list.scene
 
 void SceneManager::setObjectsPerFrame(std::size_t count) { impl_->objectsPerFrame = count > 0 ? count : 1; }
 
-const std::string& SceneManager::sceneFile(int buildIndex) const {
-    static const std::string none;
-    const auto& scenes = impl_->list.scenes;
-    return buildIndex >= 0 && static_cast<std::size_t>(buildIndex) < scenes.size() ? scenes[buildIndex].file : none;
-}
-
 void SceneManager::beginFrame() {
     if (!impl_->queue.empty() && impl_->advance(impl_->queue.front()) == Impl::Step::Finished) impl_->queue.pop_front();
 }
