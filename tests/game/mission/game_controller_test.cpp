@@ -7,10 +7,10 @@
 #include "game/mission/game_controller.h"
 #include "game/state/game_configuration.h"
 #include "game/state/game_world.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 namespace quarn::game {
 namespace {
@@ -52,10 +52,8 @@ struct StandInPlayer : Component, PlayerVitals {
 
 class FightTest : public ::testing::Test {
 protected:
-    FightTest() : folder_(std::filesystem::temp_directory_path() / "quarn-fight-test") {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        world.addService<PreferenceStore>(folder_.string(), world.log());
+    FightTest() {
+        world.addService<PreferenceStore>(folder_.path(), world.log());
         world.addService<AudioClips>(world.log());
         audio = &world.addService<AudioDevice>(world, AudioOutput::None);
         GameConfiguration::gameMode = GameMode::Campaign;
@@ -63,7 +61,6 @@ protected:
     ~FightTest() override {
         GameController::Instance.reset();
         GameConfiguration::gameMode = GameMode::Campaign;
-        std::filesystem::remove_all(folder_);
     }
     // Builds the gameplay scene's skeleton and activates it, as a scene load does.
     GameController& buildScene() {
@@ -94,7 +91,7 @@ protected:
         for (double t = 0; t < seconds - 1e-9; t += kFrame) world.frame(kFrame);
     }
 
-    std::filesystem::path folder_;
+    quarn::testing::TempFolder folder_;
     World world;
     CurrentWorldScope scope{world};
     StandInLevel* level = nullptr;
