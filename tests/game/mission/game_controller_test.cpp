@@ -7,6 +7,7 @@
 #include "game/mission/game_controller.h"
 #include "game/state/game_configuration.h"
 #include "game/state/game_world.h"
+#include "game/state/sound_manager.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,16 @@ TEST_F(FightTest, AMissionIsSilentWhenSoundIsOff) {
         buildScene();
         EXPECT_FLOAT_EQ(audio->masterVolume(), c.master) << c.stored << c.sound;
     }
+}
+
+TEST_F(FightTest, StartingTheFightPlaysTheModesTrackWhenASoundManagerExists) {
+    GameObject& sounds = world.createObject("SoundManager");
+    auto& track = sounds.addComponent<AudioSource>();
+    track.playOnAwake = false;
+    sounds.addComponent<SoundManager>();
+    buildScene();
+    EXPECT_EQ(track.clip, "music_mission");
+    EXPECT_TRUE(track.isPlaying());
 }
 
 TEST_F(FightTest, RandomNamesComeFromTheFixedList) {
