@@ -1,5 +1,5 @@
 // A durable preference write against a raw SQLite upsert of the same row with the same settings.
-#include "bench/ratio_report.h"
+#include "bench/ratio.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 
@@ -59,5 +59,5 @@ BENCHMARK(RawUpsert);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return quarn::bench::runAndReport(argc, argv, {{"durable preference write / raw SQLite upsert", "StoreSetInt", "RawUpsert", 1.2}});
+    return quarn::bench::runWithRatios(argc, argv, {{"durable preference write / raw SQLite upsert", "StoreSetInt", "RawUpsert", 1.2}});
 }

@@ -1,6 +1,6 @@
 // Loading a scene file (parse, build, resolve references, activate) against parsing its JSON alone:
 // the largest scene file of the project, and a synthetic scene of a few thousand objects.
-#include "bench/ratio_report.h"
+#include "bench/ratio.h"
 #include "engine/core/world.h"
 #include "engine/scene/reflection.h"
 #include "engine/scene/scene_loader.h"
@@ -145,6 +145,6 @@ int main(int argc, char** argv) {
     } else {
         fmt::print("the content scenes are under {} bytes: only the synthetic scene is measured\n", kMeasurableBytes);
     }
-    return quarn::bench::runAndReport(argc, argv, {{"synthetic scene load / bare JSON parse", "LoadSynthetic", "ParseSynthetic", 3.0},
+    return quarn::bench::runWithRatios(argc, argv, {{"synthetic scene load / bare JSON parse", "LoadSynthetic", "ParseSynthetic", 3.0},
                                                    {"largest content scene load / bare JSON parse", "LoadContent", "ParseContent", 3.0}});
 }
