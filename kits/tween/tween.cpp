@@ -2,23 +2,35 @@
 
 namespace quarn::tween {
 
+namespace {
+
+// The eased fraction of the way after `elapsed` seconds, exactly 1 once the time is up.
+float easedAt(const TweenSpec& spec, double elapsed) {
+    return elapsed < spec.duration ? evaluate(spec.ease, static_cast<float>(elapsed / spec.duration)) : 1.0f;
+}
+
+}  // namespace
+
+// Both loops are written out rather than one awaiting the other: a nested routine costs the
+// scheduler a lookup on every frame.
 Routine progress(const Time& clock, TweenSpec spec, std::function<void(float)> step) {
     if (spec.delay > 0) co_await waitRealSeconds(spec.delay);
-    double elapsed = 0;
-    while (elapsed < spec.duration) {
-        step(evaluate(spec.ease, static_cast<float>(elapsed / spec.duration)));
+    for (double elapsed = 0;; elapsed += clock.unscaledDeltaTime) {
+        step(easedAt(spec, elapsed));
+        if (elapsed >= spec.duration) co_return;
         co_await nextFrame();
-        elapsed += clock.unscaledDeltaTime;
     }
-    step(1.0f);
 }
 
 Routine moveTo(const Time& clock, TweenSpec spec, std::function<glm::vec3()> read,
                std::function<void(glm::vec3)> write, glm::vec3 target) {
     if (spec.delay > 0) co_await waitRealSeconds(spec.delay);
     const glm::vec3 from = read();
-    spec.delay = 0;
-    co_await progress(clock, spec, [&](float f) { write(from + (target - from) * f); });
+    for (double elapsed = 0;; elapsed += clock.unscaledDeltaTime) {
+        write(from + (target - from) * easedAt(spec, elapsed));
+        if (elapsed >= spec.duration) co_return;
+        co_await nextFrame();
+    }
 }
 
 }  // namespace quarn::tween
