@@ -56,14 +56,19 @@ void TestScript::PlayReward() {
         return;
     }
     // One result per request: the handler removes itself.
-    if (subscribedAds_) subscribedAds_->OnRewardedVideoCallBack.unsubscribe(rewardSubscription_);
+    stopListening();
     subscribedAds_ = ads;
     rewardSubscription_ = ads->OnRewardedVideoCallBack.subscribe(
         [this](RewardVideoResults r, RewardType t, int v) { OnRewardedVideoCall(r, t, v); });
     ads->ShowRewardedVideo(RewardType::Cash, 100);
 }
 
-void TestScript::OnRewardedVideoCall(RewardVideoResults, RewardType, int) {
+void TestScript::OnRewardedVideoCall(RewardVideoResults, RewardType, int) { stopListening(); }
+
+// The ads manager outlives the panel: a panel going away takes its handler with it.
+void TestScript::onDestroy() { stopListening(); }
+
+void TestScript::stopListening() {
     if (AdsManager* ads = subscribedAds_.get()) ads->OnRewardedVideoCallBack.unsubscribe(rewardSubscription_);
     subscribedAds_.reset();
 }

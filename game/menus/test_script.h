@@ -22,12 +22,15 @@ public:
     Placement AdPlacement = Placement::ShowBanner;
     Ref<Text> buttonText;
 
+    void onDestroy() override;
+
     // The argument is not used: the placement decides.
     void ShowPlacement(const std::string& ignored);
     void PlayReward();
 
 private:
     void OnRewardedVideoCall(RewardVideoResults results, RewardType type, int value);
+    void stopListening();
 
     Ref<AdsManager> subscribedAds_;
     Subscription rewardSubscription_ = 0;

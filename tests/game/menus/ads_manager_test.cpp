@@ -2,6 +2,9 @@
 #include "engine/prefs/preference_store.h"
 #include "game/menus/ads_manager.h"
 #include "game/menus/app_settings.h"
+#include "game/menus/loading.h"
+#include "game/menus/menu_script.h"
+#include "game/menus/test_script.h"
 #include "game/state/game_world.h"
 #include "kits/ads/ad_services.h"
 #include "kits/ads/local_ad_provider.h"
@@ -118,6 +121,67 @@ TEST_F(AdsManagerTest, TheFirstManagerStaysTheInstanceAndBothSurviveLoads) {
     EXPECT_EQ(AdsManager::Instance.get(), &first);
     EXPECT_EQ(first.gameObject().scene(), kSurvivingScene);
     EXPECT_EQ(second.gameObject().scene(), kSurvivingScene);
+}
+
+}  // namespace
+}  // namespace quarn::game
+
+namespace quarn::game {
+namespace {
+
+class AdPanelsTest : public AdsManagerTest {};
+
+TEST_F(AdPanelsTest, TestPanelPlacementsDriveTheManagerAndNameTheirEvents) {
+    create();
+    auto& panel = world.createObject("Panel").addComponent<TestScript>();
+    struct Case {
+        TestScript::Placement placement;
+        const char* event;
+    };
+    const Case cases[] = {{TestScript::Placement::HideBanner, "Banner Hide"},
+                          {TestScript::Placement::ShowBanner, "Banner_Show"},
+                          {TestScript::Placement::ShowInterstitial, "Interstitial Show"},
+                          {TestScript::Placement::ShowRewardedVideo, "Rewarded Video Show"}};
+    for (const Case& c : cases) {
+        panel.AdPlacement = c.placement;
+        panel.ShowPlacement("ignored");
+        EXPECT_NE(folder.read("analytics.jsonl").find(std::string("\"") + c.event + "\""), std::string::npos) << c.event;
+    }
+    EXPECT_TRUE(provider().bannerVisible());
+    EXPECT_EQ(provider().page(), ads::LocalAdProvider::Page::RewardedVideo);
+    EXPECT_EQ(AdsManager::Instance->OnRewardedVideoCallBack.size(), 2u) << "the test's listener and the panel's";
+    run(1.5);
+    EXPECT_EQ(AdsManager::Instance->OnRewardedVideoCallBack.size(), 1u) << "the panel hears one result per request";
+
+    world.service<PreferenceStore>()->setInt(ads::kRewardedVideoAvailableKey, 0);
+    panel.PlayReward();
+    EXPECT_TRUE(world.log().contains("Rewarded Video Not Available"));
+}
+
+TEST_F(AdPanelsTest, ALoadingPanelCopyGoesUnderTheCanvas) {
+    auto& ads = create();
+    GameObject& canvas = world.createObject("Canvas");
+    GameObject& loading = world.createObject("LoadingPanel");
+    loading.addComponent<Loading>();
+    world.markTemplate(loading);
+    ads.loading = &loading;
+    ads.SetCanvas(&canvas);
+    EXPECT_EQ(ads.GetCanvas(), &canvas);
+    ads.LoadScene(2);
+    ASSERT_EQ(canvas.transform().children().size(), 1u);
+    EXPECT_NE(canvas.transform().children().front()->gameObject().getComponent<Loading>(), nullptr);
+}
+
+TEST_F(AdPanelsTest, TheMenuScriptShowsTheTopBannerAndMovesIt) {
+    create();
+    auto& script = world.createObject("Ads").addComponent<MenuScript>();
+    run(0.1);
+    EXPECT_EQ(provider().bannerPosition(), ads::BannerPosition::TOP);
+    script.ShowBannerBottom();
+    EXPECT_EQ(provider().bannerPosition(), ads::BannerPosition::BOTTOM);
+    EXPECT_TRUE(provider().bannerVisible());
+    script.RewardedVideo();
+    EXPECT_EQ(provider().page(), ads::LocalAdProvider::Page::RewardedVideo);
 }
 
 }  // namespace
