@@ -29,7 +29,7 @@ constexpr double kFrame = 1.0 / 60;
 
 // A world running the start-up scene, then the menu, as the game boots it (headless).
 struct MenuWorld {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "quarn-bench-menu";
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "quarn-bench-menu-costs";
     World world;
 
     MenuWorld() {
