@@ -491,7 +491,7 @@ def popup():
         ],
         "children": [
             node("Panel", [stretch(), image(PANEL)], [
-                node("Accent", [rect((0, 1), (1, 1), (0, -4), (0, 8)), image(ACCENT, "white")]),
+                node("Accent", [rect((0, 1), (1, 1), (0, -16), (-48, 6)), image(ACCENT, "white")]),
                 label("Title", "", rect((0, 1), (1, 1), (0, -60), (-60, 60)), 40, ACCENT),
                 label("Description", "", rect((0, 0), (1, 1), (0, 20), (-80, -220)), 28, TEXT),
             ]),
