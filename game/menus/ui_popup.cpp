@@ -87,7 +87,9 @@ void UIPopup::Show(UIPopupType type, const std::string& titleText, const std::st
 
 void UIPopup::Show(PopupInEffects effect, UIPopupType type, const std::string& titleText,
                    const std::string& descriptionText, const PopupButtons& buttonparams) {
-    const Canvas* canvas = world().findObjectOfType<Canvas>();
+    // The canvas the dialog is drawn on; another canvas (the ad overlay's) may come first in the world.
+    const Canvas* canvas = gameObject().getComponentInParent<Canvas>();
+    if (!canvas) canvas = world().findObjectOfType<Canvas>();
     const glm::vec2 size = canvas ? canvas->size() : glm::vec2(0);
     if (UIElementAnimationController* slide = uiCom.get()) {
         switch (effect) {
