@@ -36,22 +36,22 @@ protected:
 TEST_F(MenuManagerTest, QuestionsAskWithTheirTextsAndYesOpensTheirAddress) {
     buildStandardMenu();
     struct Case {
-        void (MenuManager::*ask)();
+        void (*ask)(MenuManager&);
         const char* title;
         const char* text;
         const char* opened;
     };
     const Case cases[] = {
-        {&MenuManager::RateUs, "Rate Us", "Would you like to give us your valuable feedback?",
+        {[](MenuManager& m) { m.RateUs(); }, "Rate Us", "Would you like to give us your valuable feedback?",
          "Opening address https://store.example/details?id=com.quarn.test"},
-        {&MenuManager::MoreGames, "MoreGames", "Would you like to try more games from our store?",
+        {[](MenuManager& m) { m.MoreGames(); }, "MoreGames", "Would you like to try more games from our store?",
          "Opening address https://store.example/dev"},
-        {&MenuManager::PrivacyPolicy, "Privacy Policy", "Would you like to read our privacy policy?",
+        {[](MenuManager& m) { m.PrivacyPolicy(); }, "Privacy Policy", "Would you like to read our privacy policy?",
          "Opening address https://quarn.example/privacy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        (menu->*c.ask)();
+        c.ask(*menu);
         run(0.5);
         EXPECT_EQ(text(popupComponent->title), c.title);
         EXPECT_EQ(text(popupComponent->description), c.text);
@@ -104,24 +104,24 @@ TEST_F(MenuManagerTest, PageHandlersChangePageAndSendTheirEvents) {
     beginMenu();
     mainPage = &page(UIScreenType::MainScreen, true);
     struct Case {
-        void (MenuManager::*handler)();
+        void (*handler)(MenuManager&);
         UIScreenType page;
         const char* event;
     };
     const Case cases[] = {
-        {&MenuManager::Profile, UIScreenType::ProfileScreen, "Profile_Screen"},
-        {&MenuManager::EquipmentScreen, UIScreenType::EquipmentScreen, "Equipment_Screen"},
-        {&MenuManager::Settings, UIScreenType::SettingScreen, nullptr},
-        {&MenuManager::GameTypeSelection, UIScreenType::GameTypeSelection, nullptr},
-        {&MenuManager::ModeSelection, UIScreenType::ModeSelection, nullptr},
-        {&MenuManager::NewGameSelection, UIScreenType::LevelSelectionStory, nullptr},
+        {[](MenuManager& m) { m.Profile(); }, UIScreenType::ProfileScreen, "Profile_Screen"},
+        {[](MenuManager& m) { m.EquipmentScreen(); }, UIScreenType::EquipmentScreen, "Equipment_Screen"},
+        {[](MenuManager& m) { m.Settings(); }, UIScreenType::SettingScreen, nullptr},
+        {[](MenuManager& m) { m.GameTypeSelection(); }, UIScreenType::GameTypeSelection, nullptr},
+        {[](MenuManager& m) { m.ModeSelection(); }, UIScreenType::ModeSelection, nullptr},
+        {[](MenuManager& m) { m.NewGameSelection(); }, UIScreenType::LevelSelectionStory, nullptr},
     };
     for (const Case& c : cases) page(c.page, false);
     addPopup();
     finishMenu();
     for (const Case& c : cases) {
         SCOPED_TRACE(screenTypeName(c.page));
-        (menu->*c.handler)();
+        c.handler(*menu);
         run(1);
         EXPECT_EQ(manager->activeScreen->screenID, c.page);
         if (c.event) EXPECT_NE(analytics().find(c.event), std::string::npos);
