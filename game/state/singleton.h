@@ -19,11 +19,11 @@ public:
         if (applicationIsQuitting) {
             if (world)
                 world->log().warning("{} [Tesk.Singleton] is already destroyed. Returning null. Please check HasInstance first before accessing instance in destructor.",
-                                     typeName());
+                                     shortTypeName());
             return nullptr;
         }
         if (!instance && world) instance = world->findObjectOfType<T>();
-        if (!instance && world) instance = &world->createObject(typeName()).template addComponent<T>();
+        if (!instance && world) instance = &world->createObject(shortTypeName()).template addComponent<T>();
         return instance.get();
     }
     static bool IsDestroyed() { return !instance; }
@@ -48,7 +48,7 @@ protected:
     static inline bool applicationIsQuitting = false;
 
 private:
-    static std::string typeName() {
+    static std::string shortTypeName() {
         const ComponentType* type = ComponentTypes::global().find(std::type_index(typeid(T)));
         return type ? type->name : std::string("Singleton");
     }
