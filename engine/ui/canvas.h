@@ -1,0 +1,35 @@
+#pragma once
+// The root of a screen-space UI tree: how canvas units map to screen pixels, and the drawing order
+// among canvases (a higher sort order draws on top and is hit first).
+#include "engine/ui/ui_component.h"
+
+#include <glm/glm.hpp>
+
+namespace quarn {
+
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+class Canvas : public UiComponent {
+public:
+    CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    glm::vec2 referenceResolution{1280, 720};
+    // 0 scales by the width ratio, 1 by the height ratio, between them a logarithmic blend.
+    float matchWidthOrHeight = 0.5f;
+    float scaleFactor = 1;  // ConstantPixelSize only
+    int sortOrder = 0;
+
+    // Screen pixels per canvas unit for a screen of this size.
+    float scaleFor(glm::vec2 screenSize) const;
+    // The canvas size in canvas units as of the last layout.
+    glm::vec2 size() const { return size_; }
+
+    UiRole uiRole() const override { return UiRole::Canvas; }
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class UiLayout;
+    glm::vec2 size_{0};
+};
+
+}  // namespace quarn

@@ -1,0 +1,48 @@
+#pragma once
+// The built-in sprites, drawn by code into the atlas at start: "white", a rounded "panel" (drawn
+// nine-sliced), "circle", "ring" and flat icons ("pause", "play", "close", "back", "next", "check",
+// "plus", "minus", "menu", "star", "lock", "gear", "heart", "crosshair").
+#include "engine/ui/ui_atlas.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quarn {
+
+// Texture coordinates of a cell: the top-left and bottom-right corners (atlas rows run top down).
+struct UvRect {
+    glm::vec2 topLeft{0};
+    glm::vec2 bottomRight{0};
+    // The coordinate at a fraction (fx from the left, fy from the bottom) of the cell.
+    glm::vec2 at(glm::vec2 f) const {
+        return {topLeft.x + (bottomRight.x - topLeft.x) * f.x, bottomRight.y + (topLeft.y - bottomRight.y) * f.y};
+    }
+};
+
+struct Sprite {
+    std::string name;
+    UvRect uv;
+    glm::vec2 size{0};     // pixels
+    glm::vec4 border{0};   // nine-slice borders in pixels: left, bottom, right, top; zero for none
+    bool sliced() const { return border != glm::vec4(0); }
+};
+
+class SpriteSet {
+public:
+    // Draws every built-in sprite into the atlas and seals those cells.
+    explicit SpriteSet(UiAtlas& atlas);
+    // The sprite of that name; an empty name or an unknown one gives "white".
+    const Sprite& find(std::string_view name) const;
+    bool contains(std::string_view name) const;
+    std::vector<std::string> names() const;
+
+private:
+    std::vector<Sprite> sprites_;
+    std::unordered_map<std::string, std::size_t> byName_;
+};
+
+}  // namespace quarn

@@ -1,0 +1,42 @@
+#include "engine/ui/text.h"
+
+#include "engine/ui/ui_atlas.h"
+#include "engine/ui/ui_mesh_writer.h"
+
+namespace quarn {
+
+namespace {
+const bool registered = [] {
+    reflectEnum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter},
+                                           {"UpperRight", TextAnchor::UpperRight}, {"MiddleLeft", TextAnchor::MiddleLeft},
+                                           {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+                                           {"LowerLeft", TextAnchor::LowerLeft}, {"LowerCenter", TextAnchor::LowerCenter},
+                                           {"LowerRight", TextAnchor::LowerRight}});
+    reflectEnum<HorizontalWrapMode>("HorizontalWrapMode",
+                                    {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
+    reflectGraphic<Text>("Text")
+        .field("text", &Text::text)
+        .field("fontSize", &Text::fontSize)
+        .field("alignment", &Text::alignment)
+        .field("horizontalOverflow", &Text::horizontalOverflow)
+        .field("lineSpacing", &Text::lineSpacing);
+    return true;
+}();
+}  // namespace
+
+void Text::populate(UiMeshWriter& writer, const UiRect& rect, UiDrawContext& context) {
+    TextLayoutRequest request{text, fontSize, lineSpacing, alignment, horizontalOverflow, rect, context.pixelsPerUnit};
+    if (laidOutGeneration_ != context.atlas.generation() || !(request == laidOut_)) {
+        auto quads = layoutText(request, context.font, context.atlas);
+        if (!quads) {
+            context.atlasFull = true;
+            return;
+        }
+        quads_ = std::move(*quads);
+        laidOut_ = std::move(request);
+        laidOutGeneration_ = context.atlas.generation();
+    }
+    for (const GlyphQuad& q : quads_) writer.rect(q.rect, q.uv);
+}
+
+}  // namespace quarn

@@ -1,0 +1,130 @@
+#include "engine/ui/text_layout.h"
+
+#include "engine/ui/ui_font.h"
+#include "engine/ui/utf8.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace quarn {
+
+namespace {
+
+struct Line {
+    std::vector<char32_t> chars;
+    float width = 0;  // pixels
+};
+
+class Shaper {
+public:
+    Shaper(UiFont& font, UiAtlas& atlas, int pixelSize) : font_(font), atlas_(atlas), pixelSize_(pixelSize) {}
+    // Advance of c after prev (0: none), pixels; false when the atlas is full.
+    bool advance(char32_t prev, char32_t c, float& out) {
+        const Glyph* g = font_.glyph(c, pixelSize_, atlas_);
+        if (!g) return false;
+        out = g->advance + (prev ? font_.kerning(prev, c, pixelSize_) : 0);
+        return true;
+    }
+
+private:
+    UiFont& font_;
+    UiAtlas& atlas_;
+    int pixelSize_;
+};
+
+// The end of the word at i, or of the single blank at i.
+std::size_t tokenEnd(const std::vector<char32_t>& text, std::size_t i) {
+    if (text[i] == U' ') return i + 1;
+    while (i < text.size() && text[i] != U' ' && text[i] != U'\n') ++i;
+    return i;
+}
+
+void trimTrailingBlanks(Line& line, Shaper& shaper) {
+    float blank = 0;
+    shaper.advance(0, U' ', blank);
+    while (!line.chars.empty() && line.chars.back() == U' ') line.chars.pop_back(), line.width -= blank;
+}
+
+// Greedy word wrap: a word that does not fit starts a new line; a word wider than the line stays
+// whole on a line of its own. False when the atlas is full.
+bool breakLines(const std::vector<char32_t>& text, float maxWidth, Shaper& shaper, std::vector<Line>& lines) {
+    lines.assign(1, {});
+    bool wrapped = false;  // the current line began by wrapping: its leading blanks are dropped
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == U'\n') {
+            lines.push_back({});
+            wrapped = false;
+            ++i;
+            continue;
+        }
+        const std::size_t end = tokenEnd(text, i);
+        float width = 0;
+        for (std::size_t k = i; k < end; ++k) {
+            float a = 0;
+            const char32_t prev = k > i ? text[k - 1] : (lines.back().chars.empty() ? 0 : lines.back().chars.back());
+            if (!shaper.advance(prev, text[k], a)) return false;
+            width += a;
+        }
+        const bool blank = text[i] == U' ';
+        if (!blank && !lines.back().chars.empty() && lines.back().width + width > maxWidth) {
+            trimTrailingBlanks(lines.back(), shaper);
+            lines.push_back({});
+            wrapped = true;
+        }
+        if (!(blank && wrapped && lines.back().chars.empty())) {
+            Line& line = lines.back();
+            line.chars.insert(line.chars.end(), text.begin() + std::ptrdiff_t(i), text.begin() + std::ptrdiff_t(end));
+            line.width += width;
+        }
+        i = end;
+    }
+    return true;
+}
+
+float alignX(TextAnchor a, const UiRect& r, float width) {
+    const int column = int(a) % 3;
+    return column == 0 ? r.min.x : column == 1 ? r.center().x - width * 0.5f : r.max().x - width;
+}
+
+float topOfBlock(TextAnchor a, const UiRect& r, float height) {
+    const int row = int(a) / 3;
+    return row == 0 ? r.max().y : row == 1 ? r.center().y + height * 0.5f : r.min.y + height;
+}
+
+}  // namespace
+
+std::optional<std::vector<GlyphQuad>> layoutText(const TextLayoutRequest& request, UiFont& font, UiAtlas& atlas) {
+    std::vector<GlyphQuad> quads;
+    if (!font.loaded() || request.text.empty() || request.fontSize <= 0) return quads;
+    const int pixelSize = std::clamp(int(std::lround(float(request.fontSize) * request.pixelsPerUnit)),
+                                     UiFont::kMinPixelSize, UiFont::kMaxPixelSize);
+    const float unit = float(request.fontSize) / float(pixelSize);  // canvas units per glyph pixel
+    Shaper shaper(font, atlas, pixelSize);
+    const float maxWidth = request.wrap == HorizontalWrapMode::Wrap ? request.rect.size.x / unit
+                                                                    : std::numeric_limits<float>::infinity();
+    std::vector<Line> lines;
+    if (!breakLines(utf8::decode(request.text), maxWidth, shaper, lines)) return std::nullopt;
+
+    const FontMetrics m = font.metrics(pixelSize);
+    const float lineHeight = m.lineHeight * request.lineSpacing * unit;
+    const float blockHeight = float(lines.size() - 1) * lineHeight + (m.ascent - m.descent) * unit;
+    float baseline = topOfBlock(request.alignment, request.rect, blockHeight) - m.ascent * unit;
+    for (const Line& line : lines) {
+        float pen = alignX(request.alignment, request.rect, line.width * unit);
+        char32_t prev = 0;
+        for (char32_t c : line.chars) {
+            const Glyph* g = font.glyph(c, pixelSize, atlas);
+            if (!g) return std::nullopt;
+            if (prev) pen += font.kerning(prev, c, pixelSize) * unit;
+            if (g->size.x > 0)
+                quads.push_back({{{pen + g->offset.x * unit, baseline + g->offset.y * unit}, g->size * unit}, g->uv});
+            pen += g->advance * unit;
+            prev = c;
+        }
+        baseline -= lineHeight;
+    }
+    return quads;
+}
+
+}  // namespace quarn

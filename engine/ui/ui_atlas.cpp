@@ -1,0 +1,61 @@
+#include "engine/ui/ui_atlas.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace quarn {
+
+namespace {
+constexpr int kGutter = 1;  // keeps bilinear filtering from bleeding neighbours in
+
+std::uint32_t nextTextureId() {
+    static std::atomic<std::uint32_t> last{0};
+    return ++last;
+}
+}  // namespace
+
+UiAtlas::UiAtlas() : texture_(std::make_shared<UiTexture>()) {
+    texture_->id = nextTextureId();
+    texture_->version = 1;
+    texture_->width = texture_->height = kSize;
+    texture_->rgba.assign(std::size_t(kSize) * kSize * 4, 0);
+    for (std::size_t i = 0; i < texture_->rgba.size(); i += 4) texture_->rgba[i] = texture_->rgba[i + 1] = texture_->rgba[i + 2] = 255;
+}
+
+std::optional<glm::ivec2> UiAtlas::allocate(int w, int h) {
+    const int cellW = w + 2 * kGutter, cellH = h + 2 * kGutter;
+    if (cellW > kSize || cellH > kSize) return std::nullopt;
+    if (shelfX_ + cellW > kSize) {
+        shelfY_ += shelfHeight_;
+        shelfX_ = 0;
+        shelfHeight_ = 0;
+    }
+    if (shelfY_ + cellH > kSize) return std::nullopt;
+    const glm::ivec2 at{shelfX_ + kGutter, shelfY_ + kGutter};
+    shelfX_ += cellW;
+    shelfHeight_ = std::max(shelfHeight_, cellH);
+    return at;
+}
+
+void UiAtlas::write(glm::ivec2 at, int w, int h, const std::uint8_t* coverage, int stride) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            texture_->rgba[(std::size_t(at.y + y) * kSize + at.x + x) * 4 + 3] = coverage[y * stride + x];
+    ++texture_->version;
+}
+
+void UiAtlas::sealPermanentCells() {
+    shelfY_ += shelfHeight_;
+    shelfX_ = 0;
+    shelfHeight_ = 0;
+    sealedY_ = shelfY_;
+}
+
+void UiAtlas::resetTransientCells() {
+    for (std::size_t i = std::size_t(sealedY_) * kSize * 4; i < texture_->rgba.size(); i += 4) texture_->rgba[i + 3] = 0;
+    shelfX_ = 0, shelfY_ = sealedY_, shelfHeight_ = 0;
+    ++generation_;
+    ++texture_->version;
+}
+
+}  // namespace quarn

@@ -1,0 +1,58 @@
+#pragma once
+// One pass over the canvases in drawing order: every element's rectangle and screen mapping, the
+// opacity and touch rules its canvas groups leave it, and the control it belongs to.
+#include "engine/ui/ui_rect.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace quarn {
+
+class Canvas;
+class GameObject;
+class Graphic;
+class Selectable;
+
+struct UiElement {
+    GameObject* object = nullptr;
+    Graphic* graphic = nullptr;        // drawn and hit, when enabled
+    Selectable* control = nullptr;     // the nearest control at or above this element
+    glm::mat3 toScreen{1};
+    UiRect rect;                       // in the element's own space
+    float alpha = 1;                   // product of the canvas groups above
+    bool blocksRaycasts = true;
+    int canvas = 0;                    // index into UiLayout::canvases()
+};
+
+struct UiCanvasFrame {
+    Canvas* canvas = nullptr;
+    float pixelsPerUnit = 1;
+};
+
+class UiLayout {
+public:
+    // canvases: drawing order, bottom first.
+    void run(const std::vector<Canvas*>& canvases, glm::vec2 screenSize);
+    const std::vector<UiElement>& elements() const { return elements_; }
+    const std::vector<UiCanvasFrame>& canvases() const { return canvases_; }
+
+    // The topmost element that takes a touch at this screen point, or -1.
+    int hit(glm::vec2 screen) const;
+
+private:
+    struct Inherited {
+        glm::mat3 toScreen;
+        UiRect rect;
+        float alpha;
+        bool blocksRaycasts;
+        bool interactable;
+        Selectable* control;
+    };
+    void visit(GameObject& object, Inherited frame, bool isCanvasRoot);
+
+    std::vector<UiElement> elements_;
+    std::vector<UiCanvasFrame> canvases_;
+};
+
+}  // namespace quarn

@@ -1,0 +1,155 @@
+#include "engine/ui/ui_system.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_mesh_writer.h"
+
+#include <algorithm>
+
+namespace quarn {
+
+namespace {
+
+Color multiply(Color a, Color b, float alpha) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a * alpha}; }
+
+bool nested(const Canvas& canvas) {
+    const Transform* parent = canvas.gameObject().transform().parent();
+    return parent && parent->gameObject().getComponentInParent<Canvas>() != nullptr;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(World& world, const std::string& fontPath) : world_(world), sprites_(atlas_) {
+    font_.load(fontPath, world.log());
+    drawList_ = world.service<UiDrawList>();
+    if (!drawList_) drawList_ = &world.addService<UiDrawList>();
+    for (Canvas* canvas : world.findObjectsOfType<Canvas>()) addCanvas(*canvas);
+}
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::addCanvas(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.emplace_back(&canvas);
+}
+
+void UiSystem::removeCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
+}
+
+std::vector<Canvas*> UiSystem::canvasesInOrder() const {
+    std::vector<Canvas*> out;
+    for (const auto& ref : canvases_)
+        if (Canvas* c = ref.get(); c && c->isActiveAndEnabled() && !nested(*c)) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return out;
+}
+
+void UiSystem::layout() { layout_.run(canvasesInOrder(), glm::vec2(screenSize_)); }
+
+GameObject* UiSystem::raycast(glm::vec2 p) {
+    layout();
+    const int i = layout_.hit(p);
+    return i < 0 ? nullptr : layout_.elements()[std::size_t(i)].object;
+}
+
+Selectable* UiSystem::controlAt(glm::vec2 p) {
+    layout();
+    const int i = layout_.hit(p);
+    Selectable* control = i < 0 ? nullptr : layout_.elements()[std::size_t(i)].control;
+    return control && control->isInteractable() ? control : nullptr;
+}
+
+std::optional<UiRect> UiSystem::screenRect(const GameObject& object) {
+    layout();
+    for (const UiElement& e : layout_.elements()) {
+        if (e.object != &object) continue;
+        glm::vec2 lo(1e30f), hi(-1e30f);
+        for (glm::vec2 corner : {e.rect.min, e.rect.max(), glm::vec2(e.rect.min.x, e.rect.max().y), glm::vec2(e.rect.max().x, e.rect.min.y)}) {
+            const glm::vec2 s(e.toScreen * glm::vec3(corner, 1));
+            lo = glm::min(lo, s), hi = glm::max(hi, s);
+        }
+        return UiRect{lo, hi - lo};
+    }
+    return std::nullopt;
+}
+
+void UiSystem::pointer(int fingerId, TouchPhase phase, glm::vec2 p) {
+    if (phase == TouchPhase::Stationary) return;
+    if (phase == TouchPhase::Began) {
+        pointer(fingerId, TouchPhase::Canceled, p);  // a press whose release never came
+        Selectable* control = controlAt(p);
+        if (focused_ && focused_.get() != control) focus(nullptr);
+        if (!control) return;
+        pressed_[fingerId] = control;
+        control->pointerDown(control->eventAt(fingerId, p));
+        return;
+    }
+    auto it = pressed_.find(fingerId);
+    if (it == pressed_.end()) return;
+    Selectable* control = it->second.get();
+    if (phase == TouchPhase::Moved) {
+        if (control) {
+            layout();
+            control->drag(control->eventAt(fingerId, p));
+        }
+        return;
+    }
+    pressed_.erase(it);
+    if (!control) return;
+    const bool over = phase == TouchPhase::Ended && controlAt(p) == control;
+    control->pointerUp(control->eventAt(fingerId, p), over);
+}
+
+InputField* UiSystem::focusedField() const { return focused_.get(); }
+
+void UiSystem::focus(InputField* field) {
+    InputField* previous = focused_.get();
+    if (previous == field) return;
+    focused_ = field;
+    if (previous) previous->focusLost();
+}
+
+void UiSystem::injectText(std::string_view utf8) {
+    if (InputField* field = focused_.get(); field && field->isInteractable()) field->typed(utf8);
+}
+
+void UiSystem::injectEditKey(UiEditKey key) {
+    InputField* field = focused_.get();
+    if (!field) return;
+    switch (key) {
+        case UiEditKey::Backspace: field->backspace(); break;
+        case UiEditKey::Submit: field->submit(); break;
+        case UiEditKey::Cancel: focus(nullptr); break;
+    }
+}
+
+void UiSystem::beginFrame() {}
+
+bool UiSystem::draw() {
+    drawList_->clear();
+    UiMeshWriter writer(*drawList_);
+    writer.setTexture(atlas_.texture());
+    std::vector<UiDrawContext> contexts;
+    for (const UiCanvasFrame& frame : layout_.canvases())
+        contexts.push_back({atlas_, font_, sprites_, frame.pixelsPerUnit});
+    for (const UiElement& e : layout_.elements()) {
+        if (!e.graphic || e.alpha <= 0) continue;
+        UiDrawContext& context = contexts[std::size_t(e.canvas)];
+        writer.setElement(e.toScreen, multiply(e.graphic->color, e.graphic->tint(), e.alpha));
+        e.graphic->populate(writer, e.rect, context);
+        if (context.atlasFull) return false;
+    }
+    return true;
+}
+
+void UiSystem::render() {
+    layout();
+    if (draw()) return;
+    // The glyphs of this frame did not fit beside the old ones: start the glyph cells afresh.
+    atlas_.resetTransientCells();
+    if (!draw()) world_.log().warning("the UI atlas cannot hold this frame's glyphs; some texts are missing");
+}
+
+}  // namespace quarn

@@ -1,0 +1,86 @@
+#pragma once
+// The UI service: lays out every canvas, sends touches to the control under the finger (topmost in
+// drawing order, through canvas groups' blocking and interactable flags), feeds typed text to the
+// focused input field, and in its render stage fills the UiDrawList service with batched geometry.
+// Add it after Input (it reads the touches Input has applied) and before the renderer.
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/sprite_set.h"
+#include "engine/ui/ui_atlas.h"
+#include "engine/ui/ui_font.h"
+#include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_rect.h"
+
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quarn {
+
+class Canvas;
+class InputField;
+class Selectable;
+
+enum class UiEditKey { Backspace, Submit, Cancel };
+
+class UiSystem : public FrameStage {
+public:
+    explicit UiSystem(World& world, const std::string& fontPath = UiFont::kDefaultPath);
+    ~UiSystem() override;
+
+    void setScreenSize(glm::ivec2 size) { screenSize_ = size; }
+    glm::ivec2 screenSize() const { return screenSize_; }
+
+    // --- Input. The touch list of Input arrives here each frame; tests may call these directly. ---
+    void pointer(int fingerId, TouchPhase phase, glm::vec2 screenPosition);
+    void injectText(std::string_view utf8);
+    void injectEditKey(UiEditKey key);
+
+    // --- Queries, on a fresh layout ---
+    void layout();
+    // The object whose graphic takes a touch at this point (y from the bottom), or null.
+    GameObject* raycast(glm::vec2 screenPosition);
+    // The control a touch at this point would press, or null (also when the hit blocks without one).
+    Selectable* controlAt(glm::vec2 screenPosition);
+    bool isPointerOverUi(glm::vec2 screenPosition) { return raycast(screenPosition) != nullptr; }
+    // The screen-pixel bounding box of an object laid out on a canvas, if it is on one and active.
+    std::optional<UiRect> screenRect(const GameObject& object);
+
+    InputField* focusedField() const;
+    void focus(InputField* field);
+
+    UiAtlas& atlas() { return atlas_; }
+    const SpriteSet& sprites() const { return sprites_; }
+    UiFont& font() { return font_; }
+    const UiDrawList& drawList() const { return *drawList_; }
+
+    // Canvases announce themselves when enabled.
+    void addCanvas(Canvas& canvas);
+    void removeCanvas(Canvas& canvas);
+
+    void beginFrame() override;
+    void render() override;
+
+private:
+    std::vector<Canvas*> canvasesInOrder() const;
+    bool draw();
+
+    World& world_;
+    UiAtlas atlas_;
+    SpriteSet sprites_;
+    UiFont font_;
+    UiDrawList* drawList_ = nullptr;
+    UiLayout layout_;
+    glm::ivec2 screenSize_{1280, 720};
+    std::vector<Ref<Canvas>> canvases_;
+    std::unordered_map<int, Ref<Selectable>> pressed_;  // by finger
+    Ref<InputField> focused_;
+};
+
+}  // namespace quarn

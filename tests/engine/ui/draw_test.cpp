@@ -1,0 +1,182 @@
+// What the UI hands the renderer: one batch for a whole canvas, fills cut to their amount, glyphs
+// of the font in the atlas, colours multiplied by the canvas groups.
+#include "engine/ui/text.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+#include <cmath>
+
+namespace quarn::testing {
+namespace {
+
+class Draw : public UiFixture {
+protected:
+    const UiDrawList& drawn() {
+        world.frame(1.0 / 60);
+        return *world.service<UiDrawList>();
+    }
+    // Total screen area covered by the drawn triangles.
+    static float area(const UiDrawList& list) {
+        float sum = 0;
+        for (std::size_t i = 0; i + 2 < list.indices.size(); i += 3) {
+            const UiVertex& a = list.vertices[list.indices[i]];
+            const UiVertex& b = list.vertices[list.indices[i + 1]];
+            const UiVertex& c = list.vertices[list.indices[i + 2]];
+            sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+        }
+        return sum;
+    }
+    bool fontMissing() { return !ui.font().loaded(); }
+};
+
+TEST_F(Draw, AWholeCanvasOfImagesAndTextsIsOneBatch) {
+    if (fontMissing()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    for (int i = 0; i < 20; ++i) {
+        GameObject& panel = element("Panel", {float(i) * 60, 100}, {50, 50});
+        panel.addComponent<Image>().sprite = i % 2 ? "panel" : "star";
+        GameObject& label = element("Label", {0, 0}, {50, 50}, &panel);
+        label.addComponent<Text>().text = "Go " + std::to_string(i);
+    }
+    const UiDrawList& list = drawn();
+    ASSERT_EQ(list.batches.size(), 1u);
+    EXPECT_EQ(list.batches[0].indexCount, list.indices.size());
+    EXPECT_EQ(list.batches[0].texture, ui.atlas().texture());
+    EXPECT_GT(list.vertices.size(), 20u * 4 + 20u * 3 * 4);  // panels sliced, labels with glyphs
+}
+
+TEST_F(Draw, FillAmountCutsTheImageToItsShare) {
+    struct Case {
+        FillMethod method;
+        int origin;
+        float amount;
+    };
+    for (const Case& c : {Case{FillMethod::Horizontal, 0, 0.3f}, Case{FillMethod::Horizontal, 1, 0.3f},
+                          Case{FillMethod::Vertical, 1, 0.75f}, Case{FillMethod::Radial360, 0, 0.125f},
+                          Case{FillMethod::Radial360, 2, 0.625f}, Case{FillMethod::Radial360, 3, 1.0f},
+                          Case{FillMethod::Horizontal, 0, 0.0f}}) {
+        SCOPED_TRACE(::testing::Message() << int(c.method) << " origin " << c.origin << " amount " << c.amount);
+        // A square: a radial sweep covers its share of the area at every eighth of a turn.
+        GameObject& bar = element("Bar", {100, 100}, {100, 100});
+        auto& image = bar.addComponent<Image>();
+        image.fillMethod = c.method, image.fillOrigin = c.origin, image.fillAmount = c.amount;
+        EXPECT_NEAR(area(drawn()), 100 * 100 * c.amount, 1);
+        world.destroy(bar);
+        world.frame(1.0 / 60);
+    }
+}
+
+TEST_F(Draw, FillsStartAtTheirOrigin) {
+    struct Case {
+        const char* name;
+        FillMethod method;
+        int origin;
+        bool clockwise;
+        float expectedMinX, expectedMaxX;  // of the drawn vertices, for a 200-wide bar at x = 100
+    };
+    const Case cases[] = {
+        {"left", FillMethod::Horizontal, 0, true, 100, 150},
+        {"right", FillMethod::Horizontal, 1, true, 250, 300},
+        {"radial from the bottom, clockwise: the left half", FillMethod::Radial360, 0, true, 100, 200},
+        {"radial from the bottom, anticlockwise: the right half", FillMethod::Radial360, 0, false, 200, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& bar = element("Bar", {100, 100}, {200, 100});
+        auto& image = bar.addComponent<Image>();
+        image.fillMethod = c.method, image.fillOrigin = c.origin, image.fillClockwise = c.clockwise;
+        image.fillAmount = c.method == FillMethod::Horizontal ? 0.25f : 0.5f;
+        float minX = 1e9f, maxX = -1e9f;
+        for (const UiVertex& v : drawn().vertices) minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+        EXPECT_NEAR(minX, c.expectedMinX, 1e-3);
+        EXPECT_NEAR(maxX, c.expectedMaxX, 1e-3);
+        world.destroy(bar);
+        world.frame(1.0 / 60);
+    }
+}
+
+TEST_F(Draw, ColourIsMultipliedByTheGroupsAlphaAndAFadedOutGroupDrawsNothing) {
+    GameObject& group = world.createObject("Group", &canvasObject.transform());
+    auto& canvasGroup = group.addComponent<CanvasGroup>();
+    canvasGroup.alpha = 0.5f;
+    GameObject& box = element("Box", {0, 0}, {10, 10}, &group);
+    box.addComponent<Image>().color = {1, 0, 0, 0.5f};
+    const UiDrawList& list = drawn();
+    ASSERT_FALSE(list.vertices.empty());
+    EXPECT_EQ(list.vertices[0].r, 255);
+    EXPECT_EQ(list.vertices[0].g, 0);
+    EXPECT_EQ(list.vertices[0].a, 64);
+    canvasGroup.alpha = 0;
+    EXPECT_TRUE(drawn().vertices.empty());
+}
+
+TEST_F(Draw, TextIsAlignedInsideItsRectangle) {
+    if (fontMissing()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    GameObject& label = element("Label", {100, 100}, {400, 100});
+    auto& text = label.addComponent<Text>();
+    text.text = "HUD";
+    text.fontSize = 30;
+    auto bounds = [&] {
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (const UiVertex& v : drawn().vertices) lo = glm::min(lo, {v.x, v.y}), hi = glm::max(hi, {v.x, v.y});
+        return UiRect{lo, hi - lo};
+    };
+    text.alignment = TextAnchor::UpperLeft;
+    const UiRect upperLeft = bounds();
+    EXPECT_NEAR(upperLeft.min.x, 100, 4);
+    EXPECT_GT(upperLeft.max().y, 180);
+    EXPECT_LE(upperLeft.max().y, 200);
+    text.alignment = TextAnchor::MiddleCenter;
+    const UiRect centred = bounds();
+    EXPECT_NEAR(centred.center().x, 300, 3);
+    EXPECT_NEAR(centred.center().y, 150, 6);
+    text.alignment = TextAnchor::LowerRight;
+    EXPECT_NEAR(bounds().max().x, 500, 4);
+}
+
+TEST_F(Draw, LongTextWrapsOntoMoreLinesInANarrowRectangle) {
+    if (fontMissing()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    GameObject& label = element("Label", {0, 0}, {1000, 400});
+    auto& text = label.addComponent<Text>();
+    text.text = "the quick brown fox jumps over the lazy dog";
+    auto height = [&] {
+        float lo = 1e9f, hi = -1e9f;
+        for (const UiVertex& v : drawn().vertices) lo = std::min(lo, v.y), hi = std::max(hi, v.y);
+        return hi - lo;
+    };
+    const float oneLine = height();
+    label.getComponent<RectTransform>()->sizeDelta.x = 80;
+    EXPECT_GT(height(), oneLine * 3);
+    text.horizontalOverflow = HorizontalWrapMode::Overflow;
+    EXPECT_NEAR(height(), oneLine, 1);
+}
+
+TEST_F(Draw, AFullAtlasStartsItsGlyphsAfreshAndStillDrawsTheFrame) {
+    if (fontMissing()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    GameObject& label = element("Label", {0, 0}, {1280, 720});
+    auto& text = label.addComponent<Text>();
+    text.fontSize = 150;
+    std::string many;
+    for (char32_t c = 0x41; c < 0x41 + 58; ++c) many += char(c);
+    text.text = many;  // large glyphs of many letters
+    drawn();
+    const auto generation = ui.atlas().generation();
+    text.text = "\xd0\x96\xd0\xa9\xd0\xaf\xd0\x91\xd0\x94\xd0\x9b\xd0\xa4\xd0\x98\xd0\xa8\xd0\xad\xd0\xae";  // more
+    text.fontSize = 149;
+    const UiDrawList& list = drawn();
+    EXPECT_FALSE(list.vertices.empty());
+    EXPECT_GE(ui.atlas().generation(), generation);
+    EXPECT_FALSE(world.log().contains("cannot hold"));
+}
+
+TEST_F(Draw, AnUnknownSpriteIsDrawnWhiteWithOneWarning) {
+    GameObject& box = element("Box", {0, 0}, {10, 10});
+    box.addComponent<Image>().sprite = "no-such-sprite";
+    drawn();
+    drawn();
+    int warnings = 0;
+    for (const auto& line : world.log().lines()) warnings += line.find("no-such-sprite") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(drawn().vertices.size(), 4u);
+}
+
+}  // namespace
+}  // namespace quarn::testing
