@@ -2,6 +2,7 @@
 
 #include "app/data_folder.h"
 #include "app/options.h"
+#include "app/windowed_run.h"
 #include "engine/core/world.h"
 
 #include <fmt/format.h>
@@ -34,7 +35,15 @@ int main(int argc, char** argv) {
     world.log().toStderr();
     world.log().toFile(dataFolder + "/quarn.log");
     world.log().info("quarn starting{}, data folder {}", options.headless ? " headless" : "", dataFolder);
-    return runHeadless(world, options);
+    if (!options.headless) return runWindowed(world, options, [&] { return finished(world, options); });
+    addHeadlessMediaServices(world);
+    const int status = runHeadless(world, options);
+    if (!options.screenshot.empty()) {
+        world.log().error("--screenshot {}: a headless run draws nothing; run without --headless "
+                          "(with no display it draws offscreen)", options.screenshot);
+        return 1;
+    }
+    return status;
 }
 
 }  // namespace quarn::app

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,8 @@ public:
     const std::vector<Touch>& touches() const;
     int touchCount() const { return static_cast<int>(touches().size()); }
 
-    // Virtual axes written by on-screen controls; they merge with the devices' values.
+    // Virtual axes written by on-screen controls; they merge with the devices' values (the strongest
+    // wins) and count at once. Virtual buttons, like device events, count from the next frame.
     void setVirtualAxis(std::string_view name, float value);
     void setVirtualButton(std::string_view name, bool held);
 
@@ -53,6 +55,8 @@ public:
     void injectKey(std::string_view key, bool down);
     void injectMouseButton(int button, bool down);
     void injectMouseMove(glm::vec2 position);
+    // A move with its own motion (a locked pointer moves without changing position).
+    void injectMouseMotion(glm::vec2 position, glm::vec2 delta);
     void injectMouseScroll(float delta);
     void injectGamepadAxis(std::string_view axis, float value);
     void injectGamepadButton(std::string_view button, bool down);

@@ -20,6 +20,7 @@ public:
 
 private:
     friend class SceneManager;
+    // Progress 0..0.9 while the objects are built, exactly 0.9 while activation is withheld, 1 when done.
     float progress_ = 0;
     bool done_ = false;
     bool failed_ = false;
@@ -39,6 +40,10 @@ public:
     int activeSceneIndex() const;
     std::string activeSceneName() const;
     int sceneCount() const;
+    // The scene file of a build index (empty when there is none).
+    const std::string& sceneFile(int buildIndex) const;
+    // How many objects an asynchronous load builds per frame (64 unless set).
+    void setObjectsPerFrame(std::size_t count);
 
     void beginFrame() override;  // advances the running load by one slice
 

@@ -7,6 +7,7 @@
 
 namespace quarn {
 
+class SpriteSet;
 struct Sprite;
 
 enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -27,6 +28,10 @@ public:
 
 private:
     const Sprite& resolveSprite(const UiDrawContext& context);
+    // The sprite last looked up, and for which name: names rarely change between frames.
+    std::string resolvedName_;
+    const SpriteSet* resolvedFrom_ = nullptr;
+    const Sprite* resolved_ = nullptr;
     bool warnedUnknownSprite_ = false;
 };
 

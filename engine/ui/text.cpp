@@ -25,8 +25,12 @@ const bool registered = [] {
 }  // namespace
 
 void Text::populate(UiMeshWriter& writer, const UiRect& rect, UiDrawContext& context) {
-    TextLayoutRequest request{text, fontSize, lineSpacing, alignment, horizontalOverflow, rect, context.pixelsPerUnit};
-    if (laidOutGeneration_ != context.atlas.generation() || !(request == laidOut_)) {
+    const TextLayoutRequest& last = laidOut_;
+    const bool unchanged = laidOutGeneration_ == context.atlas.generation() && last.text == text &&
+                           last.fontSize == fontSize && last.lineSpacing == lineSpacing && last.alignment == alignment &&
+                           last.wrap == horizontalOverflow && last.rect == rect && last.pixelsPerUnit == context.pixelsPerUnit;
+    if (!unchanged) {
+        TextLayoutRequest request{text, fontSize, lineSpacing, alignment, horizontalOverflow, rect, context.pixelsPerUnit};
         auto quads = layoutText(request, context.font, context.atlas);
         if (!quads) {
             context.atlasFull = true;

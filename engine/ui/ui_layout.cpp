@@ -9,20 +9,20 @@
 
 namespace quarn {
 
-namespace {
+bool UiLayout::isUiComponent(const Component& c) {
+    const std::type_info* type = &typeid(c);
+    for (const auto& [known, ui] : knownTypes_)
+        if (known == type) return ui;
+    const bool ui = dynamic_cast<const UiComponent*>(&c) != nullptr;
+    knownTypes_.emplace_back(type, ui);
+    return ui;
+}
 
-struct Parts {
-    RectTransform* rect = nullptr;
-    CanvasGroup* group = nullptr;
-    Graphic* graphic = nullptr;
-    Selectable* control = nullptr;
-};
-
-Parts partsOf(const GameObject& object) {
+UiLayout::Parts UiLayout::partsOf(const GameObject& object) {
     Parts parts;
     for (const auto& c : object.components()) {
-        auto* ui = dynamic_cast<UiComponent*>(c.get());
-        if (!ui || !ui->isActiveAndEnabled()) continue;
+        if (!isUiComponent(*c) || !c->isActiveAndEnabled()) continue;
+        auto* ui = static_cast<UiComponent*>(c.get());
         switch (ui->uiRole()) {
             case UiRole::Rect: parts.rect = parts.rect ? parts.rect : static_cast<RectTransform*>(ui); break;
             case UiRole::Group: parts.group = parts.group ? parts.group : static_cast<CanvasGroup*>(ui); break;
@@ -33,6 +33,8 @@ Parts partsOf(const GameObject& object) {
     }
     return parts;
 }
+
+namespace {
 
 // The element's own placement: pivot position in the parent's space, then the Transform's rotation
 // (as seen on screen) and scale.

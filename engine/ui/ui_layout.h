@@ -5,12 +5,17 @@
 
 #include <glm/glm.hpp>
 
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace quarn {
 
 class Canvas;
+class CanvasGroup;
+class Component;
 class GameObject;
+class RectTransform;
 class Graphic;
 class Selectable;
 
@@ -49,7 +54,18 @@ private:
         bool interactable;
         Selectable* control;
     };
+    struct Parts {
+        RectTransform* rect = nullptr;
+        CanvasGroup* group = nullptr;
+        Graphic* graphic = nullptr;
+        Selectable* control = nullptr;
+    };
     void visit(GameObject& object, Inherited frame, bool isCanvasRoot);
+    Parts partsOf(const GameObject& object);
+    // Whether a component is a canvas component, by its dynamic type: one cast per type, not per frame.
+    bool isUiComponent(const Component& c);
+
+    std::vector<std::pair<const std::type_info*, bool>> knownTypes_;
 
     std::vector<UiElement> elements_;
     std::vector<UiCanvasFrame> canvases_;

@@ -1,0 +1,41 @@
+#pragma once
+// GPU copies of CPU images (material textures and UI textures): uploaded again when their version
+// changes, released when unused for a few seconds of frames.
+#include "engine/render/gl.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace quarn {
+
+struct Texture;
+struct UiTexture;
+
+class TextureCache {
+public:
+    TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    ~TextureCache();
+
+    GLuint white() const { return white_; }
+    // A texture whose pixels do not match its size draws as plain white.
+    GLuint get(const Texture& texture);
+    GLuint get(const UiTexture& texture);
+    void endFrame();
+
+private:
+    struct Entry {
+        GLuint name = 0;  // 0 until the first upload
+        std::uint32_t version = 0;
+        std::int64_t lastUsed = 0;
+    };
+    GLuint get(std::uint64_t key, std::uint32_t version, int width, int height, const std::uint8_t* rgba,
+               std::size_t bytes, bool nearest);
+
+    GLuint white_ = 0;
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::int64_t frame_ = 0;
+};
+
+}  // namespace quarn

@@ -1,0 +1,33 @@
+#pragma once
+// Reads a scene file's value into a registered field, by the field's kind; references and bound
+// calls are collected for resolution after the whole file is built.
+#include "engine/scene/json_path.h"
+#include "engine/scene/pending_references.h"
+#include "engine/scene/reflection.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace quarn::scene_detail {
+
+class FieldReader {
+public:
+    FieldReader(PendingReferences& pending, Ref<Component> owner) : pending_(pending), owner_(owner) {}
+
+    // Throws SceneFileError when the value is not what the field's kind expects.
+    void read(const FieldDescriptor& field, const nlohmann::json& value, void* address, const JsonPath& at);
+
+private:
+    void readRecord(const RecordDescriptor& record, const nlohmann::json& value, void* address, const JsonPath& at);
+    void readArray(const FieldDescriptor& field, const nlohmann::json& value, void* address, const JsonPath& at);
+    void readReference(const FieldDescriptor& field, const nlohmann::json& value, void* address, const JsonPath& at);
+    void readCalls(const FieldDescriptor& field, const nlohmann::json& value, void* address, const JsonPath& at);
+    BoundCall readCall(const FieldDescriptor& field, const nlohmann::json& value, const JsonPath& at);
+
+    PendingReferences& pending_;
+    Ref<Component> owner_;
+};
+
+// "the string \"abc\"", "3.5", "an object": what a value is, for error messages.
+std::string describeJson(const nlohmann::json& value);
+
+}  // namespace quarn::scene_detail

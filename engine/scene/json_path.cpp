@@ -1,0 +1,33 @@
+#include "engine/scene/json_path.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+namespace quarn::scene_detail {
+
+std::string JsonPath::pointer() const {
+    std::vector<const JsonPath*> chain;
+    const JsonPath* root = this;
+    for (; root->parent_; root = root->parent_) chain.push_back(root);
+    std::string out(root->prefix_);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        out += '/';
+        if ((*it)->index_ != kNoIndex) {
+            out += std::to_string((*it)->index_);
+            continue;
+        }
+        for (char c : (*it)->key_) {  // RFC 6901 escapes
+            if (c == '~') out += "~0";
+            else if (c == '/') out += "~1";
+            else out += c;
+        }
+    }
+    return out;
+}
+
+std::string SceneFileError::describe(const std::string& file) const {
+    return fmt::format("scene file '{}': at {}: {}", file, pointer_.empty() ? "the top level" : pointer_, message_);
+}
+
+}  // namespace quarn::scene_detail

@@ -1,0 +1,86 @@
+#include "engine/scene/pending_references.h"
+
+#include "engine/core/world.h"
+#include "engine/scene/json_path.h"
+#include "engine/scene/scene_paths.h"
+
+#include <fmt/format.h>
+
+namespace quarn::scene_detail {
+
+namespace {
+
+// Whether the component's registered type is `type` or derives from it.
+bool isOfType(const Component& c, std::string_view type) {
+    for (const ComponentDescriptor* d = Reflection::global().find(c); d; d = d->base)
+        if (d->name == type) return true;
+    return false;
+}
+
+std::string typeNameOf(std::type_index type) {
+    const ComponentType* t = ComponentTypes::global().find(type);
+    return t ? t->name : std::string("the field's type");
+}
+
+GameObject& target(World& world, int scene, const std::string& path, const std::string& pointer) {
+    GameObject* o = findInScene(world, scene, path);
+    if (!o) throw SceneFileError(pointer, fmt::format("expected a path to an object of this scene or one kept across loads; "
+                                                      "nothing is at \"{}\"", path));
+    return *o;
+}
+
+}  // namespace
+
+void PendingReferences::addField(Ref<Component> owner, RefBase& slot, const FieldDescriptor& field, std::string path,
+                                 std::string componentType, std::string pointer) {
+    fields_.push_back({owner, &slot, &field, std::move(path), std::move(componentType), std::move(pointer)});
+}
+
+void PendingReferences::addCallTarget(Ref<Component> owner, BoundCallList& list, std::size_t index, std::string path,
+                                      std::string pointer) {
+    calls_.push_back({owner, &list, index, std::move(path), std::move(pointer)});
+}
+
+void PendingReferences::resolve(World& world, int scene) {
+    for (const Field& f : fields_)
+        if (f.owner) resolve(world, scene, f);
+    for (const CallTarget& c : calls_)
+        if (c.owner) resolve(world, scene, c);
+    clear();
+}
+
+void PendingReferences::resolve(World& world, int scene, const Field& f) {
+    GameObject& o = target(world, scene, f.path, f.pointer);
+    if (f.field->kind != FieldKind::ComponentRef) {  // objects and transforms share the object's handle
+        f.slot->rebind(&world, o.handle());
+        return;
+    }
+    for (const auto& c : o.components()) {
+        if (!f.field->accepts(c.get())) continue;
+        if (!f.componentType.empty() && !isOfType(*c, f.componentType)) continue;
+        f.slot->rebind(&world, c->handle());
+        return;
+    }
+    const std::string wanted = f.componentType.empty() ? typeNameOf(f.field->componentType) : f.componentType;
+    throw SceneFileError(f.pointer, fmt::format("expected \"{}\" to have a {} component that fits a reference to {}",
+                                                f.path, wanted, typeNameOf(f.field->componentType)));
+}
+
+void PendingReferences::resolve(World& world, int scene, const CallTarget& c) {
+    GameObject& o = target(world, scene, c.path, c.pointer + "/target");
+    BoundCall& call = c.list->calls[c.index];
+    for (const auto& component : o.components()) {
+        if (!isOfType(*component, call.component)) continue;
+        call.target = Ref<GameObject>(o);
+        return;
+    }
+    throw SceneFileError(c.pointer + "/component",
+                         fmt::format("expected \"{}\" to have a {} component to call {} on", c.path, call.component, call.method));
+}
+
+void PendingReferences::clear() {
+    fields_.clear();
+    calls_.clear();
+}
+
+}  // namespace quarn::scene_detail

@@ -1,0 +1,127 @@
+#include "engine/scene/scene_manager.h"
+
+#include "engine/scene/build_list.h"
+#include "engine/scene/scene_loader.h"
+
+#include <deque>
+
+namespace quarn {
+
+struct SceneManager::Impl {
+    struct Running {
+        std::shared_ptr<SceneLoad> handle;
+        std::unique_ptr<SceneBuild> build;
+        bool parsed = false;
+    };
+
+    World& world;
+    BuildList list;
+    std::deque<Running> queue;  // loads run one after the other, in the order asked
+    int activeIndex = -1;
+    std::size_t objectsPerFrame = 64;
+
+    explicit Impl(World& w) : world(w) {}
+
+    const BuildList::Scene* scene(int index) {
+        if (index >= 0 && static_cast<std::size_t>(index) < list.scenes.size()) return &list.scenes[index];
+        world.log().error("no scene with build index {}: the build list has {}", index, list.scenes.size());
+        return nullptr;
+    }
+
+    // The new scene takes over: the old one is switched off now and destroyed at the end of the frame.
+    void replace(SceneBuild& build, int index) {
+        const int old = world.activeScene();
+        for (GameObject* root : std::vector<GameObject*>(world.roots()))
+            if (root->scene() == old) world.deactivate(*root);
+        world.unloadScene(old);
+        world.setActiveScene(build.scene());
+        build.activate();
+        activeIndex = index;
+    }
+
+    std::shared_ptr<SceneLoad> start(int index) {
+        auto handle = std::make_shared<SceneLoad>();
+        handle->buildIndex_ = index;
+        if (const BuildList::Scene* s = scene(index)) {
+            queue.push_back({handle, std::make_unique<SceneBuild>(world, s->file, world.createScene())});
+        } else {
+            handle->failed_ = true;
+        }
+        return handle;
+    }
+
+    // One frame's share of the front load; true when it is finished, either way.
+    bool advance(Running& r) {
+        SceneLoad& h = *r.handle;
+        SceneBuild& b = *r.build;
+        if (!r.parsed) {
+            r.parsed = true;
+            return !b.readAndParse() && (h.failed_ = true);
+        }
+        if (!b.builtAll()) {
+            if (!b.build(objectsPerFrame)) return h.failed_ = true;
+            const float built = b.objectCount() ? static_cast<float>(b.builtCount()) / static_cast<float>(b.objectCount()) : 1.0f;
+            h.progress_ = 0.9f * built;
+            if (!b.builtAll()) return false;
+            if (!b.resolveReferences()) return h.failed_ = true;
+            h.progress_ = 0.9f;  // exactly: loading screens compare against it
+        }
+        if (!h.allowSceneActivation) return false;
+        replace(b, h.buildIndex_);
+        h.progress_ = 1.0f;
+        h.done_ = true;
+        return true;
+    }
+};
+
+SceneManager::SceneManager(World& world, const std::string& buildListPath) : impl_(std::make_unique<Impl>(world)) {
+    std::string error;
+    if (auto list = readBuildList(buildListPath, &error))
+        impl_->list = std::move(*list);
+    else
+        world.log().error("{}", error);
+}
+
+SceneManager::~SceneManager() = default;
+
+bool SceneManager::loadScene(int buildIndex) {
+    const BuildList::Scene* s = impl_->scene(buildIndex);
+    if (!s) return false;
+    SceneBuild build(impl_->world, s->file, impl_->world.createScene());
+    if (!build.readAndParse() || !build.build(build.objectCount()) || !build.resolveReferences()) return false;
+    impl_->replace(build, buildIndex);
+    return true;
+}
+
+std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(int buildIndex) { return impl_->start(buildIndex); }
+
+std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(const std::string& sceneName) {
+    if (auto index = impl_->list.indexOf(sceneName)) return impl_->start(*index);
+    impl_->world.log().error("no scene named '{}' in the build list", sceneName);
+    auto handle = std::make_shared<SceneLoad>();
+    handle->failed_ = true;
+    return handle;
+}
+
+int SceneManager::activeSceneIndex() const { return impl_->activeIndex; }
+
+std::string SceneManager::activeSceneName() const {
+    const int i = impl_->activeIndex;
+    return i >= 0 && static_cast<std::size_t>(i) < impl_->list.scenes.size() ? impl_->list.scenes[i].name : std::string();
+}
+
+int SceneManager::sceneCount() const { return static_cast<int>(impl_->list.scenes.size()); }
+
+void SceneManager::setObjectsPerFrame(std::size_t count) { impl_->objectsPerFrame = count > 0 ? count : 1; }
+
+const std::string& SceneManager::sceneFile(int buildIndex) const {
+    static const std::string none;
+    const auto& scenes = impl_->list.scenes;
+    return buildIndex >= 0 && static_cast<std::size_t>(buildIndex) < scenes.size() ? scenes[buildIndex].file : none;
+}
+
+void SceneManager::beginFrame() {
+    if (!impl_->queue.empty() && impl_->advance(impl_->queue.front())) impl_->queue.pop_front();
+}
+
+}  // namespace quarn

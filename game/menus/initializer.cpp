@@ -1,0 +1,25 @@
+#include "game/menus/initializer.h"
+
+#include "engine/core/world.h"
+#include "engine/scene/reflection.h"
+#include "engine/scene/scene_manager.h"
+#include "game/menus/loading_screen.h"
+
+namespace quarn::game {
+
+namespace {
+const bool registered = [] {
+    reflectComponent<Initializer>("Initializer");
+    return true;
+}();
+}  // namespace
+
+void Initializer::onEnable() {
+    world().time().timeScale = 1;  // a previous run may have ended paused
+    invoke("loadMenu", kStartupDelay, [this] {
+        world().log().info("loading scene {} (menu)", kMenuScene);
+        if (auto* scenes = world().service<SceneManager>()) scenes->loadSceneAsync(kMenuScene);
+    });
+}
+
+}  // namespace quarn::game

@@ -1,0 +1,13 @@
+#pragma once
+// The start-up scene's one job: show for two seconds, then load the menu.
+#include "engine/core/component.h"
+
+namespace quarn::game {
+
+class Initializer : public Component {
+public:
+    static constexpr double kStartupDelay = 2.0;
+    void onEnable() override;
+};
+
+}  // namespace quarn::game

@@ -1,0 +1,60 @@
+#pragma once
+// What the mission controller needs of the parts of a fight it drives. The campaign level, the
+// battle-royale match, the in-mission HUD and the shooter kit's player implement these on their
+// components; the controller finds them on the objects its fields name and skips absent ones.
+#include <array>
+
+namespace quarn {
+class Transform;
+}
+
+namespace quarn::game {
+
+// The campaign level being played: its kill tally.
+class CampaignLevel {
+public:
+    virtual ~CampaignLevel() = default;
+    virtual void EnemyKilled(Transform* enemy, bool isHeadShot) = 0;
+    virtual int totalEnemies() const = 0;
+    virtual int enemiesKilled() const = 0;
+};
+
+// The campaign's level manager: which level record is current.
+class CampaignLevels {
+public:
+    virtual ~CampaignLevels() = default;
+    virtual CampaignLevel* currentLevel() = 0;
+};
+
+// The battle-royale match controller.
+class RoyaleMatch {
+public:
+    virtual ~RoyaleMatch() = default;
+    virtual void EnemyKilled(Transform* enemy, bool isHeadShot, bool killedByPlayer) = 0;
+};
+
+// The six values an end screen shows, in the order the HUD takes them.
+struct FightSummary {
+    int enemiesKilled = 0, enemiesReward = 0, headShots = 0, headshotsReward = 0, healthRemaining = 0,
+        healthBonusReward = 0;
+    friend bool operator==(const FightSummary&, const FightSummary&) = default;
+};
+
+// The in-mission HUD and its end screens.
+class MissionHud {
+public:
+    virtual ~MissionHud() = default;
+    virtual void updateEnemies(int totalEnemies, int remainingEnemies) = 0;
+    virtual void UpdateHealth(int health) = 0;
+    virtual void MissionComplete(const FightSummary& summary) = 0;
+    virtual void GameOver(const FightSummary& summary) = 0;
+};
+
+// The player's body as the shooter kit keeps it.
+class PlayerVitals {
+public:
+    virtual ~PlayerVitals() = default;
+    virtual float hitPoints() const = 0;
+};
+
+}  // namespace quarn::game

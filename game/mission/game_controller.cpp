@@ -1,0 +1,192 @@
+#include "game/mission/game_controller.h"
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/math.h"
+#include "engine/core/world.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene/reflection.h"
+#include "game/state/game_configuration.h"
+
+namespace quarn::game {
+
+const std::array<std::string_view, 59> GameController::RandomNames = {
+    "Liam",     "Noah",    "William", "James",   "Oliver",   "Benjamin", "Elijah",   "Lucas",   "Mason",  "Logan",
+    "James",    "John",    "Robert",  "Michael", "William",  "David",    "Richard",  "Joseph",  "Thomas", "Charles",
+    "Saint",    "Bowie",   "Kylo",    "Bode",    "Creed",    "Benicio",  "Adonis",   "Fox",     "Kye",    "Hakeem",
+    "Shepherd", "Wilder",  "Zayn",    "Mikael",  "Eason",    "Karim",    "Franco",   "Apollo",  "Zyaire", "Kingsley",
+    "Bridger",  "Grey",    "Alistair", "Ethan",  "Walter",   "Arthur",   "Samuel",   "Clarence", "Ernest", "Oscar",
+    "Alfred",   "Perry",   "Wesley",  "Percy",   "Amos",     "Rufus",    "Eli",      "Owen",    "Silas"};
+
+namespace {
+
+constexpr float kMusicVolume = 0.4f;
+constexpr float kMusicFadeSpeed = 0.5f;  // volume per second
+
+const bool registered = [] {
+    reflectEnum<GameStatus>("GameStatus", {{"NotStarted", GameStatus::NotStarted},
+                                           {"Playing", GameStatus::Playing},
+                                           {"Paused", GameStatus::Paused},
+                                           {"Over", GameStatus::Over}});
+    reflectComponent<GameController>("GameController")
+        .field("gameStatus", &GameController::gameStatus)
+        .field("levelsManager", &GameController::levelsManager)
+        .field("battleRoyaleManager", &GameController::battleRoyaleManager)
+        .field("MainPlayer", &GameController::MainPlayer)
+        .field("fpsPlayer", &GameController::fpsPlayer)
+        .field("PoliceCar", &GameController::PoliceCar)
+        .field("inGameUiManager", &GameController::inGameUiManager)
+        .method("StartGame", &GameController::StartGame)
+        .method("AddHeadShot", &GameController::AddHeadShot)
+        .method("MissionComplete", &GameController::MissionComplete)
+        .method("MissionOver", &GameController::MissionOver)
+        .method("TimeOver", &GameController::TimeOver)
+        .method("freezeGame", &GameController::freezeGame);
+    return true;
+}();
+
+template <class Role>
+Role* roleOn(const Ref<GameObject>& object) {
+    GameObject* o = object.get();
+    return o ? o->getComponent<Role>() : nullptr;
+}
+
+void activate(const Ref<GameObject>& object) {
+    if (GameObject* o = object.get()) o->setActive(true);
+}
+
+}  // namespace
+
+FightSummary summarizeFight(int enemiesKilled, int headShots, float hitPoints) {
+    return {enemiesKilled,
+            enemiesKilled * 100,
+            headShots,
+            headShots * 50,
+            static_cast<int>(hitPoints),
+            static_cast<int>(hitPoints * 0.5f)};
+}
+
+void GameController::awake() {
+    if (!Instance) {
+        Instance = this;
+        music = gameObject().getComponent<AudioSource>();
+    }
+    if (GameConfiguration::gameMode == GameMode::BattleRoyale)
+        activate(battleRoyaleManager);
+    else
+        activate(levelsManager);  // its creation step starts the fight at once
+    restartRoutine("fadeMusic", fadeMusicIn());
+}
+
+void GameController::StartGame() {
+    // SOUND-MANAGER-HOOK
+    if (auto* settings = world().findObjectOfType<RenderSettings>()) settings->fog = true;
+    activate(MainPlayer);
+    activate(inGameUiManager);
+    activate(PoliceCar);
+    if (AudioSource* source = music.get()) source->play();
+    gameStatus = GameStatus::Playing;
+}
+
+void GameController::update() {
+    MissionHud* view = hud();
+    if (!view || gameStatus == GameStatus::NotStarted) return;
+    if (GameConfiguration::gameMode == GameMode::Campaign)
+        if (CampaignLevel* level = currentLevel()) view->updateEnemies(level->totalEnemies(), level->enemiesKilled());
+    view->UpdateHealth(static_cast<int>(playerHitPoints()));
+}
+
+void GameController::EnemyKill(bool killedByPlayer, Transform* transform, bool isHeadShot, std::string_view,
+                               std::string_view) {
+    if (killedByPlayer && isHeadShot) ++headShots;
+    if (GameConfiguration::gameMode == GameMode::Campaign) {
+        if (CampaignLevel* level = currentLevel()) level->EnemyKilled(transform, isHeadShot);
+    } else if (RoyaleMatch* match = royaleMatch()) {
+        match->EnemyKilled(transform, isHeadShot, killedByPlayer);
+    }
+}
+
+void GameController::TruckDestroy(Transform* transform) {
+    if (GameConfiguration::gameMode != GameMode::Campaign) return;
+    if (CampaignLevel* level = currentLevel()) level->EnemyKilled(transform, false);
+}
+
+void GameController::AddHeadShot() {
+    ++headShots;
+    GameConfiguration::SetIntegerGameKeyValue(PlayerStat::HeadShots,
+                                              GameConfiguration::GetIntegerGameKeyValue(PlayerStat::HeadShots) + 1);
+}
+
+void GameController::MissionComplete() {
+    if (ended_) return;
+    GameConfiguration::LevelsCleared(GameConfiguration::gameMode, GameConfiguration::CurrentLevel());
+    endFight(&GameController::MissionCompleteUi);
+}
+
+void GameController::MissionOver() { endFight(&GameController::MissionOverUi); }
+void GameController::TimeOver() { endFight(&GameController::MissionOverUi); }
+
+void GameController::endFight(void (GameController::*showSummary)()) {
+    if (ended_) return;
+    ended_ = true;
+    restartRoutine("fadeMusic", fadeMusicOut());
+    invoke("summary", kSummaryDelay, [this, showSummary] { (this->*showSummary)(); });
+}
+
+void GameController::MissionCompleteUi() {
+    if (MissionHud* view = hud()) view->MissionComplete(summary());
+}
+
+void GameController::MissionOverUi() {
+    if (AudioSource* source = music.get()) source->volume = 0;
+    if (MissionHud* view = hud()) view->GameOver(summary());
+}
+
+void GameController::freezeGame() { world().time().timeScale = 0; }
+
+std::string GameController::getRandomName() {
+    return std::string(RandomNames[static_cast<std::size_t>(world().random().range(0, 59))]);
+}
+
+FightSummary GameController::summary() const {
+    CampaignLevel* level = currentLevel();
+    return summarizeFight(level ? level->enemiesKilled() : 0, headShots, playerHitPoints());
+}
+
+CampaignLevel* GameController::currentLevel() const {
+    CampaignLevels* levels = roleOn<CampaignLevels>(levelsManager);
+    return levels ? levels->currentLevel() : nullptr;
+}
+
+RoyaleMatch* GameController::royaleMatch() const { return roleOn<RoyaleMatch>(battleRoyaleManager); }
+MissionHud* GameController::hud() const { return roleOn<MissionHud>(inGameUiManager); }
+
+float GameController::playerHitPoints() const {
+    PlayerVitals* vitals = roleOn<PlayerVitals>(fpsPlayer);
+    return vitals ? vitals->hitPoints() : 0.0f;
+}
+
+Routine GameController::fadeMusicIn() {
+    const bool soundOn = !GameConfiguration::HasKey(GameKey::Sound) ||
+                         GameConfiguration::GetIntegerGameKeyValue(GameKey::Sound) == 1;
+    if (auto* device = world().service<AudioDevice>()) device->setMasterVolume(soundOn ? 1.0f : 0.0f);
+    AudioSource* source = music.get();
+    if (!source) co_return;
+    source->volume = 0;
+    source->play();
+    while (source->volume != kMusicVolume) {
+        source->volume = math::moveTowards(source->volume, kMusicVolume, kMusicFadeSpeed * world().time().deltaTime);
+        co_await nextFrame();
+    }
+}
+
+Routine GameController::fadeMusicOut() {
+    AudioSource* source = music.get();
+    if (!source) co_return;
+    while (source->volume > 0) {
+        source->volume = math::moveTowards(source->volume, 0.0f, kMusicFadeSpeed * world().time().deltaTime);
+        co_await nextFrame();
+    }
+}
+
+}  // namespace quarn::game

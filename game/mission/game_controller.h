@@ -1,0 +1,72 @@
+#pragma once
+// The controller of one fight in the gameplay scene, in both modes: switches on the mode's controller,
+// starts the fight, fades the mission music, routes kills and turns the end of the fight into the
+// summary screen after a short delay.
+#include "engine/core/game_object.h"
+#include "engine/core/routine.h"
+#include "game/mission/fight_roles.h"
+#include "game/mission/game_status.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace quarn {
+class AudioSource;
+}
+
+namespace quarn::game {
+
+class GameController : public Component {
+public:
+    static inline Ref<GameController> Instance;
+    static const std::array<std::string_view, 59> RandomNames;
+    // Game time between the end call and the summary screen.
+    static constexpr double kSummaryDelay = 1.5;
+
+    GameStatus gameStatus = GameStatus::NotStarted;
+    Ref<GameObject> levelsManager;        // carries the campaign's level manager
+    Ref<GameObject> battleRoyaleManager;  // carries the battle-royale match controller
+    Ref<GameObject> MainPlayer;
+    Ref<GameObject> fpsPlayer;            // carries the player's hit points
+    Ref<GameObject> PoliceCar;
+    Ref<GameObject> inGameUiManager;      // carries the in-mission HUD
+    Ref<AudioSource> music;
+    int headShots = 0;
+
+    void awake() override;
+    void update() override;
+
+    void StartGame();
+    void EnemyKill(bool killedByPlayer, Transform* transform, bool isHeadShot, std::string_view attackerName,
+                   std::string_view victimName);
+    void TruckDestroy(Transform* transform);
+    void AddHeadShot();
+    // The first end call of a fight wins; later ones change nothing.
+    void MissionComplete();
+    void MissionOver();
+    void TimeOver();
+    void MissionCompleteUi();
+    void MissionOverUi();
+    void freezeGame();
+    std::string getRandomName();
+
+    FightSummary summary() const;
+    bool ended() const { return ended_; }
+
+private:
+    CampaignLevel* currentLevel() const;
+    RoyaleMatch* royaleMatch() const;
+    MissionHud* hud() const;
+    float playerHitPoints() const;
+    void endFight(void (GameController::*showSummary)());
+    Routine fadeMusicIn();
+    Routine fadeMusicOut();
+
+    bool ended_ = false;
+};
+
+// The end screen's values from the fight's counts.
+FightSummary summarizeFight(int enemiesKilled, int headShots, float hitPoints);
+
+}  // namespace quarn::game

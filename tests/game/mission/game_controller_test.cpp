@@ -1,0 +1,216 @@
+#include "engine/audio/audio_clips.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/scene/reflection.h"
+#include "game/mission/game_controller.h"
+#include "game/state/game_configuration.h"
+#include "game/state/game_world.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quarn::game {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// Stand-ins for the parts of a fight the controller drives.
+struct StandInLevel : Component, CampaignLevel, CampaignLevels {
+    int total = 20, killed = 0, headShotKills = 0;
+    void EnemyKilled(Transform*, bool isHeadShot) override { ++killed, headShotKills += isHeadShot; }
+    int totalEnemies() const override { return total; }
+    int enemiesKilled() const override { return killed; }
+    CampaignLevel* currentLevel() override { return this; }
+    bool started = false;
+    void awake() override {
+        started = true;
+        GameController::Instance->StartGame();
+    }
+};
+
+struct StandInMatch : Component, RoyaleMatch {
+    int kills = 0;
+    void EnemyKilled(Transform*, bool, bool) override { ++kills; }
+};
+
+struct StandInHud : Component, MissionHud {
+    std::vector<FightSummary> completed, lost;
+    int health = -1;
+    void updateEnemies(int, int) override {}
+    void UpdateHealth(int h) override { health = h; }
+    void MissionComplete(const FightSummary& s) override { completed.push_back(s); }
+    void GameOver(const FightSummary& s) override { lost.push_back(s); }
+};
+
+struct StandInPlayer : Component, PlayerVitals {
+    float hp = 100;
+    float hitPoints() const override { return hp; }
+};
+
+class FightTest : public ::testing::Test {
+protected:
+    FightTest() : folder_(std::filesystem::temp_directory_path() / "quarn-fight-test") {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        world.addService<PreferenceStore>(folder_.string(), world.log());
+        world.addService<AudioClips>(world.log());
+        audio = &world.addService<AudioDevice>(world, AudioOutput::None);
+        GameConfiguration::gameMode = GameMode::Campaign;
+    }
+    ~FightTest() override {
+        GameController::Instance.reset();
+        GameConfiguration::gameMode = GameMode::Campaign;
+        std::filesystem::remove_all(folder_);
+    }
+    // Builds the gameplay scene's skeleton and activates it, as a scene load does.
+    GameController& buildScene() {
+        GameObject& root = world.createObject("Gameplay", nullptr, false);
+        GameObject& levels = world.createObject("LevelsManager", &root.transform(), false);
+        level = &levels.addComponent<StandInLevel>();
+        GameObject& royale = world.createObject("BattleRoyaleManager", &root.transform(), false);
+        match = &royale.addComponent<StandInMatch>();
+        GameObject& ui = world.createObject("InGameUi", &root.transform(), false);
+        hud = &ui.addComponent<StandInHud>();
+        GameObject& body = world.createObject("Player", &root.transform(), false);
+        player = &body.addComponent<StandInPlayer>();
+        GameObject& holder = world.createObject("GameController", &root.transform());
+        music = &holder.addComponent<AudioSource>();
+        music->playOnAwake = false;
+        music->clip = "music_mission";
+        music->loop = true;
+        auto& controller = holder.addComponent<GameController>();
+        controller.levelsManager = &levels;
+        controller.battleRoyaleManager = &royale;
+        controller.inGameUiManager = &ui;
+        controller.MainPlayer = &body;
+        controller.fpsPlayer = &body;
+        root.setActive(true);
+        return controller;
+    }
+    void run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += kFrame) world.frame(kFrame);
+    }
+
+    std::filesystem::path folder_;
+    World world;
+    CurrentWorldScope scope{world};
+    StandInLevel* level = nullptr;
+    StandInMatch* match = nullptr;
+    StandInHud* hud = nullptr;
+    StandInPlayer* player = nullptr;
+    AudioDevice* audio = nullptr;
+    AudioSource* music = nullptr;
+};
+
+const bool registered = [] {
+    reflectComponent<StandInLevel>("StandInLevel");
+    reflectComponent<StandInMatch>("StandInMatch");
+    reflectComponent<StandInHud>("StandInHud");
+    reflectComponent<StandInPlayer>("StandInPlayer");
+    return true;
+}();
+
+TEST_F(FightTest, CampaignStartsAtCreationAndCountsOnlyThePlayersHeadShots) {
+    auto& controller = buildScene();
+    EXPECT_TRUE(level->started);
+    EXPECT_EQ(controller.gameStatus, GameStatus::Playing);
+    EXPECT_TRUE(player->gameObject().activeInHierarchy());
+    controller.EnemyKill(false, nullptr, true, "npc", "npc");
+    controller.EnemyKill(true, nullptr, true, "player", "npc");
+    controller.EnemyKill(true, nullptr, false, "player", "npc");
+    EXPECT_EQ(controller.headShots, 1);
+    EXPECT_EQ(level->killed, 3);
+    controller.TruckDestroy(nullptr);
+    EXPECT_EQ(level->killed, 4);
+}
+
+TEST_F(FightTest, BattleRoyaleRoutesKillsToTheMatchAndIgnoresTrucks) {
+    GameConfiguration::gameMode = GameMode::BattleRoyale;
+    auto& controller = buildScene();
+    EXPECT_FALSE(level->started);
+    EXPECT_EQ(controller.gameStatus, GameStatus::NotStarted) << "the drop-in starts the fight later";
+    controller.EnemyKill(true, nullptr, false, "", "");
+    controller.TruckDestroy(nullptr);
+    EXPECT_EQ(match->kills, 1);
+    EXPECT_EQ(level->killed, 0);
+    GameConfiguration::SetIntegerGameKeyValue(kLevelsClearedKey, 3);
+    controller.MissionComplete();
+    EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(kLevelsClearedKey), 3);
+}
+
+TEST_F(FightTest, TheSummaryComesOnceAfterOnePointFiveSecondsOfGameTime) {
+    auto& controller = buildScene();
+    GameConfiguration::CurrentLevel(4);
+    GameConfiguration::SetIntegerGameKeyValue(kLevelsClearedKey, 3);
+    for (int i = 0; i < 12; ++i) controller.EnemyKill(true, nullptr, i < 3, "", "");
+    player->hp = 87.9f;
+    controller.MissionComplete();
+    EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(kLevelsClearedKey), 4);
+    world.time().timeScale = 0;
+    run(3.0);
+    EXPECT_TRUE(hud->completed.empty()) << "the delay is in game time";
+    world.time().timeScale = 1;
+    run(1.45);
+    EXPECT_TRUE(hud->completed.empty());
+    controller.MissionOver();
+    controller.MissionComplete();
+    controller.TimeOver();
+    run(0.1);
+    ASSERT_EQ(hud->completed.size(), 1u);
+    EXPECT_EQ(hud->completed[0], (FightSummary{12, 1200, 3, 150, 87, 43}));
+    run(3.0);
+    EXPECT_EQ(hud->completed.size(), 1u);
+    EXPECT_TRUE(hud->lost.empty()) << "the first end call of a fight wins";
+    EXPECT_EQ(hud->health, 87);
+}
+
+TEST_F(FightTest, MusicFadesInOverPointEightSecondsAndOutBeforeTheSummary) {
+    GameConfiguration::SetIntegerGameKeyValue(GameKey::Sound, 1);
+    audio->setMasterVolume(0.3f);
+    auto& controller = buildScene();
+    EXPECT_FLOAT_EQ(audio->masterVolume(), 1.0f);
+    EXPECT_TRUE(music->isPlaying());
+    run(0.4);
+    EXPECT_NEAR(music->volume, 0.2f, 0.01f);
+    run(0.45);
+    EXPECT_FLOAT_EQ(music->volume, 0.4f);
+    controller.MissionOver();
+    run(0.85);
+    EXPECT_FLOAT_EQ(music->volume, 0.0f);
+    EXPECT_TRUE(hud->lost.empty());
+    run(0.7);
+    EXPECT_EQ(hud->lost.size(), 1u);
+}
+
+TEST_F(FightTest, AMissionIsSilentWhenSoundIsOff) {
+    struct Case {
+        bool stored;
+        int sound;
+        float master;
+    };
+    for (Case c : {Case{true, 0, 0.0f}, Case{true, 1, 1.0f}, Case{false, 0, 1.0f} /* missing counts as on */}) {
+        if (c.stored) GameConfiguration::SetIntegerGameKeyValue(GameKey::Sound, c.sound);
+        audio->setMasterVolume(0.5f);
+        GameController::Instance.reset();
+        buildScene();
+        EXPECT_FLOAT_EQ(audio->masterVolume(), c.master) << c.stored << c.sound;
+    }
+}
+
+TEST_F(FightTest, RandomNamesComeFromTheFixedList) {
+    auto& controller = buildScene();
+    EXPECT_EQ(GameController::RandomNames.size(), 59u);
+    EXPECT_EQ(GameController::RandomNames.front(), "Liam");
+    EXPECT_EQ(GameController::RandomNames.back(), "Silas");
+    for (int i = 0; i < 200; ++i) {
+        std::string name = controller.getRandomName();
+        EXPECT_NE(std::find(GameController::RandomNames.begin(), GameController::RandomNames.end(), name),
+                  GameController::RandomNames.end());
+    }
+}
+
+}  // namespace
+}  // namespace quarn::game
