@@ -1,11 +1,17 @@
 #include "app/game_run.h"
 
+#include "app/content_folder.h"
 #include "app/data_folder.h"
+#include "app/game_services.h"
 #include "app/options.h"
+#include "app/prefs_tool.h"
+#include "app/scene_dump.h"
 #include "app/windowed_run.h"
 #include "engine/core/world.h"
 
 #include <fmt/format.h>
+
+#include <iostream>
 
 namespace quarn::app {
 
@@ -24,26 +30,40 @@ int runHeadless(World& world, const Options& options) {
     return world.exitStatus();
 }
 
+void openLog(Log& log, const std::string& dataFolder) {
+    log.toStderr();
+    log.toFile(dataFolder + "/quarn.log");
+}
+
+int runPrefs(const Options& options) {
+    const std::string dataFolder = prepareDataFolder(options.dataDir, options.freshData);
+    Log log;
+    openLog(log, dataFolder);
+    return runPrefsTool(options.prefsCommand, dataFolder, log, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     if (auto status = parseCommandLine(argc, argv, options)) return *status;
+    if (!options.prefsCommand.empty()) return runPrefs(options);
+    if (options.dumpScene) return dumpScene(*options.dumpScene, findContentFolder(), std::cout, std::cerr);
 
     const std::string dataFolder = prepareDataFolder(options.dataDir, options.freshData);
     World world(options.seed);
-    world.log().toStderr();
-    world.log().toFile(dataFolder + "/quarn.log");
+    openLog(world.log(), dataFolder);
     world.log().info("quarn starting{}, data folder {}", options.headless ? " headless" : "", dataFolder);
-    if (!options.headless) return runWindowed(world, options, [&] { return finished(world, options); });
-    addHeadlessMediaServices(world);
-    const int status = runHeadless(world, options);
-    if (!options.screenshot.empty()) {
+    if (options.headless && !options.screenshot.empty()) {
         world.log().error("--screenshot {}: a headless run draws nothing; run without --headless "
                           "(with no display it draws offscreen)", options.screenshot);
-        return 1;
+        return 2;
     }
-    return status;
+    Window* window = options.headless ? nullptr : openWindow(world);
+    if (!options.headless && !window) return 1;
+    if (!addGameServices(world, dataFolder, findContentFolder(), window) || !loadStartupScene(world)) return 1;
+    const auto done = [&] { return finished(world, options); };
+    return window ? runWindowed(world, *window, options, done) : runHeadless(world, options);
 }
 
 }  // namespace quarn::app

@@ -1,46 +1,40 @@
 #include "app/windowed_run.h"
 
 #include "app/options.h"
-#include "engine/audio/audio_clips.h"
-#include "engine/audio/audio_device.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/input/sdl_input_pump.h"
 #include "engine/platform/window.h"
 #include "engine/platform/windowed_loop.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui_system.h"
 
 namespace quarn::app {
 
-namespace {
-
-void addAudio(World& world, AudioOutput output) {
-    world.addService<AudioClips>(world.log());
-    world.addService<AudioDevice>(world, output);
-}
-
-}  // namespace
-
-void addHeadlessMediaServices(World& world) {
-    world.addService<Renderer>(world, RenderBackend::None);
-    addAudio(world, AudioOutput::None);
-}
-
-int runWindowed(World& world, const Options& options, const std::function<bool()>& finished) {
-    Window* window = nullptr;
+Window* openWindow(World& world) {
     try {
-        // Added before the renderer, so the GL context outlives everything drawn with it.
-        window = &world.addService<Window>(WindowSettings{});
+        Window& window = world.addService<Window>(WindowSettings{});
+        if (window.offscreen()) world.log().info("no display: drawing offscreen");
+        return &window;
     } catch (const WindowError& e) {
         world.log().error("quarn: {}", e.what());
-        return 1;
+        return nullptr;
     }
-    if (window->offscreen()) world.log().info("no display: drawing offscreen");
-    auto& renderer = world.addService<Renderer>(world, RenderBackend::OpenGL, window->drawableSize());
-    addAudio(world, AudioOutput::Device);
+}
 
+int runWindowed(World& world, Window& window, const Options& options, const std::function<bool()>& finished) {
+    auto& renderer = *world.service<Renderer>();
+    Input& input = *world.service<Input>();
+    SdlInputPump pump(input);
     WindowedLoopHooks hooks;
-    hooks.onResize = [&](glm::ivec2 size) { renderer.setScreenSize(size); };
+    hooks.onEvent = [&](const void* event) { pump.handle(event); };
+    hooks.onResize = [&](glm::ivec2 size) {
+        renderer.setScreenSize(size);
+        input.setScreenSize(size);
+        if (auto* ui = world.service<UiSystem>()) ui->setScreenSize(size);
+    };
     hooks.shouldStop = finished;
-    runWindowedLoop(world, *window, hooks);
+    runWindowedLoop(world, window, hooks);
     world.quit();
     if (!options.screenshot.empty() && !renderer.saveScreenshot(options.screenshot)) return 1;
     return world.exitStatus();

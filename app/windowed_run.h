@@ -3,20 +3,20 @@
 #include <functional>
 
 namespace quarn {
+class Window;
 class World;
-}
+}  // namespace quarn
 
 namespace quarn::app {
 
 struct Options;
 
-// Opens the window (offscreen when there is no display), adds the renderer and the audio services,
-// and runs frames until the window closes, the game quits or `finished` says so; then writes
-// --screenshot. Returns the exit status (1 when no window can be made or the screenshot fails).
-int runWindowed(World& world, const Options& options, const std::function<bool()>& finished);
+// Opens the window (offscreen when there is no display) as the world's first service, so the GL
+// context outlives everything drawn with it; null (with the error logged) when none can be made.
+Window* openWindow(World& world);
 
-// The services a headless run keeps in place of the real ones: an inert renderer (quality level,
-// no drawing), the clip library and a mixer without a device.
-void addHeadlessMediaServices(World& world);
+// Runs frames until the window closes, the game quits or `finished` says so, feeding SDL's events
+// to the input service; then writes --screenshot. Returns the exit status (1 when the screenshot fails).
+int runWindowed(World& world, Window& window, const Options& options, const std::function<bool()>& finished);
 
 }  // namespace quarn::app

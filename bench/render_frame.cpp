@@ -94,6 +94,7 @@ BENCHMARK(BM_RenderFrame)
     ->Args({1, 300})
     ->Args({0, 300})
     ->Args({2, 1000})
+    ->Args({2, 0})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);

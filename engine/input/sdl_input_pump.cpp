@@ -77,6 +77,7 @@ bool SdlInputPump::handle(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
         case SDL_MOUSEWHEEL: handleMouse(e); return true;
         case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
         case SDL_CONTROLLERAXISMOTION:
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: handleController(e); return true;
@@ -125,6 +126,10 @@ void SdlInputPump::handleController(const SDL_Event& e) {
         if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) controllers_->open.push_back(c);
         return;
     }
+    if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+        releaseController(e.cdevice.which);
+        return;
+    }
     if (e.type == SDL_CONTROLLERAXISMOTION) {
         const char* name = axisName(e.caxis.axis);
         if (!name) return;
@@ -144,6 +149,21 @@ void SdlInputPump::handleController(const SDL_Event& e) {
     dpad_[pad] = down;
     input_.injectGamepadAxis("Dpad X", float(dpad_[3]) - float(dpad_[2]));
     input_.injectGamepadAxis("Dpad Y", float(dpad_[0]) - float(dpad_[1]));
+}
+
+// A controller pulled out mid-game must not leave its buttons held or its sticks pushed.
+void SdlInputPump::releaseController(std::int32_t instance) {
+    if (SDL_GameController* c = SDL_GameControllerFromInstanceID(instance)) {
+        SDL_GameControllerClose(c);
+        std::erase(controllers_->open, c);
+    }
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+        if (const char* name = buttonName(static_cast<Uint8>(b))) input_.injectGamepadButton(name, false);
+    for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a)
+        if (const char* name = axisName(static_cast<Uint8>(a))) input_.injectGamepadAxis(name, 0);
+    std::fill(std::begin(dpad_), std::end(dpad_), false);
+    input_.injectGamepadAxis("Dpad X", 0);
+    input_.injectGamepadAxis("Dpad Y", 0);
 }
 
 // Small ids, reused once a finger lifts, as touch lists usually number them.

@@ -21,6 +21,8 @@ public:
 
     // Feeds one event; false for events that are not input (the caller handles those).
     bool handle(const SDL_Event& event);
+    // The same for the platform layer's opaque event pointer, so callers need no SDL header.
+    bool handle(const void* sdlEvent) { return handle(*static_cast<const SDL_Event*>(sdlEvent)); }
 
     static constexpr int kMouseFinger = -1;
 
@@ -29,6 +31,7 @@ private:
     void handleMouse(const SDL_Event& e);
     void handleController(const SDL_Event& e);
     void handleFinger(const SDL_Event& e);
+    void releaseController(std::int32_t instance);
     glm::vec2 fromTop(float x, float y) const;
     std::optional<int> fingerFor(std::int64_t sdlFinger, bool began);
 

@@ -44,8 +44,6 @@ public:
     virtual ColliderShape shape() const = 0;
     // The rigid body this collider moves with, if any (on this object or an ancestor).
     Rigidbody* attachedRigidbody() const;
-    // Whether the physics world currently holds this collider.
-    bool inPhysicsWorld() const { return link_ != nullptr; }
 
     void onEnable() override;
     void onDisable() override;

@@ -1,5 +1,6 @@
 #pragma once
-// A static triangle mesh (ground, buildings). On a moving rigid body it stays where it is.
+// A static triangle mesh (ground, buildings). Under a rigid body it does not join the body: it follows
+// the object as static geometry that only triggers and other bodies meet.
 #include "engine/physics/collider.h"
 
 namespace quarn {

@@ -59,8 +59,6 @@ public:
     void add(RaycastVehicle& vehicle);
     void remove(RaycastVehicle& vehicle);
 
-    physics_detail::Scene& scene() { return *scene_; }
-
 private:
     bool seesTriggers(QueryTriggerInteraction q) const;
     std::unique_ptr<physics_detail::Scene> scene_;

@@ -66,6 +66,7 @@ json writeCalls(const BoundCallList& list) {
 
 json writeFloat(float value) {
     if (!std::isfinite(value)) return value;
+    if (value == 0.0f) return 0.0;  // no "-0" in files
     return std::stod(fmt::format("{}", value));
 }
 

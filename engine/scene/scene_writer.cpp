@@ -5,6 +5,10 @@
 #include "engine/scene/field_writer.h"
 #include "engine/scene/scene_loader.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace quarn {
 
 using json = nlohmann::ordered_json;
@@ -48,13 +52,44 @@ json writeObject(const GameObject& o, const SceneBuild* build, bool root) {
     return out;
 }
 
+bool isScalar(const json& v) { return !v.is_array() && !v.is_object(); }
+
+std::string scalarText(const json& v) {
+    return v.is_number_float() ? fmt::format("{}", v.get<double>()) : v.dump();
+}
+
+// Two-space indents like any JSON, but a list of plain values stays on one line: [0, 1.5, 0].
+void format(const json& v, int depth, std::string& out) {
+    const std::string indent(static_cast<std::size_t>(depth + 1) * 2, ' '), close(static_cast<std::size_t>(depth) * 2, ' ');
+    if (isScalar(v)) {
+        out += scalarText(v);
+    } else if (v.empty()) {
+        out += v.is_array() ? "[]" : "{}";
+    } else if (v.is_array() && std::all_of(v.begin(), v.end(), isScalar)) {
+        out += '[';
+        for (std::size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + scalarText(v[i]);
+        out += ']';
+    } else {
+        out += v.is_array() ? "[\n" : "{\n";
+        bool first = true;
+        for (auto it = v.begin(); it != v.end(); ++it, first = false) {
+            out += (first ? "" : ",\n") + indent;
+            if (v.is_object()) out += json(it.key()).dump() + ": ";
+            format(*it, depth + 1, out);
+        }
+        out += "\n" + close + (v.is_array() ? "]" : "}");
+    }
+}
+
 }  // namespace
 
 std::string writeScene(const World& world, int scene, const SceneBuild* build) {
     json objects = json::array();
     for (const GameObject* root : world.roots())
         if (root->scene() == scene && !root->destroying()) objects.push_back(writeObject(*root, build, true));
-    return json{{"objects", std::move(objects)}}.dump(2) + "\n";
+    std::string out;
+    format(json{{"objects", std::move(objects)}}, 0, out);
+    return out + "\n";
 }
 
 }  // namespace quarn

@@ -1,3 +1,4 @@
+#include "app/game_services.h"
 #include "app/options.h"
 #include "app/windowed_run.h"
 #include "engine/core/world.h"
@@ -18,9 +19,12 @@ TEST(WindowedRun, StopsAtTheFrameLimitAndWritesTheScreenshot) {
     Options options;
     options.frames = 3;
     options.screenshot = shot.string();
+    const auto data = std::filesystem::temp_directory_path() / "quarn_windowed_run_data";
     World world;
-    const int status = runWindowed(world, options, [&] { return world.time().frameCount >= *options.frames; });
-    if (status != 0 && world.log().contains("cannot")) GTEST_SKIP() << "no window can be made here";
+    Window* window = openWindow(world);
+    if (!window) GTEST_SKIP() << "no window can be made here";
+    ASSERT_TRUE(addGameServices(world, data.string(), std::string(QUARN_SOURCE_DIR) + "/content", window));
+    const int status = runWindowed(world, *window, options, [&] { return world.time().frameCount >= *options.frames; });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(world.time().frameCount, 3);
     ASSERT_NE(world.service<Renderer>(), nullptr);
@@ -30,8 +34,9 @@ TEST(WindowedRun, StopsAtTheFrameLimitAndWritesTheScreenshot) {
 }
 
 TEST(WindowedRun, HeadlessRunsKeepAnInertRendererAndASilentMixer) {
+    const auto data = std::filesystem::temp_directory_path() / "quarn_headless_run_data";
     World world;
-    addHeadlessMediaServices(world);
+    ASSERT_TRUE(addGameServices(world, data.string(), std::string(QUARN_SOURCE_DIR) + "/content", nullptr));
     ASSERT_NE(world.service<Renderer>(), nullptr);
     EXPECT_EQ(world.service<Renderer>()->backend(), RenderBackend::None);
     world.service<Renderer>()->setQualityLevel(0);

@@ -74,10 +74,24 @@ TEST_F(Pump, ControllerSticksButtonsAndPad) {
     pad.type = SDL_CONTROLLERBUTTONDOWN;
     pad.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
     send(pad);
+    SDL_Event start{};
+    start.type = SDL_CONTROLLERBUTTONDOWN;
+    start.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+    send(start);
     world.frame(0.016);
     EXPECT_FLOAT_EQ(input.getAxisRaw("Joystick Move Y"), 1);
     EXPECT_FLOAT_EQ(input.getAxisRaw("Xbox Dpad X"), 1);
     EXPECT_FLOAT_EQ(input.getAxisRaw("Xbox Dpad Y"), 0);
+    EXPECT_TRUE(input.getButton("Pause"));
+
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = 1234;
+    send(removed);
+    world.frame(0.016);
+    EXPECT_FLOAT_EQ(input.getAxisRaw("Joystick Move Y"), 0) << "a pulled-out controller lets go";
+    EXPECT_FLOAT_EQ(input.getAxisRaw("Xbox Dpad X"), 0);
+    EXPECT_FALSE(input.getButton("Pause"));
 }
 
 TEST_F(Pump, FingersGetSmallIdsAndOtherEventsAreLeftToTheCaller) {

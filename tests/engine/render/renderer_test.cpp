@@ -125,6 +125,16 @@ TEST_F(OffscreenTest, QualityLevelsCoarsenRoundMeshesAtOnce) {
     EXPECT_EQ(renderer->qualityLevel(), 0);
 }
 
+TEST_F(OffscreenTest, AResizedScreenIsDrawnAtItsNewSize) {
+    addMesh(MeshKind::Box, {0, 0, 3}, {1, 0, 0, 1});
+    renderer->setScreenSize({64, 48});
+    const Image image = drawFrame();
+    EXPECT_EQ(image.width, 64);
+    EXPECT_EQ(image.height, 48);
+    EXPECT_GT(image.pixel(32, 24).x, 40);
+    EXPECT_TRUE(near(rgbOf(image.pixel(0, 0)), kBlue, 0));
+}
+
 TEST_F(OffscreenTest, CamerasDrawInDepthOrderIntoTheirRectangles) {
     auto& overlay = world.createObject("Overlay").addComponent<Camera>();
     overlay.depth = 1;

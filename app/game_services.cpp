@@ -1,0 +1,41 @@
+#include "app/game_services.h"
+
+#include "engine/audio/audio_clips.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/window.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/ui_system.h"
+#include "game/state/game_world.h"
+
+#include <filesystem>
+
+namespace quarn::app {
+
+namespace fs = std::filesystem;
+
+bool addGameServices(World& world, const std::string& dataFolder, const std::string& contentFolder, Window* window) {
+    auto& input = world.addService<Input>(world);
+    if (!input.loadBindings((fs::path(contentFolder) / "input.json").string())) return false;
+    world.addService<UiSystem>(world);
+    world.addService<PhysicsWorld>(world);
+    if (window) {
+        world.addService<Renderer>(world, RenderBackend::OpenGL, window->drawableSize());
+    } else {
+        world.addService<Renderer>(world, RenderBackend::None);
+    }
+    world.addService<AudioClips>(world.log());
+    world.addService<AudioDevice>(world, window ? AudioOutput::Device : AudioOutput::None);
+    world.addService<PreferenceStore>(dataFolder, world.log());
+    world.addService<SceneManager>(world, (fs::path(contentFolder) / "scenes" / "build_list.json").string());
+    game::setCurrentWorld(&world);
+    return true;
+}
+
+bool loadStartupScene(World& world) { return world.service<SceneManager>()->loadScene(0); }
+
+}  // namespace quarn::app

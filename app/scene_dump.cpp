@@ -1,0 +1,29 @@
+#include "app/scene_dump.h"
+
+#include "engine/core/world.h"
+#include "engine/scene/build_list.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_writer.h"
+
+#include <filesystem>
+#include <ostream>
+
+namespace quarn::app {
+
+int dumpScene(int buildIndex, const std::string& contentFolder, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const auto list = readBuildList((std::filesystem::path(contentFolder) / "scenes" / "build_list.json").string(), &error);
+    if (!list) return err << "quarn: " << error << '\n', 1;
+    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= list->scenes.size()) {
+        err << "quarn: no scene with build index " << buildIndex << ": the build list has " << list->scenes.size() << '\n';
+        return 1;
+    }
+    World world;
+    SceneBuild build(world, list->scenes[buildIndex].file, world.createScene());
+    if (!build.readAndParse() || !build.build(build.objectCount()) || !build.resolveReferences())
+        return err << "quarn: " << build.error() << '\n', 1;
+    out << writeScene(world, build.scene(), &build);
+    return 0;
+}
+
+}  // namespace quarn::app

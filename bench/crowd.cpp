@@ -1,0 +1,154 @@
+// 100 agents walking a 200 x 200 map with 200 obstacles, one crowd update per frame: the frames of a
+// World moving NavMeshAgents, against a DetourCrowd on the same mesh driven directly.
+#include "bench/paired_ratio.h"
+#include "engine/core/world.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/physics/box_collider.h"
+
+#include <cmath>
+
+#include <DetourAlloc.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+
+namespace {
+
+using namespace quarn;
+
+constexpr int kAgents = 100;
+constexpr float kFrame = 1.0f / 30;
+
+void buildMap(World& world) {
+    GameObject& ground = world.createObject("ground");
+    ground.transform().setPosition({0, -0.5f, 0});
+    ground.addComponent<BoxCollider>().size = {200, 1, 200};
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> at(-95, 95), size(1, 6);
+    for (int i = 0; i < 200; ++i) {
+        GameObject& o = world.createObject("obstacle");
+        o.transform().setPosition({at(rng), 1, at(rng)});
+        o.addComponent<BoxCollider>().size = {size(rng), 2, size(rng)};
+    }
+}
+
+// Start and goal of each agent, and the goal it turns back to when it arrives: the same in both runs.
+struct Route {
+    glm::vec3 a, b;
+};
+
+std::vector<Route> routes(const NavMesh& nav) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> at(-90, 90);
+    std::vector<Route> out;
+    while (int(out.size()) < kAgents) {
+        const auto a = nav.samplePosition({at(rng), 0, at(rng)}, 1);
+        const auto b = nav.samplePosition({at(rng), 0, at(rng)}, 1);
+        if (a && b) out.push_back({*a, *b});
+    }
+    return out;
+}
+
+struct Ours {
+    World world;
+    NavMesh& nav = world.addService<NavMesh>(world);
+    std::vector<NavMeshAgent*> agents;
+    std::vector<Route> plan;
+    Ours() {
+        buildMap(world);
+        nav.build();
+        plan = routes(nav);
+        for (const Route& r : plan) {
+            GameObject& o = world.createObject("agent");
+            o.transform().setPosition(r.a);
+            auto& agent = o.addComponent<NavMeshAgent>();
+            agent.setDestination(r.b);
+            agents.push_back(&agent);
+        }
+    }
+    void frame() {
+        world.frame(kFrame);
+        for (std::size_t i = 0; i < agents.size(); ++i) {
+            NavMeshAgent& a = *agents[i];
+            if (glm::distance(a.transform().position(), a.destination()) < 1)
+                a.setDestination(a.destination() == plan[i].b ? plan[i].a : plan[i].b);
+        }
+    }
+};
+
+struct Raw {
+    dtNavMesh* mesh = dtAllocNavMesh();
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    dtCrowd* crowd = dtAllocCrowd();
+    dtQueryFilter filter;
+    std::vector<Route> plan;
+    std::vector<glm::vec3> goal;
+    explicit Raw(const Ours& ours) : plan(ours.plan) {
+        const auto& tile = ours.nav.tileData();
+        auto* data = static_cast<unsigned char*>(dtAlloc(int(tile.size()), DT_ALLOC_PERM));
+        std::memcpy(data, tile.data(), tile.size());
+        mesh->init(data, int(tile.size()), DT_TILE_FREE_DATA);
+        query->init(mesh, 2048);
+        crowd->init(512, 2, mesh);
+        dtCrowdAgentParams p{};
+        p.radius = 0.5f, p.height = 2, p.maxAcceleration = 8, p.maxSpeed = 3.5f;
+        p.collisionQueryRange = 6, p.pathOptimizationRange = 15;
+        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        p.obstacleAvoidanceType = 3, p.separationWeight = 2;
+        for (const Route& r : plan) {
+            const int i = crowd->addAgent(&r.a.x, &p);
+            goal.push_back(r.b);
+            target(i, r.b);
+        }
+    }
+    ~Raw() {
+        dtFreeCrowd(crowd);
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMesh(mesh);
+    }
+    void target(int i, glm::vec3 to) {
+        const float reach[3] = {2, 4, 2};
+        dtPolyRef ref = 0;
+        float at[3];
+        query->findNearestPoly(&to.x, reach, &filter, &ref, at);
+        crowd->requestMoveTarget(i, ref, at);
+    }
+    void frame() {
+        crowd->update(kFrame, nullptr);
+        for (int i = 0; i < kAgents; ++i) {
+            const float* p = crowd->getAgent(i)->npos;
+            if (glm::distance(glm::vec3(p[0], p[1], p[2]), goal[i]) < 1) {
+                goal[i] = goal[i] == plan[i].b ? plan[i].a : plan[i].b;
+                target(i, goal[i]);
+            }
+        }
+    }
+};
+
+void OursFrame(benchmark::State& state) {
+    Ours ours;
+    for (auto _ : state) ours.frame();
+}
+
+void DetourCrowdFrame(benchmark::State& state) {
+    Ours ours;  // only for the mesh and the routes
+    Raw raw(ours);
+    for (auto _ : state) raw.frame();
+}
+
+BENCHMARK(OursFrame)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5);
+BENCHMARK(DetourCrowdFrame)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return quarn::bench::runWithRatios(
+        argc, argv, {{"crowd frame, ours / DetourCrowd", "OursFrame", "DetourCrowdFrame", 1.15}},
+        {{"100 agents, one frame through our layer", "OursFrame", 1.0, "ms"}});
+}

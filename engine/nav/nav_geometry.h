@@ -1,0 +1,25 @@
+#pragma once
+// World-space triangles the navigation mesh is built from, gathered from a scene's static colliders.
+#include "engine/core/world.h"
+#include "engine/nav/nav_mesh_settings.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace quarn {
+
+struct NavGeometry {
+    std::vector<float> vertices;  // x, y, z per vertex
+    std::vector<int> triangles;   // three vertex indices per triangle, counter-clockwise seen from above
+    void addTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c);
+    int vertexCount() const { return static_cast<int>(vertices.size() / 3); }
+    int triangleCount() const { return static_cast<int>(triangles.size() / 3); }
+};
+
+// Every active, solid collider without a rigid body; spheres and capsules count as their boxes.
+NavGeometry gatherStaticGeometry(const World& world);
+
+// Changes whenever the geometry or the settings change; names the cached mesh.
+std::uint64_t navMeshHash(const NavGeometry& geometry, const NavMeshSettings& settings);
+
+}  // namespace quarn

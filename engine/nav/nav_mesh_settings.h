@@ -1,0 +1,16 @@
+#pragma once
+// How the navigation mesh is built: the agent it is made for and the voxel size Recast works at.
+namespace quarn {
+
+struct NavMeshSettings {
+    float agentRadius = 0.5f;
+    float agentHeight = 2.0f;
+    float agentMaxClimb = 0.4f;   // highest step an agent walks up
+    float agentMaxSlope = 45.0f;  // degrees
+    float cellSize = 0.3f;        // horizontal voxel size
+    float cellHeight = 0.2f;
+    float minRegionArea = 8;      // cells; islands smaller than this square are dropped
+    friend bool operator==(const NavMeshSettings&, const NavMeshSettings&) = default;
+};
+
+}  // namespace quarn

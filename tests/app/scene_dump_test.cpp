@@ -1,0 +1,110 @@
+#include "app/game_services.h"
+#include "app/scene_dump.h"
+#include "engine/core/world.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/scene/scene_manager.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <sstream>
+
+namespace quarn::app {
+namespace {
+
+using quarn::testing::TempFolder;
+
+const char* const kBuildList = R"({"scenes": [{"name": "startup", "file": "startup.json"}]})";
+
+TEST(SceneDump, PrintsTheTreeWithoutRunningIt) {
+    TempFolder content;
+    content.write("scenes/build_list.json", kBuildList);
+    content.write("scenes/startup.json", R"({"objects": [{"name": "Root", "active": false,
+        "children": [{"name": "Leaf", "transform": {"position": [0, 1.5, 0]}}]}]})");
+    std::ostringstream out, err;
+    EXPECT_EQ(dumpScene(0, content.path(), out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), R"({
+  "objects": [
+    {
+      "name": "Root",
+      "active": false,
+      "transform": {
+        "position": [0, 0, 0],
+        "rotation": [0, 0, 0],
+        "scale": [1, 1, 1]
+      },
+      "children": [
+        {
+          "name": "Leaf",
+          "transform": {
+            "position": [0, 1.5, 0],
+            "rotation": [0, 0, 0],
+            "scale": [1, 1, 1]
+          }
+        }
+      ]
+    }
+  ]
+}
+)");
+}
+
+TEST(SceneDump, ABrokenOrMissingSceneExitsWithOne) {
+    TempFolder content;
+    content.write("scenes/build_list.json", kBuildList);
+    content.write("scenes/startup.json", R"({"objects": [{"name": 3}]})");
+    std::ostringstream out, err;
+    EXPECT_EQ(dumpScene(0, content.path(), out, err), 1);
+    EXPECT_NE(err.str().find("at /objects/0/name: expected a string, found 3"), std::string::npos) << err.str();
+    EXPECT_EQ(dumpScene(4, content.path(), out, err), 1);
+    EXPECT_NE(err.str().find("no scene with build index 4: the build list has 1"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+}
+
+// The shipped input bindings, which every boot reads.
+void copyInputBindings(const TempFolder& content) {
+    std::ifstream in(std::string(QUARN_SOURCE_DIR) + "/content/input.json");
+    content.write("input.json", std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+TEST(GameBoot, LoadsTheStartUpSceneWithItsServices) {
+    TempFolder content, data;
+    content.write("scenes/build_list.json", kBuildList);
+    content.write("scenes/startup.json", R"({"objects": [{"name": "Initializer"}]})");
+    copyInputBindings(content);
+    World world;
+    ASSERT_TRUE(addGameServices(world, data.path(), content.path(), nullptr));
+    ASSERT_TRUE(loadStartupScene(world));
+    EXPECT_NE(world.find("Initializer"), nullptr);
+    ASSERT_NE(world.service<PreferenceStore>(), nullptr);
+    EXPECT_EQ(world.service<PreferenceStore>()->path(), data.file("prefs.sqlite3"));
+    EXPECT_EQ(world.service<SceneManager>()->activeSceneIndex(), 0);
+}
+
+TEST(GameBoot, ABrokenStartUpSceneFailsTheBoot) {
+    TempFolder content, data;
+    content.write("scenes/build_list.json", kBuildList);
+    content.write("scenes/startup.json", "{ not json");
+    copyInputBindings(content);
+    World world;
+    ASSERT_TRUE(addGameServices(world, data.path(), content.path(), nullptr));
+    EXPECT_FALSE(loadStartupScene(world));
+    EXPECT_TRUE(world.log().contains("startup.json': not valid JSON"));
+}
+
+TEST(GameBoot, TheShippedScenesBoot) {
+    const char* bin = std::getenv("QUARN_BIN");
+    if (!bin) GTEST_SKIP() << "QUARN_BIN is not set (run through ctest)";
+    TempFolder data;
+    const std::string command = std::string(bin) + " --headless --frames 5 --data-dir '" + data.path() + "' 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    for (int index = 0; index < 3; ++index) {
+        const std::string dump = std::string(bin) + " --dump-scene " + std::to_string(index) + " > /dev/null";
+        EXPECT_EQ(std::system(dump.c_str()), 0) << "scene " << index;
+    }
+}
+
+}  // namespace
+}  // namespace quarn::app
