@@ -1,0 +1,32 @@
+#pragma once
+// The settings of this build that are not the player's: outside addresses, the application's
+// identifier and the ad keys, read from content/settings.json rather than built in.
+#include "kits/ads/local_ad_provider.h"
+
+#include <string>
+
+namespace quarn {
+class Log;
+class World;
+}  // namespace quarn
+
+namespace quarn::game {
+
+struct AppSettings {
+    std::string storeDetailsPrefix;  // the store's details address, completed by applicationId
+    std::string developerPage;
+    std::string privacyPage;
+    std::string applicationId;
+    std::string adsAppKey;
+    std::string adsTestKey;  // replaces adsAppKey in test mode
+    ads::LocalAdSettings localAds;
+
+    // A missing or bad file gives one error line naming it and what was wrong, and empty settings.
+    static AppSettings load(const std::string& path, Log& log);
+};
+
+// The world's settings, read from the content folder on first use.
+const AppSettings& appSettings(World& world);
+std::string contentPath(const std::string& relative);
+
+}  // namespace quarn::game
