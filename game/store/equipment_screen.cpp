@@ -3,6 +3,7 @@
 #include "engine/scene/reflection.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/menus/ui_screen.h"
 #include "game/state/game_configuration.h"
 #include "game/store/store_menu_bridge.h"
 #include "game/store/weapon_item.h"
@@ -41,7 +42,9 @@ void EquipmentScreen::awake() {
     for (const Ref<GameObject>& gun : guns)
         if (gun) gun->setActive(false);
     awoken_ = true;
-    show();
+    // The page's OnShow is bound to show(); without a page the screen refreshes itself.
+    if (auto* page = gameObject().getComponent<UIScreen>()) page->OnShow.invoke();
+    else show();
 }
 
 void EquipmentScreen::setWeapon(WeaponItem& item) { weapons.emplace_back(&item); }

@@ -3,7 +3,7 @@
 namespace quarn::game {
 namespace {
 
-using testing::StorePage;
+using quarn::testing::StorePage;
 
 bool modelShown(EquipmentScreen& screen, WeaponName weapon) {
     return screen.guns[static_cast<std::size_t>(weapon)]->activeSelf();
@@ -12,7 +12,7 @@ bool modelShown(EquipmentScreen& screen, WeaponName weapon) {
 TEST_F(StorePage, AFreshPlayerSeesM4AndM1911) {
     build();
     EXPECT_EQ(EquipmentScreen::instance.get(), equipment);
-    EXPECT_EQ(equipment->weapons.size(), store->dic_AllWeapons.size());
+    EXPECT_EQ(equipment->weapons.size(), shop->dic_AllWeapons.size());
     EXPECT_EQ(equipment->txt_PrimaryWeapon->text, "M4");
     EXPECT_EQ(equipment->txt_SecondaryWeapon->text, "M1911");
     EXPECT_EQ(equipment->img_PrimaryWeapon->sprite, "icon_M4");
@@ -38,14 +38,15 @@ TEST_F(StorePage, TheTwoButtonsOpenTheStoreOnTheSlotsCategory) {
     tab("Sniper").OnCategoryClick();
     equipment->openScreen(1);
     EXPECT_EQ(prefs->getInt("selectedWeaponType"), 0);
-    EXPECT_EQ(store->currentCategory->weaponCategory, "Assault");
+    EXPECT_EQ(shop->currentCategory->weaponCategory, "Assault");
     EXPECT_EQ(shownName(), "M4");
     EXPECT_EQ(equipLabel(), "Equipped");
-    EXPECT_TRUE(world.log().contains("go to page WeaponSelectionScreen"));
+    settle();
+    EXPECT_EQ(activePage(), UIScreenType::WeaponSelectionScreen);
 
     equipment->openScreen(2);
     EXPECT_EQ(prefs->getInt("selectedWeaponType"), 1);
-    EXPECT_EQ(store->currentCategory->weaponCategory, "Pistols");
+    EXPECT_EQ(shop->currentCategory->weaponCategory, "Pistols");
     EXPECT_EQ(shownName(), "M1911");
     EXPECT_EQ(equipLabel(), "Equipped");
 }

@@ -11,7 +11,8 @@
 #include "game/store/equipment_screen.h"
 #include "game/store/weapon_item.h"
 #include "game/store/weapon_store_manager.h"
-#include "tests/game/store/store_fixture.h"
+#include "game/menus/ui_screen.h"
+#include "tests/game/menus/menu_fixture.h"
 
 namespace quarn::testing {
 
@@ -63,7 +64,7 @@ inline std::vector<game::WeaponCategory> smallCatalogue() {
     };
 }
 
-class StorePage : public StoreWorld {
+class StorePage : public game::testing::MenuFixture {
 protected:
     ~StorePage() override {
         game::WeaponStoreManager::instance.reset();
@@ -82,59 +83,68 @@ protected:
         return o;
     }
 
-    void writeFirstRunDefaults() {
-        world.createObject("Config").addComponent<game::GameConfiguration>();
-        game::GameConfiguration::instance.reset();
-    }
-
-    // Builds both pages; the store builds itself when activated.
+    // Builds the menu with a main page and both store pages; the store builds itself when the menu
+    // is activated, after the equipment page.
     void build(std::vector<game::WeaponCategory> catalogue = smallCatalogue()) {
-        writeFirstRunDefaults();
-        GameObject& root = world.createObject("MenuRoot", nullptr, false);
-        Transform& r = root.transform();
-        buildEquipmentPage(r);
-        GameObject& page = panel(r, "WeaponStore");
-        store = &page.addComponent<game::WeaponStoreManager>();
-        store->weaponCategories = std::move(catalogue);
-        store->equipmentScreen = equipment;
-        buildTemplates(page.transform());
-        buildDetail(page.transform());
-        root.setActive(true);
+        beginMenu();
+        mainPage = &page(game::UIScreenType::MainScreen, true);
+        buildEquipmentPage();
+        storePage = &page(game::UIScreenType::WeaponSelectionScreen, false);
+        shop = &storePage->gameObject().addComponent<game::WeaponStoreManager>();
+        shop->weaponCategories = std::move(catalogue);
+        shop->equipmentScreen = equipment;
+        buildTemplates(storePage->transform());
+        buildDetail(storePage->transform());
+        addDim();
+        addPopup();
+        finishMenu();
     }
+    // Lets the page fades run to their end.
+    void settle() { run(1.0); }
+    game::UIScreenType activePage() const { return manager->activeScreen->screenID; }
 
     game::WeaponItem& tile(game::WeaponName name) {
-        for (auto& entry : store->dic_AllWeapons)
+        for (auto& entry : shop->dic_AllWeapons)
             if (entry.name == name) return *entry.weaponItem;
         throw std::runtime_error("no tile");
     }
     game::CategoryItem& tab(const std::string& name) {
-        for (auto& t : store->ref_WeaponCategories)
+        for (auto& t : shop->ref_WeaponCategories)
             if (t->category == name) return *t;
         throw std::runtime_error("no tab");
     }
     void show(game::WeaponName name) { tile(name).btn_Weapon->onClick.invoke(); }
-    std::string equipLabel() const { return store->txt_EquipWeapon->text; }
-    bool equipShown() const { return store->btn_EquipWeapon->gameObject().activeSelf(); }
-    bool upgradeShown() const { return store->pnl_UpgradeWeapon->activeSelf(); }
-    bool purchaseShown() const { return store->pnl_PurchaseWeapon->activeSelf(); }
-    std::string shownName() const { return store->txt_WeaponName->text; }
+    std::string equipLabel() const { return shop->txt_EquipWeapon->text; }
+    bool equipShown() const { return shop->btn_EquipWeapon->gameObject().activeSelf(); }
+    bool upgradeShown() const { return shop->pnl_UpgradeWeapon->activeSelf(); }
+    bool purchaseShown() const { return shop->pnl_PurchaseWeapon->activeSelf(); }
+    std::string shownName() const { return shop->txt_WeaponName->text; }
     void editSlot(int slot) { game::GameConfiguration::SetIntegerGameKeyValue(game::GameKey::selectedWeaponType, slot); }
     int cash() const { return game::GameConfiguration::GetIntegerGameKeyValue(game::GameKey::Dollars); }
     int gold() const { return game::GameConfiguration::GetIntegerGameKeyValue(game::GameKey::Gold); }
     std::string slotKey(game::GameKey slot) const { return game::GameConfiguration::GetStringGameKeyValue(slot); }
 
-    bool popupShown(const std::string& title, const std::string& text) {
-        return world.log().contains("popup \"" + title + "\": " + text);
+    bool popupShown(const std::string& title, const std::string& text) const {
+        return popupComponent->visibility && this->text(popupComponent->title) == title &&
+               this->text(popupComponent->description) == text && this->text(popupComponent->button1Text) == "OK";
     }
+    void pressPopupOk() { popupComponent->button1->onClick.invoke(); }
 
-    game::WeaponStoreManager* store = nullptr;
+    PreferenceStore* prefs = store;
+    game::WeaponStoreManager* shop = nullptr;
+    game::UIScreen* storePage = nullptr;
+    game::UIScreen* equipmentPage = nullptr;
     game::EquipmentScreen* equipment = nullptr;
     GameObject* models = nullptr;
 
 private:
-    void buildEquipmentPage(Transform& root) {
-        GameObject& page = panel(root, "Equipment");
+    void buildEquipmentPage() {
+        equipmentPage = &page(game::UIScreenType::EquipmentScreen, false);
+        GameObject& page = equipmentPage->gameObject();
         equipment = &page.addComponent<game::EquipmentScreen>();
+        equipmentPage->OnShow.addListener([screen = Ref<game::EquipmentScreen>(equipment)] {
+            if (screen) screen->show();
+        });
         equipment->txt_PrimaryWeapon = &child<Text>(page.transform(), "PrimaryName");
         equipment->txt_SecondaryWeapon = &child<Text>(page.transform(), "SecondaryName");
         equipment->img_PrimaryWeapon = &child<Image>(page.transform(), "PrimaryIcon");
@@ -147,8 +157,8 @@ private:
     void buildTemplates(Transform& page) {
         GameObject& tabs = panel(page, "Tabs");
         GameObject& showcases = panel(page, "Showcases");
-        store->pnl_WeaponCategory = &tabs.transform();
-        store->pnl_WeaponShowcase = &showcases.transform();
+        shop->pnl_WeaponCategory = &tabs.transform();
+        shop->pnl_WeaponShowcase = &showcases.transform();
 
         GameObject& tabTemplate = panel(page, "TabTemplate");
         auto& tab = tabTemplate.addComponent<game::CategoryItem>();
@@ -157,11 +167,11 @@ private:
         tab.btn_Category = &tabTemplate.addComponent<Button>();
         tab.txt_CategoryName = &child<Text>(tabTemplate.transform(), "Label");
         world.markTemplate(tabTemplate);
-        store->item_WeaponCategory = &tabTemplate;
+        shop->item_WeaponCategory = &tabTemplate;
 
         GameObject& showcaseTemplate = panel(page, "ShowcaseTemplate");
         world.markTemplate(showcaseTemplate);
-        store->item_WeaponShowcase = &showcaseTemplate;
+        shop->item_WeaponShowcase = &showcaseTemplate;
 
         GameObject& tileTemplate = panel(page, "TileTemplate");
         auto& tile = tileTemplate.addComponent<game::WeaponItem>();
@@ -174,39 +184,39 @@ private:
         tile.txt_WeaponPrice = &child<Text>(badge.transform(), "Price");
         tile.img_PriceIcon = &child<Image>(badge.transform(), "Currency");
         world.markTemplate(tileTemplate);
-        store->item_Weapon = &tileTemplate;
+        shop->item_Weapon = &tileTemplate;
 
         models = &panel(page, "Models");
-        store->pnl_WeaponModels = &models->transform();
+        shop->pnl_WeaponModels = &models->transform();
         for (int i = 0; i <= static_cast<int>(game::WeaponName::Unused); ++i)
             panel(models->transform(), std::string(game::weaponText(static_cast<game::WeaponName>(i))));
     }
 
     void buildDetail(Transform& page) {
-        store->txt_WeaponName = &child<Text>(page, "WeaponName");
+        shop->txt_WeaponName = &child<Text>(page, "WeaponName");
         for (auto [field, name] : {std::pair{&game::WeaponStoreManager::img_WeaponCurrentDamageBar, "DamageBar"},
                                    {&game::WeaponStoreManager::img_WeaponCurrentClipBar, "ClipBar"},
                                    {&game::WeaponStoreManager::img_WeaponCurrentRangeBar, "RangeBar"},
                                    {&game::WeaponStoreManager::img_WeaponUpgradeDamageBar, "NextDamageBar"},
                                    {&game::WeaponStoreManager::img_WeaponUpgradeClipBar, "NextClipBar"},
                                    {&game::WeaponStoreManager::img_WeaponUpgradeRangeBar, "NextRangeBar"}})
-            store->*field = &child<Image>(page, name);
+            shop->*field = &child<Image>(page, name);
 
         GameObject& purchase = panel(page, "Purchase");
-        store->pnl_PurchaseWeapon = &purchase;
-        store->btn_PurchaseWeapon = &child<Button>(purchase.transform(), "Buy");
-        store->txt_WeaponPrice = &child<Text>(purchase.transform(), "Price");
-        store->img_PriceIcon = &child<Image>(purchase.transform(), "Currency");
+        shop->pnl_PurchaseWeapon = &purchase;
+        shop->btn_PurchaseWeapon = &child<Button>(purchase.transform(), "Buy");
+        shop->txt_WeaponPrice = &child<Text>(purchase.transform(), "Price");
+        shop->img_PriceIcon = &child<Image>(purchase.transform(), "Currency");
 
         GameObject& upgrade = panel(page, "Upgrade");
-        store->pnl_UpgradeWeapon = &upgrade;
-        store->txt_CurrentUpgradePrice = &child<Text>(upgrade.transform(), "Price");
-        store->img_CurrentUpgradePriceIcon = &child<Image>(upgrade.transform(), "Currency");
-        store->btn_UpgradeWeapon = &child<Button>(page, "UpgradeButton");
-        store->txt_UpgradeBtn = &child<Text>(store->btn_UpgradeWeapon->transform(), "Label");
+        shop->pnl_UpgradeWeapon = &upgrade;
+        shop->txt_CurrentUpgradePrice = &child<Text>(upgrade.transform(), "Price");
+        shop->img_CurrentUpgradePriceIcon = &child<Image>(upgrade.transform(), "Currency");
+        shop->btn_UpgradeWeapon = &child<Button>(page, "UpgradeButton");
+        shop->txt_UpgradeBtn = &child<Text>(shop->btn_UpgradeWeapon->transform(), "Label");
 
-        store->btn_EquipWeapon = &child<Button>(page, "Equip");
-        child<Text>(store->btn_EquipWeapon->transform(), "Label");
+        shop->btn_EquipWeapon = &child<Button>(page, "Equip");
+        child<Text>(shop->btn_EquipWeapon->transform(), "Label");
     }
 };
 
