@@ -1,5 +1,6 @@
 #include "tests/game/store/store_page.h"
 
+#include "game/menus/profile_manager.h"
 #include "game/store/weapon_keys.h"
 
 namespace quarn::game {
@@ -46,6 +47,20 @@ TEST_F(StorePage, ABoughtWeaponGoesIntoTheEditedSlotAndShowsEquippedAtOnce) {
     EXPECT_EQ(equipLabel(), "Equipped");
     EXPECT_TRUE(upgradeShown());  // owned now: its first step is offered
     EXPECT_EQ(shop->txt_CurrentUpgradePrice->text, "150");
+}
+
+TEST_F(StorePage, SpendingRefreshesTheTopBar) {
+    build();
+    GameObject& bar = world.createObject("TopBar", nullptr, false);
+    auto& profile = bar.addComponent<ProfileManager>();
+    profile.txt_cash = &bar.addComponent<Text>();
+    bar.setActive(true);
+    prefs->setInt("Dollars", 800);
+    show(WeaponName::AK47);
+    shop->BuyWeapon();
+    EXPECT_EQ(profile.txt_cash->text, "300");
+    shop->OnUpgradeWeapon();
+    EXPECT_EQ(profile.txt_cash->text, "150");
 }
 
 TEST_F(StorePage, GoldPricesArePaidInGold) {
