@@ -4,6 +4,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/window.h"
 #include "engine/prefs/preference_store.h"
@@ -23,6 +24,7 @@ bool addGameServices(World& world, const std::string& dataFolder, const std::str
     if (!input.loadBindings((fs::path(contentFolder) / "input.json").string())) return false;
     world.addService<UiSystem>(world);
     world.addService<PhysicsWorld>(world);
+    world.addService<NavMesh>(world).setCacheFolder((fs::path(dataFolder) / "navmesh").string());
     if (window) {
         world.addService<Renderer>(world, RenderBackend::OpenGL, window->drawableSize());
     } else {

@@ -83,6 +83,11 @@ void World::activateAll(const std::vector<GameObject*>& objects) {
         if (GameObject* o = ref.get()) runActivationHooks(*o);
 }
 
+void World::setActiveAll(const std::vector<GameObject*>& objects) {
+    for (GameObject* o : objects) o->activeSelf_ = true;
+    activateAll(objects);
+}
+
 void World::markActive(GameObject& object, std::vector<Ref<GameObject>>& marked) {
     if (!object.activeSelf_ || object.activeInHierarchy_ || object.destroying_ || object.template_) return;
     Transform* parent = object.transform().parent();

@@ -136,6 +136,8 @@ public:
     void activate(GameObject& object);
     // Activates several subtrees as one step: all are active before any creation hook runs.
     void activateAll(const std::vector<GameObject*>& objects);
+    // Sets each object active, then activates them all as one step.
+    void setActiveAll(const std::vector<GameObject*>& objects);
     void deactivate(GameObject& object);
     void enableComponent(Component& c);
     void disableComponent(Component& c);

@@ -23,9 +23,7 @@ struct Digital {
     bool up = false;    // went up this frame
 };
 
-struct ButtonState {
-    bool held = false, down = false, up = false;
-};
+using ButtonState = Digital;
 
 struct DeviceEvent {
     enum class Kind { Digital, MouseMove, Scroll, GamepadAxis, Touch };
@@ -89,6 +87,14 @@ struct Input::Impl {
     const Digital* find(const std::string& control) const {
         auto it = digital.find(control);
         return it == digital.end() ? nullptr : &it->second;
+    }
+    // One flag of a named button, or of the virtual button of that name.
+    bool buttonFlag(std::string_view name, bool Digital::*flag) const {
+        auto it = buttons.find(std::string(name));
+        if (it != buttons.end()) return it->second.*flag;
+        if (const Digital* d = find("virtual:" + std::string(name))) return d->*flag;
+        warnOnce("button", name);
+        return false;
     }
     void warnOnce(std::string_view kind, std::string_view name) const {
         std::string key = std::string(kind) + ":" + std::string(name);
@@ -252,29 +258,9 @@ bool Input::loadBindings(const std::string& path) {
     return true;
 }
 
-bool Input::getButton(std::string_view name) const {
-    auto it = impl_->buttons.find(std::string(name));
-    if (it != impl_->buttons.end()) return it->second.held;
-    if (impl_->held("virtual:" + std::string(name))) return true;
-    impl_->warnOnce("button", name);
-    return false;
-}
-
-bool Input::getButtonDown(std::string_view name) const {
-    auto it = impl_->buttons.find(std::string(name));
-    if (it != impl_->buttons.end()) return it->second.down;
-    if (const Digital* d = impl_->find("virtual:" + std::string(name))) return d->down;
-    impl_->warnOnce("button", name);
-    return false;
-}
-
-bool Input::getButtonUp(std::string_view name) const {
-    auto it = impl_->buttons.find(std::string(name));
-    if (it != impl_->buttons.end()) return it->second.up;
-    if (const Digital* d = impl_->find("virtual:" + std::string(name))) return d->up;
-    impl_->warnOnce("button", name);
-    return false;
-}
+bool Input::getButton(std::string_view name) const { return impl_->buttonFlag(name, &Digital::held); }
+bool Input::getButtonDown(std::string_view name) const { return impl_->buttonFlag(name, &Digital::down); }
+bool Input::getButtonUp(std::string_view name) const { return impl_->buttonFlag(name, &Digital::up); }
 
 float Input::getAxis(std::string_view name) const {
     const std::string key(name);

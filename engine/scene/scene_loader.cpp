@@ -166,9 +166,12 @@ void SceneBuild::activate() {
     if (!impl_->error.empty()) return;
     for (std::size_t i = 0; i < impl_->built.size(); ++i)
         if (GameObject* o = impl_->built[i].get(); o && impl_->entries[i].flags.keepAcrossLoads) impl_->world.keepAcrossLoads(*o);
+    // One activation step for the whole scene, as a creation hook may look for any object of it.
+    std::vector<GameObject*> roots;
     for (std::size_t i = 0; i < impl_->built.size(); ++i)
-        if (GameObject* o = impl_->built[i].get(); o && impl_->entries[i].parent == kNoParent)
-            o->setActive(impl_->entries[i].flags.active);
+        if (GameObject* o = impl_->built[i].get(); o && impl_->entries[i].parent == kNoParent && impl_->entries[i].flags.active)
+            roots.push_back(o);
+    impl_->world.setActiveAll(roots);
 }
 
 std::size_t SceneBuild::objectCount() const { return impl_->entries.size(); }

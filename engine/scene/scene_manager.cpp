@@ -37,12 +37,14 @@ struct SceneManager::Impl {
         world.setActiveScene(build.scene());
         build.activate();
         activeIndex = index;
+        world.log().info("scene {} '{}' active at {:.2f} s of game time", index, list.scenes[index].name, world.time().time);
     }
 
     std::shared_ptr<SceneLoad> start(int index) {
         auto handle = std::make_shared<SceneLoad>();
         handle->buildIndex_ = index;
         if (const BuildList::Scene* s = scene(index)) {
+            world.log().info("scene {} '{}' loading at {:.2f} s of game time", index, s->name, world.time().time);
             queue.push_back({handle, std::make_unique<SceneBuild>(world, s->file, world.createScene())});
         } else {
             handle->failed_ = true;

@@ -17,7 +17,6 @@ const bool registered = [] {
 void Initializer::onEnable() {
     world().time().timeScale = 1;  // a previous run may have ended paused
     invoke("loadMenu", kStartupDelay, [this] {
-        world().log().info("loading scene {} (menu)", kMenuScene);
         if (auto* scenes = world().service<SceneManager>()) scenes->loadSceneAsync(kMenuScene);
     });
 }

@@ -78,7 +78,7 @@ TEST_F(LoadingTest, StartUpWaitsTwoSecondsOfGameTimeEvenAfterAPausedRun) {
     EXPECT_EQ(world.find("MenuMarker"), nullptr);
     run(0.5);
     EXPECT_NE(world.find("MenuMarker"), nullptr);
-    EXPECT_TRUE(world.log().contains("loading scene 1 (menu)"));
+    EXPECT_TRUE(world.log().contains("scene 1 'menu' loading at 2.00 s of game time"));
 }
 
 TEST(FadeInOut, OpacityArrivesThenDecidesTouchBlocking) {
