@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """The weapon store and equipment pages of the menu scene, as scene-file objects.
 
-The menu scene's generator places `pages(root)` among the children of its root object; run alone,
-this writes content/scenes/store_pages.json so the pages can be reviewed on their own.
+    tools/store_pages.py            writes content/scenes/store_pages.json, the pages on their own
+    tools/store_pages.py --into F   puts the pages among the children of F's "MenuRoot" (first, so
+                                    the other pages and the dialog draw over them), replacing
+                                    earlier copies; run it again whenever the menu scene is rewritten
+
 Layout in canvas units of a 1280 x 720 reference screen.
 """
+import argparse
 import json
 import pathlib
 
@@ -152,7 +156,7 @@ def store_page(root):
         "pnl_PurchaseWeapon": f"{detail}/Purchase", "btn_PurchaseWeapon": f"{detail}/Purchase/Buy",
         "tabStep": [0, -64], "tileStep": [180, 150], "tilesPerRow": 3}}
 
-    return obj("WeaponStore", [rect(stretch=True), image(PAGE, "white"), {"type": "CanvasGroup", "fields": {"alpha": 0}},
+    return obj("WeaponStore", [rect(stretch=True), image(PAGE, "white"), {"type": "CanvasGroup", "fields": {"alpha": 0, "blocksRaycasts": False}},
                                {"type": "UIScreen", "fields": {"screenID": "WeaponSelectionScreen", "visibility": False}},
                                manager], [
         label("Title", "Weapon Store", (0, -40), (600, 50), 34, TEXT, "MiddleCenter", (0.5, 1)),
@@ -183,7 +187,7 @@ def equipment_page(root):
         "txt_PrimaryWeapon": f"{page}/Primary/Name", "txt_SecondaryWeapon": f"{page}/Secondary/Name",
         "img_PrimaryWeapon": f"{page}/Primary/Icon", "img_SecondaryWeapon": f"{page}/Secondary/Icon",
         "guns": [f"{page}/Guns/{w}" for w in WEAPONS]}}
-    return obj("EquipmentScreen", [rect(stretch=True), image(PAGE, "white"), {"type": "CanvasGroup", "fields": {"alpha": 0}},
+    return obj("EquipmentScreen", [rect(stretch=True), image(PAGE, "white"), {"type": "CanvasGroup", "fields": {"alpha": 0, "blocksRaycasts": False}},
                                    {"type": "UIScreen", "fields": {
                                        "screenID": "EquipmentScreen", "visibility": False,
                                        "backButton": f"{page}/Back",
@@ -202,7 +206,26 @@ def pages(root="MenuRoot"):
     return [equipment_page(root), store_page(root)]
 
 
+def put_into(scene_file, root="MenuRoot"):
+    path = pathlib.Path(scene_file)
+    scene = json.loads(path.read_text())
+    menu = next((o for o in scene["objects"] if o["name"] == root), None)
+    if menu is None:
+        raise SystemExit(f"{scene_file}: no root object named {root}")
+    new = pages(root)
+    names = {p["name"] for p in new}
+    menu["children"] = new + [c for c in menu.get("children", []) if c["name"] not in names]
+    path.write_text(json.dumps(scene, indent=1) + "\n")
+    print(f"placed the store pages into {path}")
+
+
 if __name__ == "__main__":
-    out = pathlib.Path(__file__).resolve().parent.parent / "content" / "scenes" / "store_pages.json"
-    out.write_text(json.dumps({"objects": pages()}, indent=1) + "\n")
-    print(f"wrote {out}")
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--into", help="a menu scene file to place the pages into")
+    args = parser.parse_args()
+    if args.into:
+        put_into(args.into)
+    else:
+        out = pathlib.Path(__file__).resolve().parent.parent / "content" / "scenes" / "store_pages.json"
+        out.write_text(json.dumps({"objects": pages()}, indent=1) + "\n")
+        print(f"wrote {out}")
