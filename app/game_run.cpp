@@ -5,9 +5,11 @@
 #include "app/game_services.h"
 #include "app/options.h"
 #include "app/prefs_tool.h"
+#include "app/qa_driver.h"
 #include "app/scene_dump.h"
 #include "app/windowed_run.h"
 #include "engine/core/world.h"
+#include "engine/render/renderer.h"
 
 #include <fmt/format.h>
 
@@ -42,6 +44,17 @@ int runPrefs(const Options& options) {
     return runPrefsTool(options.prefsCommand, dataFolder, log, std::cout, std::cerr);
 }
 
+// After the game's services, so each frame the driver looks once input and the UI have run.
+bool startDriving(World& world, const Options& options) {
+    if (!addQaDriver(world, options.drive)) return false;
+    if (!options.headless)
+        world.service<QaDriver>()->setScreenshot([&world](const std::string& path) {
+            Renderer* renderer = world.service<Renderer>();
+            return renderer && renderer->saveScreenshot(path);
+        });
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,9 +74,11 @@ int main(int argc, char** argv) {
     }
     Window* window = options.headless ? nullptr : openWindow(world);
     if (!options.headless && !window) return 1;
-    if (!addGameServices(world, dataFolder, findContentFolder(), window) || !loadStartupScene(world)) return 1;
+    if (!addGameServices(world, dataFolder, findContentFolder(), window)) return 1;
+    if (!options.drive.empty() && !startDriving(world, options)) return 2;
+    if (!loadStartupScene(world)) return 1;
     const auto done = [&] { return finished(world, options); };
-    return window ? runWindowed(world, *window, options, done) : runHeadless(world, options);
+    return qaExitStatus(world, window ? runWindowed(world, *window, options, done) : runHeadless(world, options));
 }
 
 }  // namespace quarn::app

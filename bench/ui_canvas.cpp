@@ -1,5 +1,6 @@
 // Layout, hit testing and batching of a canvas with 1,000 elements (panels, icons, bars, labels,
-// buttons): microseconds per frame, and the share of a 60 fps frame budget it takes.
+// buttons): microseconds per frame (the table), against drawing alone and against copying the
+// finished draw list (the ratios). A 60 fps frame has 16,667 us.
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -10,9 +11,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 
-#include <benchmark/benchmark.h>
+#include "bench/ratio.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -97,34 +97,29 @@ void BM_UiCanvasDrawOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_UiCanvasDrawOnly)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const double us = run.GetAdjustedRealTime();  // in the run's unit, microseconds
-            if (run.benchmark_name() == "BM_UiCanvasFrame") frame_ = us;
-            if (run.benchmark_name() == "BM_UiCanvasDrawOnly") drawOnly_ = us;
-        }
+// The raw way of producing the same frame: copying its finished vertices and indices.
+void BM_UiRawDrawListCopy(benchmark::State& state) {
+    World world;
+    auto& ui = world.addService<UiSystem>(world);
+    buildCanvas(world);
+    ui.render();
+    const UiDrawList finished = ui.drawList();
+    UiDrawList list;
+    for (auto _ : state) {
+        list.clear();
+        list.vertices.insert(list.vertices.end(), finished.vertices.begin(), finished.vertices.end());
+        list.indices.insert(list.indices.end(), finished.indices.begin(), finished.indices.end());
+        list.batches = finished.batches;
+        benchmark::DoNotOptimize(list.vertices.data());
     }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (frame_ > 0)
-            std::printf("1,000-element canvas: %.1f us per frame (layout + 2 hit tests + batching) = %.2f%% of a 60 fps frame;"
-                        " layout and hit tests cost %.2fx the drawing alone\n",
-                        frame_, frame_ / 16666.7 * 100, drawOnly_ > 0 ? frame_ / drawOnly_ : 0.0);
-    }
-
-private:
-    double frame_ = 0, drawOnly_ = 0;
-};
+}
+BENCHMARK(BM_UiRawDrawListCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return quarn::bench::runWithRatios(
+        argc, argv,
+        {{"BM_UiCanvasFrame", "BM_UiCanvasDrawOnly", "1,000-element UI frame (2 touches + draw) against drawing alone"},
+         {"BM_UiCanvasFrame", "BM_UiRawDrawListCopy", "1,000-element UI frame against copying its finished draw list"}});
 }

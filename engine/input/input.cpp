@@ -76,6 +76,7 @@ struct Input::Impl {
     glm::vec2 mouseDelta{0};
     float wheel = 0;
     glm::ivec2 screen{1280, 720};
+    std::string pendingText, typedText;
     mutable std::unordered_set<std::string> warned;
 
     explicit Impl(World& w) : world(w) {}
@@ -118,6 +119,8 @@ struct Input::Impl {
 };
 
 void Input::Impl::beginFrame() {
+    typedText = std::move(pendingText);
+    pendingText.clear();
     std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : touches) {
         t.phase = TouchPhase::Stationary;
@@ -352,6 +355,10 @@ void Input::injectGamepadAxis(std::string_view axis, float value) {
 void Input::injectGamepadButton(std::string_view button, bool down) {
     impl_->queue.emplace_back(DeviceEvent::Kind::Digital, "pad:" + normalized(button), down);
 }
+
+void Input::injectText(std::string_view utf8) { impl_->pendingText += utf8; }
+
+const std::string& Input::typedText() const { return impl_->typedText; }
 
 void Input::injectTouch(int fingerId, TouchPhase phase, glm::vec2 position) {
     DeviceEvent e(DeviceEvent::Kind::Touch);

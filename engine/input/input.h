@@ -61,6 +61,10 @@ public:
     void injectGamepadAxis(std::string_view axis, float value);
     void injectGamepadButton(std::string_view button, bool down);
     void injectTouch(int fingerId, TouchPhase phase, glm::vec2 position);
+    // Text the keyboard produced (UTF-8, layout and compose keys applied), for the focused text field.
+    void injectText(std::string_view utf8);
+    // The text typed during the last frame.
+    const std::string& typedText() const;
     // Screen size in pixels, for touch coordinates and the UI.
     void setScreenSize(glm::ivec2 size);
     glm::ivec2 screenSize() const;

@@ -84,6 +84,7 @@ bool SdlInputPump::handle(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: handleFinger(e); return true;
+        case SDL_TEXTINPUT: input_.injectText(e.text.text); return true;
         case SDL_WINDOWEVENT:
             if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return false;
             input_.setScreenSize({e.window.data1, e.window.data2});

@@ -96,8 +96,8 @@ void Renderer::waitForGpu() const {
     if (gpu_) glFinish();
 }
 
-Image Renderer::readPixels() const {
-    Image image;
+PixelImage Renderer::readPixels() const {
+    PixelImage image;
     if (!gpu_ || gpu_->frame.framebuffer() == 0) return image;
     image.width = gpu_->frame.size().x;
     image.height = gpu_->frame.size().y;

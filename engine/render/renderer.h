@@ -4,7 +4,7 @@
 // and keeps the frame for screenshots. Without an OpenGL backend (headless runs) it draws nothing
 // but keeps its state, so the quality level and the component rosters work the same.
 #include "engine/core/world.h"
-#include "engine/render/image.h"
+#include "engine/render/pixel_image.h"
 #include "engine/render/quality_level.h"
 #include "engine/core/roster.h"
 
@@ -54,7 +54,7 @@ public:
     const RenderStats& lastFrameStats() const { return stats_; }
 
     // The last frame drawn, UI included (empty before the first frame or without a backend).
-    Image readPixels() const;
+    PixelImage readPixels() const;
     // Writes the last frame as a PNG; false with one error line in the world's log.
     bool saveScreenshot(const std::string& path);
 

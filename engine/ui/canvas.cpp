@@ -32,6 +32,12 @@ float Canvas::scaleFor(glm::vec2 screenSize) const {
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
+glm::vec2 Canvas::size() const {
+    const UiSystem* ui = world().service<UiSystem>();
+    const glm::vec2 screen = ui ? glm::vec2(ui->screenSize()) : referenceResolution;
+    return screen / scaleFor(screen);
+}
+
 void Canvas::onEnable() {
     if (auto* ui = world().service<UiSystem>()) ui->addCanvas(*this);
 }

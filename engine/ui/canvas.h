@@ -20,16 +20,12 @@ public:
 
     // Screen pixels per canvas unit for a screen of this size.
     float scaleFor(glm::vec2 screenSize) const;
-    // The canvas size in canvas units as of the last layout.
-    glm::vec2 size() const { return size_; }
+    // The canvas size in canvas units, for the UI system's current screen size.
+    glm::vec2 size() const;
 
     UiRole uiRole() const override { return UiRole::Canvas; }
     void onEnable() override;
     void onDisable() override;
-
-private:
-    friend class UiLayout;
-    glm::vec2 size_{0};
 };
 
 }  // namespace quarn

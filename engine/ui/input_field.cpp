@@ -61,6 +61,13 @@ void InputField::submit() {
 
 void InputField::focusLost() { onEndEdit.invoke(text); }
 
+void InputField::awake() {
+    Selectable::awake();
+    text = utf8::appendTyped("", text, limitOf(characterLimit)).text;  // scene text obeys the same rules
+}
+
+void InputField::onDisable() { deactivateInputField(); }
+
 void InputField::pointerUp(const PointerEvent& event, bool releasedOver) {
     Selectable::pointerUp(event, releasedOver);
     if (releasedOver) activateInputField();

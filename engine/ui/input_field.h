@@ -34,6 +34,8 @@ public:
     void submit();
     void focusLost();
 
+    void awake() override;
+    void onDisable() override;
     void pointerUp(const PointerEvent& event, bool releasedOver) override;
     void beforeLayout() override;
 

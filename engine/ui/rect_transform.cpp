@@ -2,7 +2,6 @@
 
 #include "engine/scene/reflection.h"
 
-#include <algorithm>
 
 namespace quarn {
 
@@ -31,11 +30,6 @@ std::array<glm::vec2, 4> RectTransform::screenCorners() const {
     return {map(lo), map({lo.x, hi.y}), map(hi), map({hi.x, lo.y})};
 }
 
-UiRect RectTransform::screenRect() const {
-    const auto corners = screenCorners();
-    glm::vec2 lo = corners[0], hi = corners[0];
-    for (const auto& c : corners) lo = glm::min(lo, c), hi = glm::max(hi, c);
-    return {lo, hi - lo};
-}
+UiRect RectTransform::screenRect() const { return boundsUnder(toScreen_, rect_); }
 
 }  // namespace quarn

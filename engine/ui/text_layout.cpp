@@ -33,10 +33,10 @@ private:
     int pixelSize_;
 };
 
-// The end of the word at i, or of the single blank at i.
+// The end of the word at i (words stop at blanks and control characters), or of the single blank at i.
 std::size_t tokenEnd(const std::vector<char32_t>& text, std::size_t i) {
     if (text[i] == U' ') return i + 1;
-    while (i < text.size() && text[i] != U' ' && text[i] != U'\n') ++i;
+    while (i < text.size() && text[i] != U' ' && text[i] >= 0x20) ++i;
     return i;
 }
 
@@ -55,6 +55,10 @@ bool breakLines(const std::vector<char32_t>& text, float maxWidth, Shaper& shape
         if (text[i] == U'\n') {
             lines.push_back({});
             wrapped = false;
+            ++i;
+            continue;
+        }
+        if (text[i] < 0x20) {  // tabs, carriage returns and other controls have no glyph to show
             ++i;
             continue;
         }

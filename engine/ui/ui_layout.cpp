@@ -68,11 +68,10 @@ void UiLayout::run(const std::vector<Canvas*>& canvases, glm::vec2 screenSize) {
     canvases_.clear();
     for (Canvas* canvas : canvases) {
         const float scale = canvas->scaleFor(screenSize);
-        canvas->size_ = screenSize / scale;
         canvases_.push_back({canvas, scale});
         glm::mat3 toScreen(1);
         toScreen[0][0] = toScreen[1][1] = scale;
-        visit(canvas->gameObject(), {toScreen, {{0, 0}, canvas->size_}, 1, true, true, nullptr}, true);
+        visit(canvas->gameObject(), {toScreen, {{0, 0}, screenSize / scale}, 1, true, true, nullptr}, true);
     }
 }
 

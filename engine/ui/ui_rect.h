@@ -16,4 +16,15 @@ struct UiRect {
     friend bool operator==(const UiRect&, const UiRect&) = default;
 };
 
+// The bounding box of a rectangle's corners mapped through a 2D affine matrix.
+inline UiRect boundsUnder(const glm::mat3& m, const UiRect& r) {
+    const glm::vec2 corners[4] = {r.min, r.max(), {r.min.x, r.max().y}, {r.max().x, r.min.y}};
+    glm::vec2 lo(m * glm::vec3(corners[0], 1)), hi = lo;
+    for (const glm::vec2& c : corners) {
+        const glm::vec2 p(m * glm::vec3(c, 1));
+        lo = glm::min(lo, p), hi = glm::max(hi, p);
+    }
+    return {lo, hi - lo};
+}
+
 }  // namespace quarn

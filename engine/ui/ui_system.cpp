@@ -63,15 +63,8 @@ Selectable* UiSystem::controlAt(glm::vec2 p) {
 
 std::optional<UiRect> UiSystem::screenRect(const GameObject& object) {
     layout();
-    for (const UiElement& e : layout_.elements()) {
-        if (e.object != &object) continue;
-        glm::vec2 lo(1e30f), hi(-1e30f);
-        for (glm::vec2 corner : {e.rect.min, e.rect.max(), glm::vec2(e.rect.min.x, e.rect.max().y), glm::vec2(e.rect.max().x, e.rect.min.y)}) {
-            const glm::vec2 s(e.toScreen * glm::vec3(corner, 1));
-            lo = glm::min(lo, s), hi = glm::max(hi, s);
-        }
-        return UiRect{lo, hi - lo};
-    }
+    for (const UiElement& e : layout_.elements())
+        if (e.object == &object) return boundsUnder(e.toScreen, e.rect);
     return std::nullopt;
 }
 
@@ -125,7 +118,19 @@ void UiSystem::injectEditKey(UiEditKey key) {
     }
 }
 
-void UiSystem::beginFrame() {}
+void UiSystem::beginFrame() {
+    const Input* input = world_.service<Input>();
+    if (!input) return;
+    if (input->screenSize().x > 0 && input->screenSize().y > 0) screenSize_ = input->screenSize();
+    for (const Touch& touch : input->touches()) pointer(touch.fingerId, touch.phase, touch.position);
+    if (!focused_) return;
+    if (!input->typedText().empty()) injectText(input->typedText());
+    static constexpr std::pair<const char*, UiEditKey> kEditKeys[] = {
+        {"Backspace", UiEditKey::Backspace}, {"Return", UiEditKey::Submit}, {"Keypad Enter", UiEditKey::Submit},
+        {"Escape", UiEditKey::Cancel}};
+    for (const auto& [key, edit] : kEditKeys)
+        if (input->getKeyDown(key)) injectEditKey(edit);
+}
 
 bool UiSystem::draw() {
     drawList_->clear();

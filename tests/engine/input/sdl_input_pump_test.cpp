@@ -38,6 +38,19 @@ protected:
     }
 };
 
+TEST_F(Pump, TypedTextArrivesWithTheNextFrameOnly) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, "Zo\xc3\xab", sizeof(e.text.text));
+    const void* untyped = &e;  // as the window's event callback hands it over
+    EXPECT_TRUE(pump.handle(untyped));
+    EXPECT_EQ(input.typedText(), "");
+    world.frame(0.016);
+    EXPECT_EQ(input.typedText(), "Zo\xc3\xab");
+    world.frame(0.016);
+    EXPECT_EQ(input.typedText(), "");
+}
+
 TEST_F(Pump, KeysByTheirNames) {
     send(key(SDLK_LSHIFT, true));
     send(key(SDLK_DELETE, true));

@@ -42,7 +42,7 @@ protected:
         return mesh;
     }
 
-    Image drawFrame() {
+    PixelImage drawFrame() {
         world.frame(1.0 / 60.0);
         return renderer->readPixels();
     }

@@ -26,7 +26,7 @@ TEST_F(OffscreenTest, OneBoxShowsItsColourAtTheCentreAndTheClearColourInACorner)
     auto& light = world.createObject("Sun").addComponent<DirectionalLight>();
     light.transform().setEulerAngles({0, 0, 0});  // shines along +z, onto the face the camera sees
     addMesh(MeshKind::Box, {0, 0, 3}, {1, 0, 0, 1});
-    const Image image = drawFrame();
+    const PixelImage image = drawFrame();
     ASSERT_EQ(image.width, kScreen.x);
     EXPECT_TRUE(near(rgbOf(image.pixel(kScreen.x / 2, kScreen.y / 2)), kRed, 2));
     EXPECT_TRUE(near(rgbOf(image.pixel(0, 0)), kBlue, 0));
@@ -73,7 +73,7 @@ TEST_F(OffscreenTest, FogHidesFarMeshesAndSparesNearOnes) {
     struct Case { float distance; glm::ivec3 colour; int drawCalls; };
     for (const Case c : {Case{3, kRed, 1}, Case{25, {194, 62, 62}, 1}, Case{60, {128, 128, 128}, 0}}) {
         box.transform().setPosition({0, 0, c.distance});
-        const Image image = drawFrame();
+        const PixelImage image = drawFrame();
         EXPECT_TRUE(near(rgbOf(image.pixel(kScreen.x / 2, kScreen.y / 2)), c.colour, 6)) << "at " << c.distance;
         EXPECT_EQ(renderer->lastFrameStats().drawCalls, c.drawCalls) << "at " << c.distance;
     }
@@ -112,7 +112,7 @@ TEST_F(OffscreenTest, QualityLevelsCoarsenRoundMeshesAtOnce) {
     for (int level = 0; level < 3; ++level) {
         renderer->setQualityLevel(level);
         EXPECT_EQ(renderer->qualityLevel(), level);
-        const Image image = drawFrame();
+        const PixelImage image = drawFrame();
         EXPECT_EQ(image.width, kScreen.x) << "the frame keeps the screen size at every level";
         EXPECT_GT(image.pixel(kScreen.x / 2, kScreen.y / 2).x, 40);
         triangles.push_back(renderer->lastFrameStats().triangles);
@@ -128,7 +128,7 @@ TEST_F(OffscreenTest, QualityLevelsCoarsenRoundMeshesAtOnce) {
 TEST_F(OffscreenTest, AResizedScreenIsDrawnAtItsNewSize) {
     addMesh(MeshKind::Box, {0, 0, 3}, {1, 0, 0, 1});
     renderer->setScreenSize({64, 48});
-    const Image image = drawFrame();
+    const PixelImage image = drawFrame();
     EXPECT_EQ(image.width, 64);
     EXPECT_EQ(image.height, 48);
     EXPECT_GT(image.pixel(32, 24).x, 40);
@@ -141,7 +141,7 @@ TEST_F(OffscreenTest, CamerasDrawInDepthOrderIntoTheirRectangles) {
     overlay.rect = {0.5f, 0, 0.5f, 1};
     overlay.backgroundColor = {1, 1, 0, 1};
     camera->depth = 0;
-    const Image image = drawFrame();
+    const PixelImage image = drawFrame();
     EXPECT_TRUE(near(rgbOf(image.pixel(10, 60)), kBlue, 0));
     EXPECT_TRUE(near(rgbOf(image.pixel(150, 60)), glm::ivec3(255, 255, 0), 0));
     overlay.depth = -1;  // now drawn first, so the full-screen camera covers it
@@ -172,7 +172,7 @@ TEST_F(OffscreenTest, TheUiDrawsOverTheSceneInPixelsFromTheBottomLeftBlended) {
     for (auto i : textured.indices) ui.indices.push_back(i + 4);
     ui.batches.push_back({texture, 6, 6});
     ui.batches.push_back({nullptr, 12, 6});  // out of range: skipped
-    const Image image = drawFrame();
+    const PixelImage image = drawFrame();
     EXPECT_TRUE(near(rgbOf(image.pixel(5, 5)), glm::ivec3(128, 0, 127), 2));
     EXPECT_TRUE(near(rgbOf(image.pixel(155, 115)), glm::ivec3(0, 255, 0), 0));
     EXPECT_TRUE(near(rgbOf(image.pixel(80, 60)), kBlue, 0));

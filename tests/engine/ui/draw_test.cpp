@@ -153,18 +153,25 @@ TEST_F(Draw, AFullAtlasStartsItsGlyphsAfreshAndStillDrawsTheFrame) {
     if (fontMissing()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
     GameObject& label = element("Label", {0, 0}, {1280, 720});
     auto& text = label.addComponent<Text>();
+    text.horizontalOverflow = HorizontalWrapMode::Overflow;
+    for (char c = 'A'; c <= 'z'; ++c) text.text += c;  // 58 large glyphs: most of the atlas
     text.fontSize = 150;
-    std::string many;
-    for (char32_t c = 0x41; c < 0x41 + 58; ++c) many += char(c);
-    text.text = many;  // large glyphs of many letters
-    drawn();
+    const std::size_t vertices = drawn().vertices.size();
     const auto generation = ui.atlas().generation();
-    text.text = "\xd0\x96\xd0\xa9\xd0\xaf\xd0\x91\xd0\x94\xd0\x9b\xd0\xa4\xd0\x98\xd0\xa8\xd0\xad\xd0\xae";  // more
-    text.fontSize = 149;
-    const UiDrawList& list = drawn();
-    EXPECT_FALSE(list.vertices.empty());
-    EXPECT_GE(ui.atlas().generation(), generation);
+    text.fontSize = 149;  // as many glyphs again, at a new size: they cannot fit beside the old ones
+    EXPECT_EQ(drawn().vertices.size(), vertices);
+    EXPECT_EQ(ui.atlas().generation(), generation + 1);
     EXPECT_FALSE(world.log().contains("cannot hold"));
+}
+
+TEST_F(Draw, ControlCharactersInATextDrawNothing) {
+    if (fontMissing()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    GameObject& label = element("Label", {0, 0}, {400, 100});
+    auto& text = label.addComponent<Text>();
+    text.text = "ab";
+    const std::size_t plain = drawn().vertices.size();
+    text.text = "a\tb\r";
+    EXPECT_EQ(drawn().vertices.size(), plain);
 }
 
 TEST_F(Draw, AnUnknownSpriteIsDrawnWhiteWithOneWarning) {

@@ -89,6 +89,30 @@ TEST_F(InputFieldTest, BackspaceRemovesWholeCharacters) {
     EXPECT_EQ(utf8::dropLast(""), "");
 }
 
+TEST_F(InputFieldTest, TextAndEditKeysFromInputReachTheFocusedField) {
+    World w;
+    auto& input = w.addService<Input>(w);
+    auto& system = w.addService<UiSystem>(w);
+    GameObject& root = w.createObject("Canvas");
+    root.addComponent<Canvas>();
+    GameObject& o = w.createObject("Name", &root.transform());
+    auto& field = o.addComponent<InputField>();
+    std::vector<std::string> submittedHere;
+    field.onSubmit.addListener([&](std::string s) { submittedHere.push_back(s); });
+    field.activateInputField();
+    ASSERT_EQ(system.focusedField(), &field);
+    input.injectText("Zo\xc3\xab\x07!");
+    w.frame(1.0 / 60);
+    EXPECT_EQ(field.text, "Zo\xc3\xab!");
+    input.injectKey("Backspace", true);
+    w.frame(1.0 / 60);
+    input.injectKey("Backspace", false);
+    input.injectKey("Return", true);
+    w.frame(1.0 / 60);
+    EXPECT_EQ(submittedHere, (std::vector<std::string>{"Zo\xc3\xab"}));
+    EXPECT_FALSE(field.isFocused());
+}
+
 TEST_F(InputFieldTest, ANonInteractableFieldTakesNoFocus) {
     InputField& field = makeField();
     field.interactable = false;

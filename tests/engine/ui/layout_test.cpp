@@ -53,6 +53,7 @@ TEST_F(Layout, CanvasScalesWithTheScreenMatchingWidthOrHeight) {
         EXPECT_NEAR(canvas->scaleFor(glm::vec2(c.screen)), c.scale, 1e-4);
         expectRect(o.getComponent<RectTransform>()->screenRect(), glm::vec2(10) * c.scale, glm::vec2(100, 50) * c.scale);
         EXPECT_NEAR(canvas->size().x, float(c.screen.x) / c.scale, 1e-3);
+        EXPECT_NEAR(canvas->size().y, float(c.screen.y) / c.scale, 1e-3);
         world.destroy(o);
         world.frame(1.0 / 60);
     }

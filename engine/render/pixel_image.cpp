@@ -1,15 +1,15 @@
-#include "engine/render/image.h"
+#include "engine/render/pixel_image.h"
 
 #include <stb_image_write.h>
 
 namespace quarn {
 
-glm::u8vec4 Image::pixel(int x, int y) const {
+glm::u8vec4 PixelImage::pixel(int x, int y) const {
     const std::size_t at = (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
     return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
 }
 
-bool Image::writePng(const std::string& path, std::string& error) const {
+bool PixelImage::writePng(const std::string& path, std::string& error) const {
     if (width <= 0 || height <= 0) {
         error = "nothing has been drawn yet";
         return false;

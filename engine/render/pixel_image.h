@@ -8,7 +8,7 @@
 
 namespace quarn {
 
-struct Image {
+struct PixelImage {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
 

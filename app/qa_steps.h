@@ -1,0 +1,74 @@
+#pragma once
+// The steps a QA script is made of. A step runs over one or more frames until it passes or fails;
+// failures say what was expected and what was found.
+#include "engine/prefs/preference_store.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace quarn {
+class World;
+}
+
+namespace quarn::app {
+
+struct QaContext {
+    World& world;
+    std::function<bool(const std::string& path)> screenshot;  // empty when no renderer draws
+};
+
+enum class QaStatus { Running, Passed, Failed };
+
+struct QaOutcome {
+    QaStatus status = QaStatus::Running;
+    std::string expected, found;  // on failure
+    std::string note;             // on success, optional ("skipped: ...")
+    static QaOutcome running() { return {}; }
+    static QaOutcome passed(std::string note = {}) { return {QaStatus::Passed, {}, {}, std::move(note)}; }
+    static QaOutcome failed(std::string expected, std::string found) {
+        return {QaStatus::Failed, std::move(expected), std::move(found), {}};
+    }
+};
+
+class QaStep {
+public:
+    virtual ~QaStep() = default;
+    // frame counts the calls from 0; elapsed is the unscaled time since the step began.
+    virtual QaOutcome tick(QaContext& context, int frame, double elapsed) = 0;
+};
+
+// A screen point: given in pixels (y from the bottom), or the centre of an object's rectangle.
+struct QaPoint {
+    std::string path;        // empty: use position
+    glm::vec2 position{0};
+    glm::vec2 offset{0};     // added to either
+};
+
+enum class QaObjectState { Active, Inactive };
+enum class QaMatch { Equals, Contains };
+
+std::unique_ptr<QaStep> waitStep(double seconds);
+std::unique_ptr<QaStep> expectActiveStep(std::string path, QaObjectState state, double timeout);
+std::unique_ptr<QaStep> clickStep(std::string path, int finger);
+std::unique_ptr<QaStep> keyStep(std::string key, std::optional<bool> down);  // no value: down, then up
+std::unique_ptr<QaStep> touchStep(QaPoint at, int phase, int finger);       // phase: a TouchPhase value
+std::unique_ptr<QaStep> dragStep(QaPoint from, QaPoint to, double seconds, int finger);
+std::unique_ptr<QaStep> typeStep(std::string text, bool submit);
+std::unique_ptr<QaStep> setPreferenceStep(std::string key, PreferenceStore::Value value);
+std::unique_ptr<QaStep> expectPreferenceStep(std::string key, PreferenceStore::Value value, double timeout);
+std::unique_ptr<QaStep> expectTextStep(std::string path, std::string text, QaMatch match, double timeout);
+std::unique_ptr<QaStep> expectLogStep(std::string fragment, double timeout);
+std::unique_ptr<QaStep> screenshotStep(std::string path);
+// A scene by build index, or by name when the name is not empty.
+struct QaScene {
+    int index = -1;
+    std::string name;
+};
+std::unique_ptr<QaStep> loadSceneStep(QaScene scene, double timeout);
+std::unique_ptr<QaStep> expectSceneStep(QaScene scene, double timeout);
+
+}  // namespace quarn::app

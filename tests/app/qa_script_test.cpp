@@ -1,0 +1,58 @@
+// A malformed QA script is refused as a whole with one message naming the file, the step and why.
+#include "app/qa_script.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace quarn::app {
+namespace {
+
+TEST(QaScript, MistakesNameTheFileTheStepAndTheReason) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"steps": [{"wait": 1}, {"clik": "Menu/Play"}]})", "qa script s.json: /steps/1: no action in {\"clik\":\"Menu/Play\"}; the actions are "},
+        {R"({"steps": [{"click": "A", "wait": 2}]})", "qa script s.json: /steps/0: one action per step"},
+        {R"({"steps": [{"wait": "soon"}]})", "qa script s.json: /steps/0: 'wait' must be a number of seconds, not \"soon\""},
+        {R"({"steps": [{"wait": -1}]})", "/steps/0: 'wait' must be a number of seconds"},
+        {R"({"steps": [{"click": 5}]})", "/steps/0: the object path must be a string, not 5"},
+        {R"({"steps": [{"setPref": "Gold", "value": 1.5, "as": "int"}]})", "/steps/0: 1.5 is not a 32-bit int"},
+        {R"({"steps": [{"setPref": "Gold", "value": 3000000000}]})", "/steps/0: 3000000000 is not a 32-bit int"},
+        {R"({"steps": [{"setPref": "Gold"}]})", "/steps/0: 'value' is missing"},
+        {R"({"steps": [{"expectText": "HUD/Kills"}]})", "/steps/0: expectText needs 'equals' or 'contains'"},
+        {R"({"steps": [{"drag": [1, 2]}]})", "/steps/0: a drag needs 'to' or 'by'"},
+        {R"({"steps": [{"touch": [1, 2], "phase": "Pressed"}]})", "/steps/0: 'phase' must be Began, Moved"},
+        {R"({"steps": [{"touch": [1]}]})", "/steps/0: 'touch' must be [x, y] in pixels, not [1]"},
+        {R"({"steps": [{"click": "A", "fingers": 1}]})", "/steps/0: 'click' does not take 'fingers'"},
+        {R"({"steps": {"wait": 1}})", "qa script s.json: expected an object with a \"steps\" array"},
+        {R"({"steps": [{"wait": 1}, ])", "qa script s.json: not valid JSON: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const QaScript script = parseQaScript(c.json, "s.json");
+        EXPECT_NE(script.error.find(c.message), std::string::npos) << script.error;
+        EXPECT_TRUE(script.steps.empty());
+    }
+}
+
+TEST(QaScript, EveryActionParsesAndAMissingFileIsAnError) {
+    const QaScript script = parseQaScript(R"({"steps": [
+        {"wait": 0.5}, {"waitActive": "A"}, {"expectActive": "A", "timeout": 1}, {"expectInactive": "A"},
+        {"click": "A", "finger": 2}, {"key": "P"}, {"keyDown": "S"}, {"keyUp": "S"},
+        {"touch": "A", "phase": "Ended"}, {"drag": "A", "by": [10, 0]}, {"drag": [0, 0], "to": "A"},
+        {"type": "x", "submit": true}, {"setPref": "K", "value": "text"}, {"setPref": "K", "value": 2, "as": "float"},
+        {"expectPref": "K", "equals": 0.5}, {"expectText": "A", "contains": "x"}, {"expectLog": "x", "timeout": 2},
+        {"screenshot": "a.png", "note": "the menu"}
+    ]})", "all.json");
+    EXPECT_EQ(script.error, "");
+    EXPECT_EQ(script.steps.size(), 18u);
+    EXPECT_EQ(script.steps[4].text, R"({"click":"A","finger":2})");
+
+    const QaScript missing = loadQaScript(quarn::testing::TempFolder().file("none.json"));
+    EXPECT_NE(missing.error.find("none.json: cannot be read"), std::string::npos) << missing.error;
+}
+
+}  // namespace
+}  // namespace quarn::app
