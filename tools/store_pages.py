@@ -26,6 +26,8 @@ PANEL = "#22313f"
 PANEL_LIGHT = "#2f4356"
 TEXT = "#f2f5f7"
 MUTED = "#9fb0bf"
+# Currency icons: a banknote ("panel", filling its wide box) for cash, a coin ("circle") for gold.
+COIN = "#f4d35e"
 
 
 def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), stretch=False):
@@ -81,7 +83,7 @@ def bar(name, y):
     """A labelled stat bar: the next level's bar lies under the current one."""
     fill = {"fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": 0}
     return obj(name, [rect((0, y), (380, 40))], [
-        label("Caption", name, (-190, 12), (380, 20), 16, MUTED, "MiddleLeft", (0.5, 0.5)),
+        label("Caption", name, (0, 12), (380, 20), 16, MUTED, "MiddleLeft"),
         obj("Back", [rect((0, -8), (380, 14)), image(PANEL_LIGHT, "white", raycastTarget=False)]),
         obj("Next", [rect((0, -8), (380, 14)), image(ACCENT_SOFT, "white", raycastTarget=False, **fill)]),
         obj("Current", [rect((0, -8), (380, 14)), image(ACCENT, "white", raycastTarget=False, **fill)]),
@@ -90,7 +92,7 @@ def bar(name, y):
 
 def price_row(name, pos, active=True):
     return obj(name, [rect(pos, (160, 36))], [
-        obj("Currency", [rect((-60, 0), (28, 28)), image("#ffd166", "panel", raycastTarget=False)]),
+        obj("Currency", [rect((-60, 0), (34, 22)), image(COIN, "panel", raycastTarget=False, preserveAspect=True)]),
         label("Price", "0", (20, 0), (110, 36), 24, TEXT, "MiddleLeft"),
     ], active)
 
@@ -113,11 +115,11 @@ def store_page(root):
                             "img_Selected": f"{tile_path}/Selected", "pnl_WeaponPrice": f"{tile_path}/PriceBadge",
                             "txt_WeaponPrice": f"{tile_path}/PriceBadge/Price",
                             "img_PriceIcon": f"{tile_path}/PriceBadge/Currency"}}],
-               [obj("Selected", [rect((0, 0), (176, 146)), image(ACCENT, "ring", raycastTarget=False)], active=False),
+               [obj("Selected", [rect((0, -68), (150, 6)), image(ACCENT, "white", raycastTarget=False)], active=False),
                 obj("Icon", [rect((0, 18), (64, 64)), image(TEXT, "crosshair", raycastTarget=False)]),
                 label("Name", "Weapon", (0, -34), (160, 26), 20),
                 obj("PriceBadge", [rect((0, -58), (120, 22)), image(PAGE, "panel", raycastTarget=False)], [
-                    obj("Currency", [rect((-42, 0), (18, 18)), image("#ffd166", "panel", raycastTarget=False)]),
+                    obj("Currency", [rect((-42, 0), (22, 14)), image(COIN, "panel", raycastTarget=False, preserveAspect=True)]),
                     label("Price", "0", (10, 0), (80, 22), 16, TEXT, "MiddleLeft")])],
                template=True)
 
@@ -171,7 +173,7 @@ def store_page(root):
 def slot_card(name, caption, y, root, number):
     page = f"{root}/EquipmentScreen"
     return obj(name, [rect((-200, y), (520, 200)), image(PANEL)], [
-        label("Caption", caption, (-240, 70), (480, 30), 18, MUTED, "MiddleLeft"),
+        label("Caption", caption, (0, 70), (480, 30), 18, MUTED, "MiddleLeft"),
         obj("Icon", [rect((-170, -10), (96, 96)), image(ACCENT, "crosshair", raycastTarget=False)]),
         label("Name", "", (40, 10), (260, 50), 32, TEXT, "MiddleLeft"),
         pressable("Change", "Change", (140, -60), (180, 52), [call(page, "EquipmentScreen", "openScreen", number)]),

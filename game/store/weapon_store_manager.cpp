@@ -246,12 +246,14 @@ void WeaponStoreManager::InitWeapon(const std::string&, WeaponItem& weapon) {
     SetPurchasePanel(forSale);
     if (forSale) {
         SetUpgradePanel(false);
+        setUpgradeButtonEnabled(false);
         setSprite(img_PriceIcon, currencySprite(w.purchasingAttributes.purchaseType));
         setText(txt_WeaponPrice, std::to_string(w.purchasingAttributes.weaponPrice));
     } else if (w.isWeaponUpgradeable) {
         InitWeaponUpgradeButton();
     } else {
         SetUpgradePanel(false);
+        setUpgradeButtonEnabled(false);
     }
     InitWeaponStatValues();
     InitWeaponStatsPanel();
@@ -410,7 +412,8 @@ void WeaponStoreManager::SelectWeapon() {
 }
 
 void WeaponStoreManager::OnUpgradeWeapon() {
-    if (!currentWeaponAttributes || !currentWeaponAttributes->isWeaponUpgradeable) return;
+    // Upgrades are bought for a weapon the player has.
+    if (!currentWeaponAttributes || !currentWeaponAttributes->isWeaponUpgradeable || shownIsUnownedPurchase()) return;
     WeaponAttributes& w = *currentWeaponAttributes;
     const int level = weaponUpgradeLevel(w);
     if (level >= w.upgradeSteps()) return;
@@ -446,6 +449,11 @@ void WeaponStoreManager::InitWeaponUpgradeButton() {
         SetUpgradePanel(false);
         setText(txt_UpgradeBtn, "Max");
     }
+    setUpgradeButtonEnabled(level < w.upgradeSteps());
+}
+
+void WeaponStoreManager::setUpgradeButtonEnabled(bool enabled) {
+    if (btn_UpgradeWeapon) btn_UpgradeWeapon->interactable = enabled;
 }
 
 }  // namespace quarn::game

@@ -119,6 +119,9 @@ private:
     bool editingSecondary() const { return GetWeaponType() == 1; }
     bool shownIsUnownedPurchase() const;
     void purchase(PurchaseType currency);
+    // The upgrade button stays in place (it reads "Max" at the last step) but only presses when a
+    // step can be bought.
+    void setUpgradeButtonEnabled(bool enabled);
     void equipInEditedSlot(WeaponItem& tile);
     void fillBars(Image* damage, Image* clip, Image* range, int d, int c, int r) const;
     void buildCategory(WeaponCategory& category);

@@ -119,6 +119,7 @@ TEST_F(StorePage, UpgradesWalkTheStepsToMax) {
         EXPECT_EQ(gold(), e.gold);
         EXPECT_EQ(shop->txt_UpgradeBtn->text, e.label);
         EXPECT_EQ(upgradeShown(), e.panel);
+        EXPECT_EQ(shop->btn_UpgradeWeapon->interactable, e.panel);
         if (e.nextPrice) {
             EXPECT_EQ(shop->txt_CurrentUpgradePrice->text, e.nextPrice);
         }
@@ -156,6 +157,16 @@ TEST_F(StorePage, AShortCashUpgradeNamesCash) {
     EXPECT_TRUE(popupShown("Failed", "You don't have enough cash to upgrade this weapon."));
     EXPECT_EQ(prefs->getInt("M4upgradeLevel"), 0);
     EXPECT_EQ(cash(), 99);
+}
+
+TEST_F(StorePage, AnUnownedWeaponIsNotUpgraded) {
+    build();
+    prefs->setInt("Dollars", 1000);
+    show(WeaponName::AK47);
+    EXPECT_FALSE(shop->btn_UpgradeWeapon->interactable);
+    shop->OnUpgradeWeapon();
+    EXPECT_EQ(cash(), 1000);
+    EXPECT_FALSE(prefs->hasKey("AK47upgradeLevel"));
 }
 
 TEST_F(StorePage, AWeaponWithoutStepsIsNotUpgraded) {
