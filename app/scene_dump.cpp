@@ -20,7 +20,7 @@ int dumpScene(int buildIndex, const std::string& contentFolder, std::ostream& ou
     }
     World world;
     SceneBuild build(world, list->scenes[buildIndex].file, world.createScene());
-    if (!build.readAndParse() || !build.build(build.objectCount()) || !build.resolveReferences())
+    if (!build.readAndParse() || !build.buildRest())
         return err << "quarn: " << build.error() << '\n', 1;
     out << writeScene(world, build.scene(), &build);
     return 0;

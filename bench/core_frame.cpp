@@ -66,6 +66,6 @@ BENCHMARK(PlainTimedCallbacks);
 int main(int argc, char** argv) {
     return quarn::bench::runWithRatios(
         argc, argv,
-        {{"WorldUpdateDispatch", "PlainVirtualLoop", "frame dispatch of 10,000 update hooks vs plain virtual calls", 2.0},
-         {"WorldRoutinesResumed", "PlainTimedCallbacks", "10,000 routines resumed per frame vs plain timed callbacks", 3.0}});
+        {{"frame dispatch of 10,000 update hooks vs plain virtual calls", "WorldUpdateDispatch", "PlainVirtualLoop", 2.0},
+         {"10,000 routines resumed per frame vs plain timed callbacks", "WorldRoutinesResumed", "PlainTimedCallbacks", 3.0}});
 }

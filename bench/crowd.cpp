@@ -1,6 +1,6 @@
 // 100 agents walking a 200 x 200 map with 200 obstacles, one crowd update per frame: the frames of a
 // World moving NavMeshAgents, against a DetourCrowd on the same mesh driven directly.
-#include "bench/paired_ratio.h"
+#include "bench/ratio.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_agent.h"

@@ -1,6 +1,6 @@
 // Building the navigation mesh of a 200 x 200 map with 200 obstacles: cold (Recast runs) and warm
 // (the mesh cached for the same geometry is read back).
-#include "bench/paired_ratio.h"
+#include "bench/ratio.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/box_collider.h"

@@ -1,41 +1,70 @@
 #pragma once
-// Runs the registered benchmarks, then prints each "ours against the raw way" ratio of mean times.
+// Runs the registered benchmarks, then prints each ratio a benchmark stands for: the time of one run
+// over the time of another in the same process, against its goal. With repetitions the fastest run
+// of each counts, which keeps the ratio steady on a busy machine.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace quarn::bench {
 
-struct RatioPair {
-    std::string ours, baseline, meaning;
-    double goal = 0;  // 0: no goal, only reported
+struct Ratio {
+    std::string label;
+    std::string numerator, denominator;  // benchmark function names
+    double goal = 0;                     // the ratio should stay at or below this; 0: only reported
 };
 
-class CollectingReporter : public benchmark::ConsoleReporter {
+// A plain ceiling on one benchmark's time, in the unit it reports.
+struct Limit {
+    std::string label;
+    std::string name;
+    double most;
+    const char* unit;
+};
+
+class TimeKeeper : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            auto [it, added] = times_.try_emplace(r.run_name.function_name, r.GetAdjustedRealTime());
+            if (!added) it->second = std::min(it->second, r.GetAdjustedRealTime());
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    const double* time(const std::string& name) const {
+        auto it = times_.find(name);
+        return it == times_.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::map<std::string, double> times_;
 };
 
-inline int runWithRatios(int argc, char** argv, const std::vector<RatioPair>& pairs) {
+inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios, const std::vector<Limit>& limits = {}) {
     benchmark::Initialize(&argc, argv);
-    CollectingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& p : pairs) {
-        auto a = reporter.times.find(p.ours), b = reporter.times.find(p.baseline);
-        if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0) continue;
-        const double ratio = a->second / b->second;
-        std::printf("ratio %-60s %6.2fx", p.meaning.c_str(), ratio);
-        if (p.goal > 0) std::printf("  (goal within %.2fx: %s)", p.goal, ratio <= p.goal ? "met" : "NOT met");
-        std::printf("\n");
+    TimeKeeper keeper;
+    benchmark::RunSpecifiedBenchmarks(&keeper);
+    for (const Ratio& r : ratios) {
+        const double* a = keeper.time(r.numerator);
+        const double* b = keeper.time(r.denominator);
+        if (!a || !b || *b <= 0) continue;
+        if (r.goal <= 0) {
+            std::printf("ratio %s: %.3f\n", r.label.c_str(), *a / *b);
+        } else {
+            std::printf("ratio %s: %.3f (goal <= %.2f) %s\n", r.label.c_str(), *a / *b, r.goal,
+                        *a / *b <= r.goal ? "met" : "MISSED");
+        }
+    }
+    for (const Limit& l : limits) {
+        const double* t = keeper.time(l.name);
+        if (!t) continue;
+        std::printf("%s: %.3f %s (goal <= %.2f %s) %s\n", l.label.c_str(), *t, l.unit, l.most, l.unit,
+                    *t <= l.most ? "met" : "MISSED");
     }
     benchmark::Shutdown();
     return 0;

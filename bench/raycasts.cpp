@@ -1,6 +1,6 @@
 // 10,000 closest and all-hits rays against 1,000 static boxes, through PhysicsWorld and straight on
 // Bullet with the same boxes, in the same run.
-#include "bench/paired_ratio.h"
+#include "bench/ratio.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"

@@ -120,6 +120,6 @@ BENCHMARK(BM_UiRawDrawListCopy)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return quarn::bench::runWithRatios(
         argc, argv,
-        {{"BM_UiCanvasFrame", "BM_UiCanvasDrawOnly", "1,000-element UI frame (2 touches + draw) against drawing alone"},
-         {"BM_UiCanvasFrame", "BM_UiRawDrawListCopy", "1,000-element UI frame against copying its finished draw list"}});
+        {{"1,000-element UI frame (2 touches + draw) against drawing alone", "BM_UiCanvasFrame", "BM_UiCanvasDrawOnly"},
+         {"1,000-element UI frame against copying its finished draw list", "BM_UiCanvasFrame", "BM_UiRawDrawListCopy"}});
 }

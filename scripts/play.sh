@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found: running quarn headless (the autoplay view is the log below)."
+  echo "No display found: running quarn headless (its log follows; Ctrl+C stops it)."
   mode=(--headless)
 else
   mode=()

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -49,6 +50,13 @@ double readNumber(const json& v, const JsonPath& at) {
     return v.get<double>();
 }
 
+// Beyond a float's range the value would become infinite, which no file can spell.
+float readFloat(const json& v, const JsonPath& at) {
+    const double d = readNumber(v, at);
+    if (std::abs(d) > std::numeric_limits<float>::max()) expected(at, "a number within a float's range", v);
+    return static_cast<float>(d);
+}
+
 const std::string& readString(const json& v, const JsonPath& at) {
     if (!v.is_string()) expected(at, "a string", v);
     return v.get_ref<const std::string&>();
@@ -58,7 +66,7 @@ template <int N>
 glm::vec<N, float> readVector(const json& v, const JsonPath& at) {
     if (!v.is_array() || v.size() != N) expected(at, fmt::format("an array of {} numbers", N), v);
     glm::vec<N, float> out;
-    for (int i = 0; i < N; ++i) out[i] = static_cast<float>(readNumber(v[i], at / static_cast<std::size_t>(i)));
+    for (int i = 0; i < N; ++i) out[i] = readFloat(v[i], at / static_cast<std::size_t>(i));
     return out;
 }
 
@@ -83,7 +91,7 @@ constexpr std::string_view kColourForms = "a colour as \"#rrggbb\", \"#rrggbbaa\
 Color readColor(const json& v, const JsonPath& at) {
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         float c[4] = {1, 1, 1, 1};
-        for (std::size_t i = 0; i < v.size(); ++i) c[i] = static_cast<float>(readNumber(v[i], at / i));
+        for (std::size_t i = 0; i < v.size(); ++i) c[i] = readFloat(v[i], at / i);
         return {c[0], c[1], c[2], c[3]};
     }
     if (!v.is_string()) expected(at, kColourForms, v);
@@ -129,7 +137,7 @@ const char* argKindName(ArgKind kind) {
 MethodArg readArg(ArgKind kind, const json& v, const JsonPath& at) {
     switch (kind) {
         case ArgKind::Int: return readInt(v, at);
-        case ArgKind::Float: return static_cast<float>(readNumber(v, at));
+        case ArgKind::Float: return readFloat(v, at);
         case ArgKind::Bool: return readBool(v, at);
         case ArgKind::String: return readString(v, at);
         case ArgKind::None: break;
@@ -143,7 +151,7 @@ void FieldReader::read(const FieldDescriptor& field, const json& v, void* addres
     switch (field.kind) {
         case FieldKind::Bool: *static_cast<bool*>(address) = readBool(v, at); break;
         case FieldKind::Int: *static_cast<int*>(address) = readInt(v, at); break;
-        case FieldKind::Float: *static_cast<float*>(address) = static_cast<float>(readNumber(v, at)); break;
+        case FieldKind::Float: *static_cast<float*>(address) = readFloat(v, at); break;
         case FieldKind::Double: *static_cast<double*>(address) = readNumber(v, at); break;
         case FieldKind::String: *static_cast<std::string*>(address) = readString(v, at); break;
         case FieldKind::Vec2: *static_cast<glm::vec2*>(address) = readVector<2>(v, at); break;

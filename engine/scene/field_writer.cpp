@@ -65,7 +65,7 @@ json writeCalls(const BoundCallList& list) {
 }  // namespace
 
 json writeFloat(float value) {
-    if (!std::isfinite(value)) return value;
+    if (!std::isfinite(value)) return nullptr;  // JSON has no spelling for it; files cannot hold one either
     if (value == 0.0f) return 0.0;  // no "-0" in files
     return std::stod(fmt::format("{}", value));
 }

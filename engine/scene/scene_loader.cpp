@@ -57,6 +57,8 @@ struct SceneBuild::Impl {
             fail(e.describe(fileName));
         } catch (const json::exception& e) {  // a value nlohmann refused inside a check of ours
             fail(fmt::format("scene file '{}': {}", fileName, e.what()));
+        } catch (const std::exception& e) {  // a component's constructor gave up
+            fail(fmt::format("scene file '{}': cannot be built: {}", fileName, e.what()));
         }
         return false;
     }
@@ -119,7 +121,7 @@ bool SceneBuild::parse(std::string_view text) {
     if (!impl_->error.empty()) return false;
     try {
         impl_->document = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number beyond a double ("1e999")
         std::string what = e.what();
         if (const auto bracket = what.find("] "); what.starts_with("[json.exception") && bracket != std::string::npos)
             what = what.substr(bracket + 2);
@@ -162,6 +164,8 @@ bool SceneBuild::resolveReferences() {
     return impl_->step([&] { impl_->pending.resolve(impl_->world, impl_->scene); });
 }
 
+bool SceneBuild::buildRest() { return build(objectCount() - builtCount()) && resolveReferences(); }
+
 void SceneBuild::activate() {
     if (!impl_->error.empty()) return;
     for (std::size_t i = 0; i < impl_->built.size(); ++i)
@@ -197,7 +201,7 @@ bool SceneBuild::keptInFile(const GameObject& object) const {
 
 bool loadSceneText(World& world, int scene, const std::string& fileName, std::string_view text, std::string* error) {
     SceneBuild build(world, fileName, scene);
-    const bool ok = build.parse(text) && build.build(build.objectCount()) && build.resolveReferences();
+    const bool ok = build.parse(text) && build.buildRest();
     if (ok) build.activate();
     if (error) *error = build.error();
     return ok;

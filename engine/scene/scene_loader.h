@@ -30,6 +30,8 @@ public:
     bool build(std::size_t budget);
     bool builtAll() const;
     bool resolveReferences();
+    // Builds every object not built yet and resolves the references: the rest of a load in one go.
+    bool buildRest();
     // Marks the objects kept across loads and activates the roots the file has active.
     void activate();
 

@@ -52,27 +52,34 @@ struct SceneManager::Impl {
         return handle;
     }
 
-    // One frame's share of the front load; true when it is finished, either way.
-    bool advance(Running& r) {
+    enum class Step { Continue, Finished };
+
+    static Step failed(SceneLoad& h) {
+        h.failed_ = true;
+        return Step::Finished;
+    }
+
+    // One frame's share of the front load: the parse, or a slice of objects, or the activation.
+    Step advance(Running& r) {
         SceneLoad& h = *r.handle;
         SceneBuild& b = *r.build;
         if (!r.parsed) {
             r.parsed = true;
-            return !b.readAndParse() && (h.failed_ = true);
+            return b.readAndParse() ? Step::Continue : failed(h);
         }
         if (!b.builtAll()) {
-            if (!b.build(objectsPerFrame)) return h.failed_ = true;
+            if (!b.build(objectsPerFrame)) return failed(h);
             const float built = b.objectCount() ? static_cast<float>(b.builtCount()) / static_cast<float>(b.objectCount()) : 1.0f;
             h.progress_ = 0.9f * built;
-            if (!b.builtAll()) return false;
-            if (!b.resolveReferences()) return h.failed_ = true;
+            if (!b.builtAll()) return Step::Continue;
+            if (!b.resolveReferences()) return failed(h);
             h.progress_ = 0.9f;  // exactly: loading screens compare against it
         }
-        if (!h.allowSceneActivation) return false;
+        if (!h.allowSceneActivation) return Step::Continue;
         replace(b, h.buildIndex_);
         h.progress_ = 1.0f;
         h.done_ = true;
-        return true;
+        return Step::Finished;
     }
 };
 
@@ -90,7 +97,7 @@ bool SceneManager::loadScene(int buildIndex) {
     const BuildList::Scene* s = impl_->scene(buildIndex);
     if (!s) return false;
     SceneBuild build(impl_->world, s->file, impl_->world.createScene());
-    if (!build.readAndParse() || !build.build(build.objectCount()) || !build.resolveReferences()) return false;
+    if (!build.readAndParse() || !build.buildRest()) return false;
     impl_->replace(build, buildIndex);
     return true;
 }
@@ -116,14 +123,8 @@ int SceneManager::sceneCount() const { return static_cast<int>(impl_->list.scene
 
 void SceneManager::setObjectsPerFrame(std::size_t count) { impl_->objectsPerFrame = count > 0 ? count : 1; }
 
-const std::string& SceneManager::sceneFile(int buildIndex) const {
-    static const std::string none;
-    const auto& scenes = impl_->list.scenes;
-    return buildIndex >= 0 && static_cast<std::size_t>(buildIndex) < scenes.size() ? scenes[buildIndex].file : none;
-}
-
 void SceneManager::beginFrame() {
-    if (!impl_->queue.empty() && impl_->advance(impl_->queue.front())) impl_->queue.pop_front();
+    if (!impl_->queue.empty() && impl_->advance(impl_->queue.front()) == Impl::Step::Finished) impl_->queue.pop_front();
 }
 
 }  // namespace quarn

@@ -40,8 +40,6 @@ public:
     int activeSceneIndex() const;
     std::string activeSceneName() const;
     int sceneCount() const;
-    // The scene file of a build index (empty when there is none).
-    const std::string& sceneFile(int buildIndex) const;
     // How many objects an asynchronous load builds per frame (64 unless set).
     void setObjectsPerFrame(std::size_t count);
 

@@ -28,7 +28,8 @@ void GameModeManager::start() {
     }
     for (int i = 1; i <= totalLevels; ++i) {
         button->levelNumber = i;
-        world().instantiate(*item, levelPanel.get());
+        // Numbered names, so that each button has its own path ("Levels/Level4").
+        world().instantiate(*item, levelPanel.get()).name = "Level" + std::to_string(i);
     }
 }
 

@@ -43,6 +43,7 @@ void LevelSelection::awake() {
     if (!original) return;
     for (std::size_t i = 0; i < level.size(); ++i) {
         GameObject& copy = world().instantiate(*original, levelButtonsPanel.get());
+        copy.name = original->name + std::to_string(i + 1);
         if (auto* picture = copy.getComponent<Image>()) picture->sprite = level[i].levelImage;
         if (auto* button = copy.getComponent<Button>()) {
             button->onClick.addListener([this, index = static_cast<int>(i)] { SelectLevel(index); });

@@ -7,6 +7,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/scene/reflection.h"
 #include "game/state/game_configuration.h"
+#include "game/state/sound_manager.h"
 
 namespace quarn::game {
 
@@ -79,7 +80,7 @@ void GameController::awake() {
 }
 
 void GameController::StartGame() {
-    // SOUND-MANAGER-HOOK
+    if (SoundManager* sounds = SoundManager::Instance.get()) sounds->GamePlay(GameConfiguration::gameMode);
     if (auto* settings = world().findObjectOfType<RenderSettings>()) settings->fog = true;
     activate(MainPlayer);
     activate(inGameUiManager);

@@ -18,8 +18,8 @@ namespace quarn::game {
 class GameSettings : public Component {
 public:
     Ref<Image> soundsImg;
-    std::string soundsOff = "sound_off";  // sprite names
-    std::string soundsOn = "sound_on";
+    std::string soundsOff = "close";  // sprite names
+    std::string soundsOn = "check";
     Color selected{1.0f, 0.55f, 0.1f, 1};
     Color nonSelected{0.25f, 0.27f, 0.31f, 1};
     std::vector<Ref<Image>> difficultyButtonImage;

@@ -7,7 +7,12 @@
 namespace quarn::game {
 
 void applyQuality(World& world, int quality) {
-    if (Renderer* renderer = world.service<Renderer>()) renderer->setQualityLevel(quality);
+    Renderer* renderer = world.service<Renderer>();
+    if (!renderer) return;
+    const int before = renderer->qualityLevel();
+    renderer->setQualityLevel(quality);
+    if (renderer->qualityLevel() != before)
+        world.log().info("Graphics quality {} ({})", renderer->qualityLevel(), renderer->quality().name);
 }
 
 }  // namespace quarn::game

@@ -115,7 +115,7 @@ TEST(SceneLoader, DumpLoadsBackAsTheSameScene) {
 TEST(SceneLoader, DumpOfAnUnactivatedBuildShowsTheFileFlags) {
     World world;
     SceneBuild build(world, "kitchen.json", world.createScene());
-    ASSERT_TRUE(build.parse(kKitchenScene) && build.build(100) && build.resolveReferences());
+    ASSERT_TRUE(build.parse(kKitchenScene) && build.buildRest());
     EXPECT_EQ(world.findAnywhere("Root")->activeInHierarchy(), false) << "nothing is live before activation";
     const json dump = json::parse(writeScene(world, build.scene(), &build));
     ASSERT_EQ(dump["objects"].size(), 3u);
@@ -140,6 +140,8 @@ const std::string kAt = "scene file 'bad.json': at /objects/0/components/0/field
 TEST(SceneLoader, BrokenFilesGiveOneClearErrorAndLeaveNothingBehind) {
     const BrokenFile cases[] = {
         {"not json", R"({"objects": [)", "scene file 'bad.json': not valid JSON: parse error at line 1, column 14"},
+        {"number beyond a double", R"({"objects": [], "x": 8E4444})",
+         "scene file 'bad.json': not valid JSON: number overflow parsing '8E4444'"},
         {"not an object", "[]", R"(scene file 'bad.json': at the top level: expected an object {"objects": [...]}, found an array)"},
         {"no objects", "{}", R"(scene file 'bad.json': at the top level: expected "objects": an array of the scene's root objects)"},
         {"unknown top key", R"({"objects": [], "extra": 1})", R"(scene file 'bad.json': at /extra: expected only "objects"; found "extra")"},
@@ -160,6 +162,7 @@ TEST(SceneLoader, BrokenFilesGiveOneClearErrorAndLeaveNothingBehind) {
         {"int too big", R"("count": 3000000000)", kAt + "count: expected a whole number from -2147483648 to 2147483647, found 3000000000"},
         {"fraction for int", R"("count": 1.5)", kAt + "count: expected a whole number from -2147483648 to 2147483647, found 1.5"},
         {"bool for float", R"("speed": true)", kAt + "speed: expected a number, found true"},
+        {"beyond a float", R"("speed": 1e39)", kAt + "speed: expected a number within a float's range, found 1e+39"},
         {"short vector", R"("offset": [1, 2])", kAt + "offset: expected an array of 3 numbers, found an array"},
         {"vector element", R"("offset": [1, "2", 3])", kAt + R"(offset/1: expected a number, found the string "2")"},
         {"bad colour", R"("tint": "#12345")",

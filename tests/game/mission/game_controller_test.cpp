@@ -7,10 +7,11 @@
 #include "game/mission/game_controller.h"
 #include "game/state/game_configuration.h"
 #include "game/state/game_world.h"
+#include "game/state/sound_manager.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 namespace quarn::game {
 namespace {
@@ -52,10 +53,8 @@ struct StandInPlayer : Component, PlayerVitals {
 
 class FightTest : public ::testing::Test {
 protected:
-    FightTest() : folder_(std::filesystem::temp_directory_path() / "quarn-fight-test") {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        world.addService<PreferenceStore>(folder_.string(), world.log());
+    FightTest() {
+        world.addService<PreferenceStore>(folder_.path(), world.log());
         world.addService<AudioClips>(world.log());
         audio = &world.addService<AudioDevice>(world, AudioOutput::None);
         GameConfiguration::gameMode = GameMode::Campaign;
@@ -63,7 +62,6 @@ protected:
     ~FightTest() override {
         GameController::Instance.reset();
         GameConfiguration::gameMode = GameMode::Campaign;
-        std::filesystem::remove_all(folder_);
     }
     // Builds the gameplay scene's skeleton and activates it, as a scene load does.
     GameController& buildScene() {
@@ -94,7 +92,7 @@ protected:
         for (double t = 0; t < seconds - 1e-9; t += kFrame) world.frame(kFrame);
     }
 
-    std::filesystem::path folder_;
+    quarn::testing::TempFolder folder_;
     World world;
     CurrentWorldScope scope{world};
     StandInLevel* level = nullptr;
@@ -198,6 +196,16 @@ TEST_F(FightTest, AMissionIsSilentWhenSoundIsOff) {
         buildScene();
         EXPECT_FLOAT_EQ(audio->masterVolume(), c.master) << c.stored << c.sound;
     }
+}
+
+TEST_F(FightTest, StartingTheFightPlaysTheModesTrackWhenASoundManagerExists) {
+    GameObject& sounds = world.createObject("SoundManager");
+    auto& track = sounds.addComponent<AudioSource>();
+    track.playOnAwake = false;
+    sounds.addComponent<SoundManager>();
+    buildScene();
+    EXPECT_EQ(track.clip, "music_mission");
+    EXPECT_TRUE(track.isPlaying());
 }
 
 TEST_F(FightTest, RandomNamesComeFromTheFixedList) {

@@ -2,10 +2,10 @@
 #include "engine/prefs/preference_store.h"
 #include "game/state/game_configuration.h"
 #include "game/state/game_world.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 namespace quarn::game {
 namespace {
@@ -13,22 +13,13 @@ namespace {
 // A world with a fresh preference store in its own folder, current for the test.
 class StoreTest : public ::testing::Test {
 protected:
-    StoreTest()
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("quarn-state-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        store = &world.addService<PreferenceStore>(folder_.string(), world.log());
-    }
-    ~StoreTest() override {
-        GameConfiguration::instance.reset();
-        std::filesystem::remove_all(folder_);
-    }
+    StoreTest() { store = &world.addService<PreferenceStore>(folder_.path(), world.log()); }
+    ~StoreTest() override { GameConfiguration::instance.reset(); }
     GameConfiguration& createConfiguration() {
         return world.createObject("GameConfiguration").addComponent<GameConfiguration>();
     }
 
-    std::filesystem::path folder_;
+    quarn::testing::TempFolder folder_;
     World world;
     CurrentWorldScope scope{world};
     PreferenceStore* store = nullptr;

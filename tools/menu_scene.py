@@ -1,0 +1,534 @@
+#!/usr/bin/env python3
+"""Writes content/scenes/menu.json, the menu scene (build index 1).
+
+The scene is one canvas root, "MenuRoot", carrying the screen manager and the main menu's handlers.
+Its children, in drawing order: the pages (one per UIScreenType), the top bar, the drawer, the
+dimming panel and the dialog. Pages of other subsystems (the weapon store, the equipment screen)
+come from fragments: every content/scenes/menu_pages/*.json holds {"page": {...object...}}, a page
+object carrying a UIScreen, which replaces the placeholder of its page type.
+
+Run from anywhere:  python3 tools/menu_scene.py
+"""
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SCENE = ROOT / "content" / "scenes" / "menu.json"
+FRAGMENTS = ROOT / "content" / "scenes" / "menu_pages"
+
+CAMPAIGN_LEVELS = 10
+
+# One palette: deep blue-grey panels, light text, one orange accent.
+BACKGROUND = "#161a24"
+PANEL = "#232a3a"
+PANEL_LIGHT = "#303a4f"
+ACCENT = "#f2a33a"
+TEXT = "#e8eaf0"
+MUTED = "#9aa3b5"
+DARK_TEXT = "#1a1d26"
+GOLD = "#ffd34d"
+
+ROOT_PATH = "MenuRoot"
+
+
+# --- building blocks -----------------------------------------------------------------------------
+
+def rect(anchor_min=(0, 0), anchor_max=(1, 1), pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "fields": {
+        "anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
+        "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+
+
+def at(x, y, w, h):
+    """A rectangle of w x h whose centre sits at (x, y) from the canvas centre."""
+    return rect((0.5, 0.5), (0.5, 0.5), (x, y), (w, h))
+
+
+def stretch(inset=0):
+    return rect((0, 0), (1, 1), (0, 0), (-2 * inset, -2 * inset))
+
+
+def node(name, components=(), children=(), active=True, template=False):
+    o = {"name": name, "components": list(components)}
+    if children:
+        o["children"] = list(children)
+    if not active:
+        o["active"] = False
+    if template:
+        o["template"] = True
+    return o
+
+
+def image(color=PANEL, sprite="panel", **extra):
+    fields = {"color": color, "sprite": sprite}
+    fields.update(extra)
+    return {"type": "Image", "fields": fields}
+
+
+def text_component(value, size=28, color=TEXT, align="MiddleCenter"):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "alignment": align}}
+
+
+def label(name, value, placement, size=28, color=TEXT, align="MiddleCenter"):
+    return node(name, [placement, text_component(value, size, color, align)])
+
+
+def call(target, component, method, arg=None):
+    c = {"target": target, "component": component, "method": method}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def click():
+    return call(ROOT_PATH, "MenuClick", "Play")
+
+
+def button(name, caption, placement, calls=(), color=PANEL_LIGHT, caption_color=TEXT, size=28, icon=None,
+           extra_children=()):
+    children = []
+    if icon:
+        children.append(node("Icon", [rect((0, 0.5), (0, 0.5), (38, 0), (40, 40)), image(caption_color, icon)]))
+    if caption is not None:
+        inset = (30, 0) if icon else (0, 0)
+        children.append(node("Label", [rect((0, 0), (1, 1), inset, (-inset[0], 0)),
+                                       text_component(caption, size, caption_color)]))
+    children.extend(extra_children)
+    return node(name, [placement, image(color), {"type": "Button", "fields": {"onClick": list(calls)}}], children)
+
+
+def icon_button(name, sprite, placement, calls, color=PANEL_LIGHT, icon_color=TEXT):
+    return node(name, [placement, image(color), {"type": "Button", "fields": {"onClick": list(calls)}}],
+                [node("Icon", [stretch(12), image(icon_color, sprite)])])
+
+
+def page(screen, name, children, visible=False, back=True, extra_components=(), on_show=()):
+    """A full-screen page: its canvas group fades it and decides whether it takes touches."""
+    kids = [node("Backdrop", [stretch(), image(BACKGROUND, "white")])]
+    kids.extend(children)
+    fields = {"screenID": screen, "visibility": visible}
+    if back:
+        kids.append(icon_button("Back", "back", rect((0, 0), (0, 0), (70, 70), (84, 84)), []))
+        fields["backButton"] = f"{ROOT_PATH}/{name}/Back"
+    if on_show:
+        fields["OnShow"] = list(on_show)
+    components = [stretch(),
+                  {"type": "CanvasGroup", "fields": {"alpha": 1.0 if visible else 0.0, "blocksRaycasts": visible}},
+                  {"type": "UIScreen", "fields": fields}]
+    components.extend(extra_components)
+    return node(name, components, kids)
+
+
+def title(value):
+    return label("Title", value, rect((0, 1), (1, 1), (0, -140), (0, 70)), 44, TEXT)
+
+
+def path(*parts):
+    return "/".join((ROOT_PATH,) + parts)
+
+
+# --- pages -----------------------------------------------------------------------------------------
+
+def main_page():
+    menu = lambda method: [call(ROOT_PATH, "MenuManager", method)]
+    tiles = [("Equipment", "EquipmentScreen", "gear"), ("Profile", "Profile", "star"),
+             ("Settings", "Settings", "gear"), ("Game types", "GameTypeSelection", "menu")]
+    children = [
+        label("Logo", "QUARN", rect((0, 0.5), (0, 0.5), (330, 170), (520, 120)), 96, ACCENT),
+        label("Tagline", "desert campaign  |  battle royale", rect((0, 0.5), (0, 0.5), (330, 95), (520, 40)), 24, MUTED),
+        button("Play", "PLAY", rect((0, 0.5), (0, 0.5), (330, -40), (420, 130)), menu("ModeSelection"),
+               ACCENT, DARK_TEXT, 56, icon="play"),
+    ]
+    for i, (caption, method, sprite) in enumerate(tiles):
+        x = 170 + (i % 2) * 250
+        y = 110 - (i // 2) * 150
+        children.append(button(caption.replace(" ", ""), caption, rect((0.5, 0.5), (0.5, 0.5), (x, y), (230, 130)),
+                               menu(method), PANEL, TEXT, 28, icon=sprite))
+    links = [("RateUs", "Rate us", "RateUs"), ("MoreGames", "More games", "MoreGames"),
+             ("Privacy", "Privacy", "PrivacyPolicy"), ("Exit", "Exit", "Exit")]
+    for i, (name, caption, method) in enumerate(links):
+        children.append(button(name, caption, rect((0.5, 0), (0.5, 0), (-390 + i * 260, 110), (230, 64)),
+                               menu(method), PANEL, MUTED, 24))
+    return page("MainScreen", "MainScreen", children, visible=True, back=False)
+
+
+def card(name, heading, detail, placement, calls, accent=False, icon="play"):
+    color = ACCENT if accent else PANEL
+    ink = DARK_TEXT if accent else TEXT
+    return node(name, [placement, image(color), {"type": "Button", "fields": {"onClick": list(calls)}}], [
+        node("Icon", [rect((0.5, 1), (0.5, 1), (0, -90), (96, 96)), image(ink, icon)]),
+        label("Heading", heading, rect((0, 0.5), (1, 0.5), (0, -20), (0, 60)), 40, ink),
+        label("Detail", detail, rect((0, 0), (1, 0), (0, 70), (-40, 80)), 22, ink),
+    ])
+
+
+def mode_page():
+    modes = path("LevelSelectionClassic")
+    return page("ModeSelection", "ModeSelection", [
+        title("Choose a mode"),
+        card("Campaign", "CAMPAIGN", f"{CAMPAIGN_LEVELS} missions in the desert", at(-230, -40, 400, 380),
+             [click(), call(modes, "GameModeManager", "SetMode", 1)], accent=True, icon="crosshair"),
+        card("BattleRoyale", "BATTLE ROYALE", "Clear 5 campaign levels to unlock", at(230, -40, 400, 380),
+             [click(), call(modes, "GameModeManager", "SetMode", 2)], icon="lock"),
+    ])
+
+
+def game_type_page():
+    return page("GameTypeSelection", "GameTypeSelection", [
+        title("Campaign"),
+        card("Story", "STORY", "Missions with their briefings", at(-230, -40, 400, 380),
+             [call(ROOT_PATH, "MenuManager", "NewGameSelection")], icon="star"),
+        card("Classic", "CLASSIC", "Every level, in order", at(230, -40, 400, 380),
+             [call(ROOT_PATH, "MenuManager", "LevelSelection")], accent=True, icon="crosshair"),
+    ])
+
+
+def level_item():
+    item = path("LevelSelectionClassic", "LevelItem")
+    return node("LevelItem", [
+        rect(size=(150, 110)), image(PANEL_LIGHT),
+        {"type": "Button", "fields": {"onClick": [click(), call(item, "LevelBtnController", "OnClickLevel")]}},
+        {"type": "LevelBtnController", "fields": {
+            "locked": f"{item}/Lock", "selected": f"{item}/Selected",
+            "levelNoText": {"path": f"{item}/Number", "component": "Text"}}},
+    ], [
+        node("Selected", [stretch(), image(ACCENT)], active=False),
+        label("Number", "1", stretch(), 48, TEXT),
+        node("Lock", [stretch(), image("#0d1018d0")], [
+            node("Icon", [at(0, 0, 48, 48), image(MUTED, "lock")])], active=False),
+    ], template=True)
+
+
+def classic_page():
+    me = path("LevelSelectionClassic")
+    return page("LevelSelectionClassic", "LevelSelectionClassic", [
+        title("Campaign levels"),
+        node("Levels", [rect((0, 0), (1, 1), (0, 20), (-160, -330)),
+                        {"type": "MenuGrid", "fields": {"cellSize": [150, 110], "spacing": [28, 28], "columns": 5}}]),
+        level_item(),
+        button("Start", "START", rect((1, 0), (1, 0), (-190, 80), (260, 90)),
+               [call(ROOT_PATH, "MenuManager", "StartGame")], ACCENT, DARK_TEXT, 40, icon="play"),
+    ], extra_components=[{"type": "GameModeManager", "fields": {
+        "levelItem": f"{me}/LevelItem", "totalLevels": CAMPAIGN_LEVELS, "levelPanel": f"{me}/Levels"}}])
+
+
+STORY = [
+    ("Dust Road", "Clear the checkpoint on the old desert road.", False),
+    ("Dry Well", "Sweep the village around the well and hold it.", False),
+    ("Convoy", "Stop the trucks before they reach the pass.", False),
+    ("Long Watch", "A rooftop, a rifle and a long empty street.", True),
+    ("Hostage", "Free the hostage held in the pump house.", False),
+    ("Night Camp", "Strike the camp before the patrols come back.", False),
+    ("Demolition", "Plant the charge at the radio mast.", False),
+    ("Ridge Line", "Pick off the spotters along the ridge.", True),
+    ("Depot", "Take the fuel depot, crate by crate.", False),
+    ("Last Stand", "Hold the fort against everything they have.", False),
+]
+
+
+def story_page():
+    me = path("LevelSelectionStory")
+    chips = []
+    for i in range(len(STORY)):
+        x = -((len(STORY) - 1) * 84) / 2 + i * 84
+        chips.append(button(f"Level{i + 1}", str(i + 1), rect((0.5, 0), (0.5, 0), (x, 205), (70, 64)),
+                            [click(), call(me, "LevelSelection", "SelectLevel", i)], PANEL_LIGHT, TEXT, 28))
+    return page("LevelSelectionStory", "LevelSelectionStory", [
+        title("Story missions"),
+        node("Pictures", [rect((0, 1), (1, 1), (0, -250), (-120, 100)),
+                          {"type": "MenuGrid", "fields": {"cellSize": [88, 88], "spacing": [16, 16], "columns": 10}}]),
+        node("Picture", [rect(size=(88, 88)), image(PANEL_LIGHT, "star"), {"type": "Button", "fields": {}}],
+             [node("Overlay", [stretch(), image("#16192280", "panel")], active=False)], template=True),
+        node("Briefing", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (900, 150)), image(PANEL)], [
+            label("LevelTitle", "", rect((0, 1), (1, 1), (0, -35), (-40, 50)), 36, ACCENT),
+            label("LevelDescription", "", rect((0, 0), (1, 1), (0, -20), (-60, -60)), 26, TEXT),
+        ]),
+        node("Chips", [stretch()], chips),
+        button("Start", "START", rect((1, 0), (1, 0), (-190, 80), (260, 90)),
+               [call(me, "LevelSelection", "startGame")], ACCENT, DARK_TEXT, 40, icon="play"),
+    ], extra_components=[{"type": "LevelSelection", "fields": {
+        "StoryModeSelection": True,
+        "levelButton": f"{me}/Picture",
+        "levelButtonsPanel": f"{me}/Pictures",
+        "levelTitle": {"path": f"{me}/Briefing/LevelTitle", "component": "Text"},
+        "levelDiscription": {"path": f"{me}/Briefing/LevelDescription", "component": "Text"},
+        "level": [{"Title": t, "Discription": d, "levelImage": "crosshair" if sniper else "star",
+                   "SniperMission": sniper} for t, d, sniper in STORY]}}])
+
+
+def setting_row(name, caption, y, children):
+    return node(name, [rect((0.5, 0.5), (0.5, 0.5), (0, y), (900, 96)), image(PANEL)],
+                [label("Caption", caption, rect((0, 0), (0.4, 1), (30, 0), (-30, 0)), 30, TEXT, "MiddleLeft")] +
+                children)
+
+
+def choices(row_name, method, names, me):
+    out = []
+    for i, caption in enumerate(names):
+        out.append(button(caption, caption, rect((0.4, 0.5), (0.4, 0.5), (90 + i * 185, 0), (170, 64)),
+                          [click(), call(me, "GameSettings", method, i)], PANEL_LIGHT, TEXT, 26))
+    return out
+
+
+def settings_page():
+    me = path("SettingScreen")
+    slider = f"{me}/Sensitivity/Slider"
+    difficulty = ["Easy", "Normal", "Hard"]
+    quality = ["Low", "Medium", "High"]
+    return page("SettingScreen", "SettingScreen", [
+        title("Settings"),
+        setting_row("Sound", "Sound", 150, [
+            node("Toggle", [rect((0.4, 0.5), (0.4, 0.5), (90, 0), (170, 64)), image(PANEL_LIGHT),
+                            {"type": "Button", "fields": {"onClick": [click(), call(me, "GameSettings", "soundsBtnOnClick")]}}],
+                 [node("Icon", [at(0, 0, 44, 44), image(ACCENT, "close")])])]),
+        setting_row("Difficulty", "Difficulty", 40, choices("Difficulty", "onClickDifficultyButton", difficulty, me)),
+        setting_row("Quality", "Graphics", -70, choices("Quality", "onClickQualityButton", quality, me)),
+        setting_row("Sensitivity", "Look sensitivity", -180, [
+            node("Slider", [rect((0.4, 0.5), (0.4, 0.5), (275, 0), (520, 40)),
+                            {"type": "Slider", "fields": {
+                                "value": 0.5, "fillRect": f"{slider}/Track/Fill", "handleRect": f"{slider}/Handle",
+                                "onValueChanged": [call(me, "GameSettings", "OnSensitivityValueChanged")]}},
+                            {"type": "SelectSensitivity", "fields": {"sensitivityslider": slider}}], [
+                node("Track", [rect((0, 0.5), (1, 0.5), (0, 0), (0, 14)), image(PANEL_LIGHT)], [
+                    node("Fill", [stretch(), image(ACCENT)])]),
+                node("Handle", [rect(size=(40, 40)), image(TEXT, "circle")]),
+            ])]),
+    ], extra_components=[{"type": "GameSettings", "fields": {
+        "soundsImg": {"path": f"{me}/Sound/Toggle/Icon", "component": "Image"},
+        "soundsOn": "check", "soundsOff": "close",
+        "selected": ACCENT, "nonSelected": PANEL_LIGHT,
+        "difficultyButtonImage": [{"path": f"{me}/Difficulty/{n}", "component": "Image"} for n in difficulty],
+        "QualitybuttonImage": [{"path": f"{me}/Quality/{n}", "component": "Image"} for n in quality]}}])
+
+
+PROFILE_STATS = [
+    # (field, caption, tab)
+    ("txt_kills", "Kills", 0), ("txt_deaths", "Deaths", 0), ("txt_Headshots", "Head shots", 0),
+    ("txt_Longshots", "Long shots", 0), ("txt_DoubleKills", "Double kills", 0), ("txt_TripleKills", "Triple kills", 0),
+    ("txt_Explosionkills", "Explosion kills", 0), ("txt_KilledWithKnife", "Knife kills", 0),
+    ("txt_wins", "Wins", 1), ("txt_gameplayed", "Games played", 1), ("txt_Suicides", "Suicides", 1),
+    ("txt_KillAssit", "Assists", 1), ("txt_Playtime", "Play time", 1),
+]
+
+
+def stat_cell(field, caption, index):
+    x = -300 + (index % 4) * 200
+    y = 60 - (index // 4) * 130
+    return node(field, [rect((0.5, 0.5), (0.5, 0.5), (x, y), (180, 110)), image(PANEL_LIGHT)], [
+        label("Value", "0", rect((0, 0.4), (1, 1), (0, 0), (0, 0)), 40, TEXT),
+        label("Caption", caption, rect((0, 0), (1, 0.4), (0, 0), (0, 0)), 20, MUTED),
+    ])
+
+
+def gauge(name, caption, x, me):
+    return node(name, [rect((0.5, 0.5), (0.5, 0.5), (x, -200), (160, 160))], [
+        node("Ring", [stretch(), image(PANEL_LIGHT, "circle")]),
+        node("Fill", [stretch(), image(ACCENT, "circle", fillAmount=0.0, fillMethod="Radial360", fillOrigin=2)]),
+        node("Hole", [stretch(22), image(PANEL, "circle")]),
+        label("Percent", "0", stretch(), 34, TEXT),
+        label("Caption", caption, rect((0, 0), (1, 0), (0, -24), (60, 30)), 20, MUTED),
+    ])
+
+
+def profile_page():
+    me = path("ProfileScreen")
+    top = path("TopBar")
+    tabs = [("Combat", 0), ("Record", 1)]
+    panels = {0: [], 1: []}
+    for field, caption, tab in PROFILE_STATS:
+        panels[tab].append(stat_cell(field, caption, len(panels[tab])))
+    panels[1].append(gauge("KillRatio", "Kills per 100 deaths", 130, me))
+    panels[1].append(gauge("WinRatio", "Win %", 330, me))
+    panels[1].append(label("BestWeapon", "Best weapon  -", rect((0.5, 0.5), (0.5, 0.5), (-250, -200), (360, 50)), 26, MUTED))
+
+    def text_ref(p):
+        return {"path": p, "component": "Text"}
+
+    fields = {
+        "txt_playerName": text_ref(f"{me}/Header/Name"),
+        "txt_playerNameTopNar": text_ref(f"{top}/Name"),
+        "txt_playerRank": text_ref(f"{me}/Header/Rank/Value"),
+        "txt_playerRankTopNar": text_ref(f"{top}/Rank/Value"),
+        "img_playerXp": {"path": f"{top}/Xp/Fill", "component": "Image"},
+        "txt_cash": text_ref(f"{top}/Cash/Value"),
+        "txt_gold": text_ref(f"{top}/Gold/Value"),
+        "txt_chestbox": text_ref(f"{top}/Chests/Value"),
+        "img_killratio": {"path": f"{me}/Record/KillRatio/Fill", "component": "Image"},
+        "txt_killdeathRatio": text_ref(f"{me}/Record/KillRatio/Percent"),
+        "img_winratio": {"path": f"{me}/Record/WinRatio/Fill", "component": "Image"},
+        "txt_winslossRatio": text_ref(f"{me}/Record/WinRatio/Percent"),
+        "txt_bestWeapon": text_ref(f"{me}/Record/BestWeapon"),
+        "nameField": {"path": f"{me}/Header/NameField", "component": "InputField"},
+        "screens": [{"Name": n, "HeaderButton": {"path": f"{me}/Tabs/{n}", "component": "Button"},
+                     "MainPanel": f"{me}/{n}"} for n, _ in tabs],
+    }
+    for field, _, tab in PROFILE_STATS:
+        fields[field] = text_ref(f"{me}/{tabs[tab][0]}/{field}/Value")
+    field_path = f"{me}/Header/NameField"
+    children = [
+        title("Profile"),
+        node("Header", [rect((0.5, 1), (0.5, 1), (0, -235), (900, 90)), image(PANEL)], [
+            label("Name", "", rect((0, 0.5), (0, 0.5), (180, 0), (320, 64)), 34, TEXT, "MiddleLeft"),
+            node("NameField", [rect((0, 0.5), (0, 0.5), (520, 0), (340, 60)), image(PANEL_LIGHT),
+                               {"type": "InputField", "fields": {
+                                   "characterLimit": 20,
+                                   "textComponent": {"path": f"{field_path}/Text", "component": "Text"},
+                                   "placeholder": {"path": f"{field_path}/Placeholder", "component": "Text"},
+                                   "onEndEdit": [call(me, "ProfileManager", "SetName")]}}],
+                 [label("Text", "", stretch(14), 28, TEXT, "MiddleLeft"),
+                  label("Placeholder", "tap to rename", stretch(14), 24, MUTED, "MiddleLeft")]),
+            node("Rank", [rect((1, 0.5), (1, 0.5), (-90, 0), (140, 64)), image(ACCENT)], [
+                label("Caption", "RANK", rect((0, 0), (0.5, 1)), 20, DARK_TEXT),
+                label("Value", "1", rect((0.5, 0), (1, 1)), 34, DARK_TEXT)]),
+        ]),
+        node("Tabs", [rect((0.5, 1), (0.5, 1), (0, -320), (420, 56))], [
+            button(n, n, rect((0.5, 0.5), (0.5, 0.5), (-105 + i * 210, 0), (200, 56)),
+                   [click(), call(me, "ProfileManager", "ShowScreen", i)], PANEL_LIGHT, TEXT, 26)
+            for n, i in tabs]),
+    ]
+    for name, i in tabs:
+        children.append(node(name, [rect((0.5, 0.5), (0.5, 0.5), (0, -40), (900, 380))], panels[i]))
+    return page("ProfileScreen", "ProfileScreen", children,
+                extra_components=[{"type": "ProfileManager", "fields": fields}])
+
+
+def placeholder_page(screen, name, heading):
+    return page(screen, name, [
+        title(heading),
+        label("Note", "Coming soon", at(0, 0, 800, 60), 30, MUTED),
+    ])
+
+
+def loading_page():
+    me = path("LoadingScreen")
+    # The loader draws at full opacity over its page and starts loading the fight once switched on:
+    # when this page shows, or when the main menu starts a fight.
+    return page("LoadingScreen", "LoadingScreen", [
+        node("Loader", [stretch(),
+                        {"type": "CanvasGroup", "fields": {"ignoreParentGroups": True}},
+                        image(BACKGROUND, "white"),
+                        {"type": "ObjectActivator"},
+                        {"type": "uiLoading"}], [
+            label("Label", "Loading...", at(0, 40, 800, 80), 56, TEXT),
+            node("Bar", [at(0, -50, 600, 14), image(PANEL_LIGHT)], [
+                node("Fill", [stretch(), image(ACCENT, "panel", fillAmount=0.35)])]),
+        ], active=False),
+    ], back=False, on_show=[call(f"{me}/Loader", "ObjectActivator", "SetActive", True)])
+
+
+# --- the parts over the pages ------------------------------------------------------------------
+
+def counter(name, x, sprite, color, width=150):
+    return node(name, [rect((1, 0.5), (1, 0.5), (x, 0), (width, 56)), image(PANEL_LIGHT)], [
+        node("Icon", [rect((0, 0.5), (0, 0.5), (30, 0), (34, 34)), image(color, sprite)]),
+        label("Value", "0", rect((0, 0), (1, 1), (22, 0), (-44, 0)), 28, TEXT, "MiddleRight"),
+    ])
+
+
+def top_bar():
+    return node("TopBar", [rect((0, 1), (1, 1), (0, -45), (0, 90)), image(PANEL, "white")], [
+        icon_button("DrawerToggle", "menu", rect((0, 0.5), (0, 0.5), (55, 0), (70, 70)),
+                    [click(), call(ROOT_PATH, "UIManager", "OpenDrawer")]),
+        node("Rank", [rect((0, 0.5), (0, 0.5), (135, 0), (64, 64)), image(ACCENT, "circle")], [
+            label("Value", "1", stretch(), 30, DARK_TEXT)]),
+        label("Name", "", rect((0, 0.5), (0, 0.5), (310, 14), (260, 40)), 28, TEXT, "MiddleLeft"),
+        node("Xp", [rect((0, 0.5), (0, 0.5), (310, -20), (260, 12)), image(PANEL_LIGHT)], [
+            node("Fill", [stretch(), image(ACCENT, "panel", fillAmount=0.5)])]),
+        button("FreeCash", "+100 free", rect((1, 0.5), (1, 0.5), (-640, 0), (190, 56)),
+               [call(ROOT_PATH, "MenuManager", "FreeCash")], ACCENT, DARK_TEXT, 24, icon="play"),
+        counter("Cash", -450, "plus", "#7ddc7a", 170),
+        counter("Gold", -275, "star", GOLD),
+        counter("Chests", -110, "lock", MUTED, 140),
+    ])
+
+
+DRAWER_ITEMS = [
+    ("Home", "MainScreen"), ("Modes", "ModeSelection"), ("Game types", "GameTypeSelection"),
+    ("Story", "LevelSelectionStory"), ("Levels", "LevelSelectionClassic"), ("Equipment", "EquipmentScreen"),
+    ("Weapons", "WeaponSelectionScreen"), ("Profile", "ProfileScreen"), ("Settings", "SettingScreen"),
+]
+
+
+def drawer():
+    me = path("Drawer")
+    buttons, pairs = [], []
+    for i, (caption, screen) in enumerate(DRAWER_ITEMS):
+        name = caption.replace(" ", "")
+        x = -440 + (i % 5) * 220
+        y = -70 - (i // 5) * 90
+        buttons.append(button(name, caption, rect((0.5, 1), (0.5, 1), (x, y), (200, 70)), [], PANEL_LIGHT, TEXT, 26))
+        pairs.append({"button": f"{me}/{name}", "screen": screen})
+    buttons.append(icon_button("Close", "close", rect((1, 1), (1, 1), (-55, -55), (70, 70)),
+                               [click(), call(ROOT_PATH, "UIManager", "DismissDrawer")]))
+    # Closed it sits just above the top edge; opening moves it down by its height.
+    return node("Drawer", [rect((0, 1), (1, 1), (0, 0), (0, 250), pivot=(0.5, 0)), image(PANEL, "white"),
+                           {"type": "UIDrawer", "fields": {"ButtonToScreenList": pairs}}], buttons)
+
+
+def dim():
+    return node("Dim", [stretch(), {"type": "CanvasGroup", "fields": {"alpha": 0.0, "blocksRaycasts": False}},
+                        image("#05070ccc", "white"), {"type": "FadeInOut"}])
+
+
+def popup():
+    buttons = [button(f"Button{i}", "", rect(size=(200, 70)), [], ACCENT if i == 1 else PANEL_LIGHT,
+                      DARK_TEXT if i == 1 else TEXT, 30) for i in (1, 2, 3)]
+    return {
+        "name": "Popup",
+        "transform": {"scale": [0, 0, 0]},
+        "components": [
+            at(0, 0, 760, 400),
+            {"type": "CanvasGroup", "fields": {"alpha": 0.0}},
+            {"type": "UIElementAnimationController", "enabled": False,
+             "fields": {"moveToPos": [0, 0, 0], "speed": 0.35, "type": "EaseOutBack"}},
+            {"type": "AudioSource", "fields": {"clip": "click", "playOnAwake": False}},
+            {"type": "UIPopup"},
+        ],
+        "children": [
+            node("Panel", [stretch(), image(PANEL)], [
+                node("Accent", [rect((0, 1), (1, 1), (0, -4), (0, 8)), image(ACCENT, "white")]),
+                label("Title", "", rect((0, 1), (1, 1), (0, -60), (-60, 60)), 40, ACCENT),
+                label("Description", "", rect((0, 0), (1, 1), (0, 20), (-80, -220)), 28, TEXT),
+            ]),
+            node("Buttons", [rect((0, 0), (1, 0), (0, 90), (0, 70)),
+                             {"type": "MenuGrid", "fields": {"cellSize": [200, 70], "spacing": [30, 0], "columns": 3}}],
+                 buttons),
+        ],
+    }
+
+
+# --- the scene ---------------------------------------------------------------------------------
+
+def fragment_pages():
+    pages = {}
+    for file in sorted(FRAGMENTS.glob("*.json")) if FRAGMENTS.exists() else []:
+        page_object = json.loads(file.read_text())["page"]
+        screen = next(c["fields"]["screenID"] for c in page_object["components"] if c["type"] == "UIScreen")
+        pages[screen] = page_object
+    return pages
+
+
+def scene():
+    pages = [main_page(), mode_page(), game_type_page(), classic_page(), story_page(), settings_page(),
+             profile_page(), placeholder_page("EquipmentScreen", "EquipmentScreen", "Equipment"),
+             placeholder_page("WeaponSelectionScreen", "WeaponSelectionScreen", "Weapon store"), loading_page()]
+    extra = fragment_pages()
+    pages = [extra.pop(p["components"][2]["fields"]["screenID"], p) for p in pages] + list(extra.values())
+    root = node(ROOT_PATH, [
+        {"type": "Canvas", "fields": {"referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}},
+        {"type": "UIManager", "fields": {"fade": path("Dim")}},
+        {"type": "MenuManager", "fields": {"loadingScreen": path("LoadingScreen", "Loader"),
+                                           "btn_freeCash": path("TopBar", "FreeCash")}},
+        {"type": "MenuClick"},
+    ], pages + [top_bar(), drawer(), dim(), popup()])
+    camera = node("MenuCamera", [{"type": "Camera", "fields": {"backgroundColor": BACKGROUND}}])
+    return {"objects": [camera, root]}
+
+
+def main():
+    SCENE.write_text(json.dumps(scene(), indent=1) + "\n")
+    print(f"wrote {SCENE.relative_to(ROOT)}")
+
+
+if __name__ == "__main__":
+    main()
