@@ -84,12 +84,12 @@ def store_page():
         models,
         m.label("WeaponName", "", m.at(0, 110, 360, 44), 34),
         bar("Damage", "Damage", 50), bar("Magazine", "Magazine", -2), bar("Range", "Range", -54),
-        m.node("Purchase", [m.at(0, -130, 360, 60)], [
+        m.node("Purchase", [m.at(0, -110, 360, 60)], [
             price_row("Cost", m.rect((0, 0), (0.5, 1))),
             m.button("Buy", "Buy", m.rect((0.5, 0), (1, 1)), store("BuyWeapon"), m.ACCENT, m.DARK_TEXT)]),
-        m.node("Upgrade", [m.at(-90, -200, 180, 60)], [price_row("Cost", m.stretch())]),
-        m.button("UpgradeButton", "Upgrade", m.at(90, -200, 180, 60), [], m.PANEL_LIGHT),
-        m.button("Equip", "Equip", m.at(0, -260, 360, 60), [], m.ACCENT, m.DARK_TEXT),
+        m.node("Upgrade", [m.at(-90, -175, 180, 60)], [price_row("Cost", m.stretch())]),
+        m.button("UpgradeButton", "Upgrade", m.at(90, -175, 180, 60), [], m.PANEL_LIGHT),
+        m.button("Equip", "Equip", m.at(0, -250, 360, 60), [], m.ACCENT, m.DARK_TEXT),
     ])
 
     manager = {"type": "WeaponStoreManager", "fields": {
@@ -117,7 +117,7 @@ def store_page():
         m.node("Templates", [m.stretch()], [tab, showcase, tile]),
         detail_panel,
         back,
-    ], back=False, extra_components=[manager])
+    ], back=False, extra_components=[manager], on_show=store("RefreshShownWeapon"))
 
 
 def slot_card(name, caption, y, number):

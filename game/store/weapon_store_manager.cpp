@@ -64,6 +64,7 @@ const bool registered = [] {
         .method("OnUpgradeWeapon", &WeaponStoreManager::OnUpgradeWeapon)
         .method("OnEquipWeapon", &WeaponStoreManager::OnEquipWeapon)
         .method("CustomSwitchBetweenWeaponCategories", &WeaponStoreManager::CustomSwitchBetweenWeaponCategories)
+        .method("RefreshShownWeapon", &WeaponStoreManager::RefreshShownWeapon)
         .method("SetUpgradePanel", &WeaponStoreManager::SetUpgradePanel)
         .method("SetPurchasePanel", &WeaponStoreManager::SetPurchasePanel);
     return true;
@@ -259,6 +260,10 @@ void WeaponStoreManager::InitWeapon(const std::string&, WeaponItem& weapon) {
     InitWeaponStatsPanel();
     InitEquipWeaponBtn();
     InitSelectedStatus(weapon);
+}
+
+void WeaponStoreManager::RefreshShownWeapon() {
+    if (currentWeapon) InitWeapon("", *currentWeapon);
 }
 
 void WeaponStoreManager::InitWeaponStatValues() {

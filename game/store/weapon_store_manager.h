@@ -94,6 +94,8 @@ public:
     void InitSelectedStatus(WeaponItem& temp);
     void SetWeaponObject(bool val);
     int GetWeaponType() const;
+    // Bound to the page's OnShow: the edited slot may have changed since the weapon was shown.
+    void RefreshShownWeapon();
     void SetUpgradePanel(bool val);
     void SetPurchasePanel(bool val);
     void OnBack();

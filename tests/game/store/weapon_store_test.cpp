@@ -117,6 +117,20 @@ TEST_F(StorePage, TheEquipButtonReflectsTheEditedSlot) {
     EXPECT_FALSE(shop->btn_EquipWeapon->interactable);
 }
 
+TEST_F(StorePage, ShowingThePageAgainFollowsASlotChangedElsewhere) {
+    build();
+    storePage->OnShow.addListener([s = Ref<WeaponStoreManager>(shop)] {
+        if (s) s->RefreshShownWeapon();
+    });
+    ASSERT_EQ(equipLabel(), "Equipped");
+    editSlot(1);  // the menu's S shortcut
+    manager->GoToScreen(UIScreenType::WeaponSelectionScreen);
+    settle();
+    EXPECT_EQ(shownName(), "M4");
+    EXPECT_EQ(equipLabel(), "Equip");
+    EXPECT_TRUE(shop->btn_EquipWeapon->interactable);
+}
+
 TEST_F(StorePage, EquippingTheOtherSlotsWeaponIsRefusedAndChangesNoKey) {
     struct Case {
         int slot;
