@@ -92,7 +92,7 @@ std::optional<std::string> obstruction(UiSystem& ui, GameObject& object, glm::ve
     GameObject* hit = ui.raycast(p);
     if (auto* control = object.getComponentInParent<Selectable>()) {
         if (ui.controlAt(p) == control) return std::nullopt;
-        if (!control->isInteractable() && hit && hit->transform().isChildOf(object.transform()))
+        if (hit && hit->getComponentInParent<Selectable>() == control)
             return fmt::format("'{}' is not interactable", pathOf(control->gameObject()));
     } else if (hit && (hit == &object || hit->transform().isChildOf(object.transform()))) {
         return std::nullopt;

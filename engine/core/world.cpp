@@ -16,8 +16,12 @@ World::~World() {
     for (GameObject* root : std::vector<GameObject*>(roots_)) queueTree(*root);
     flushDestroyed();
     stages_.clear();
-    while (!serviceOrder_.empty()) serviceOrder_.pop_back();
-    services_.clear();
+    // The type table holds the services too: drop each one's entry there before its last reference.
+    while (!serviceOrder_.empty()) {
+        const void* last = serviceOrder_.back().get();
+        std::erase_if(services_, [last](const auto& entry) { return entry.second.get() == last; });
+        serviceOrder_.pop_back();
+    }
 }
 
 // --- Slots ---

@@ -154,7 +154,10 @@ void UiSystem::render() {
     if (draw()) return;
     // The glyphs of this frame did not fit beside the old ones: start the glyph cells afresh.
     atlas_.resetTransientCells();
-    if (!draw()) world_.log().warning("the UI atlas cannot hold this frame's glyphs; some texts are missing");
+    if (!draw() && !warnedAtlasFull_) {
+        warnedAtlasFull_ = true;
+        world_.log().warning("the UI atlas cannot hold this frame's glyphs; some texts are missing");
+    }
 }
 
 }  // namespace quarn

@@ -81,6 +81,7 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::unordered_map<int, Ref<Selectable>> pressed_;  // by finger
     Ref<InputField> focused_;
+    bool warnedAtlasFull_ = false;
 };
 
 }  // namespace quarn

@@ -78,6 +78,10 @@ protected:
         hidden.addComponent<Button>();
         element("Cover", menu.transform(), {850, 350}, {300, 300}).addComponent<Image>();
 
+        GameObject& off = element("Off", menu.transform(), {100, 450}, {100, 50});
+        off.addComponent<Image>();
+        off.addComponent<Button>().interactable = false;
+
         GameObject& later = world.createObject("Later", &menu.transform(), false);
         menu.addComponent<LaterProbe>().invoke("show", 0.5, [&later] { later.setActive(true); });
     }
@@ -135,6 +139,7 @@ TEST_F(QaDriverTest, FailuresSayWhatWasExpectedAndWhatWasFound) {
     const Case cases[] = {
         {R"({"click":"Canvas/Menu/Hidden"})", "a touch at (950, 450) to press 'Canvas/Menu/Hidden'",
          "'Canvas/Menu/Cover' takes the touch"},
+        {R"({"click":"Canvas/Menu/Off"})", "a touch at (150, 475) to press 'Canvas/Menu/Off'", "'Canvas/Menu/Off' is not interactable"},
         {R"({"click":"Canvas/Menu/Nowhere"})", "'Canvas/Menu/Nowhere' on a canvas, active", "no such object"},
         {R"({"expectText":"Canvas/Menu/Status","equals":"won"})", "the text of 'Canvas/Menu/Status' to be \"won\"", "\"\""},
         {R"({"expectPref":"Clicks","equals":3})", "preference 'Clicks' = int 3", "no such key"},

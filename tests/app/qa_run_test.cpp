@@ -21,7 +21,8 @@ struct QuarnRun {
 
 QuarnRun runQuarn(const std::string& arguments) {
     QuarnRun run;
-    const std::string command = std::string(std::getenv("QUARN_BIN")) + " " + arguments + " 2>/dev/null";
+    // Windowed runs draw offscreen: no display server is needed.
+    const std::string command = "SDL_VIDEODRIVER=offscreen " + std::string(std::getenv("QUARN_BIN")) + " " + arguments + " 2>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::array<char, 512> buffer{};
     while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
@@ -68,6 +69,17 @@ TEST_F(QaRun, ARunThatEndsBeforeTheScriptIsAFailure) {
     const QuarnRun run = runQuarn("--headless --seconds 0.5 --data-dir " + data.path() + " --drive " + slow);
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("the run ended"), std::string::npos) << run.output;
+}
+
+TEST_F(QaRun, AWindowedRunTakesTheScriptsScreenshotsAndEndsCleanly) {
+    const std::string shot = data.file("menu.png");
+    const std::string script = data.write("shot.json", R"({"steps": [{"expectScene": 1, "timeout": 5}, {"screenshot": ")" + shot + R"("}]})");
+    const QuarnRun run = runQuarn("--fresh-data --data-dir " + data.file("d") + " --drive " + script);
+    if (run.status != 0 && run.output.find("[1/2]") == std::string::npos)
+        GTEST_SKIP() << "no window or OpenGL context on this machine";
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("[2/2] {\"screenshot\":\"" + shot + "\"} ok (wrote " + shot + ")"), std::string::npos) << run.output;
+    EXPECT_GT(data.read("menu.png").size(), 1000u);
 }
 
 }  // namespace
