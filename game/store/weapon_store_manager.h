@@ -115,9 +115,9 @@ public:
     void InitWeaponUpgradeButton();
 
     const std::string& currencySprite(PurchaseType type) const { return type == PurchaseType::Gold ? spr_Gold : spr_Cash; }
-    WeaponItem* firstTileOf(std::size_t showcase) const;
 
 private:
+    WeaponItem* firstTileOf(std::size_t showcase) const;
     bool editingSecondary() const { return GetWeaponType() == 1; }
     bool shownIsUnownedPurchase() const;
     void purchase(PurchaseType currency);
