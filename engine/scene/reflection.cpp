@@ -41,17 +41,20 @@ Reflection& Reflection::global() {
     return reflection;
 }
 
-ComponentDescriptor& Reflection::component(const std::string& name) {
-    for (auto& [n, d] : components_)
-        if (n == name) return *d;
-    components_.emplace_back(name, std::make_unique<ComponentDescriptor>());
+ComponentDescriptor& Reflection::component(std::type_index type, const std::string& name) {
+    for (auto& [t, d] : components_)
+        if (t == type) {
+            if (!name.empty()) d->name = name;
+            return *d;
+        }
+    components_.emplace_back(type, std::make_unique<ComponentDescriptor>());
     components_.back().second->name = name;
     return *components_.back().second;
 }
 
 const ComponentDescriptor* Reflection::find(std::string_view name) const {
-    for (const auto& [n, d] : components_)
-        if (n == name) return d.get();
+    for (const auto& [type, d] : components_)
+        if (!d->name.empty() && d->name == name) return d.get();
     return nullptr;
 }
 

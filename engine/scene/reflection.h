@@ -83,16 +83,19 @@ struct ComponentDescriptor {
 class Reflection {
 public:
     static Reflection& global();
-    ComponentDescriptor& component(const std::string& name);
+    // The descriptor of a C++ component type, made on first use; a non-empty name names it. A base
+    // named by inherits() before its own registration ran gets its descriptor here, filled in later.
+    ComponentDescriptor& component(std::type_index type, const std::string& name);
     const ComponentDescriptor* find(std::string_view name) const;
     const ComponentDescriptor* find(const Component& c) const;
     template <class F>
     void forEach(F&& f) const {
-        for (const auto& [name, d] : components_) f(*d);
+        for (const auto& [type, d] : components_)
+            if (!d->name.empty()) f(*d);
     }
 
 private:
-    std::vector<std::pair<std::string, std::unique_ptr<ComponentDescriptor>>> components_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<ComponentDescriptor>>> components_;
 };
 
 // A UI event bound in a scene file: calls on named components, then the listeners added by code.
@@ -267,7 +270,7 @@ RecordBuilder<R> reflectRecord(std::string name) {
 template <class T>
 class ComponentBuilder {
 public:
-    explicit ComponentBuilder(std::string name) : descriptor_(Reflection::global().component(name)) {
+    explicit ComponentBuilder(std::string name) : descriptor_(Reflection::global().component(typeid(T), name)) {
         ComponentType& type = ComponentTypes::global().add<T>(name);
         reflection_detail::installRefVisitor(type, descriptor_);
     }
@@ -275,8 +278,7 @@ public:
     template <class B>
     ComponentBuilder& inherits() {
         static_assert(std::is_base_of_v<B, T>);
-        if (const ComponentType* t = ComponentTypes::global().find(std::type_index(typeid(B))))
-            descriptor_.base = &Reflection::global().component(t->name);
+        descriptor_.base = &Reflection::global().component(typeid(B), "");
         return *this;
     }
     template <class Owner, class F>
