@@ -32,13 +32,13 @@ void CatalogueCheckedRead(benchmark::State& state) {
     const std::string text = catalogueText();
     for (auto _ : state) benchmark::DoNotOptimize(game::parseWeaponCatalogue(text, "weapons.json"));
 }
-BENCHMARK(CatalogueCheckedRead);
+BENCHMARK(CatalogueCheckedRead)->Repetitions(5);
 
 void CatalogueBareParse(benchmark::State& state) {
     const std::string text = catalogueText();
     for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
 }
-BENCHMARK(CatalogueBareParse);
+BENCHMARK(CatalogueBareParse)->Repetitions(5);
 
 struct BenchWorld {
     BenchWorld() : folder(std::filesystem::temp_directory_path() / "quarn-bench-store") {
@@ -80,7 +80,7 @@ void StorePageBuild(benchmark::State& state) {
         b.world.frame(1.0 / 60);
     }
 }
-BENCHMARK(StorePageBuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StorePageBuild)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void StatKeysWrittenAlone(benchmark::State& state) {
     BenchWorld b;
@@ -95,13 +95,13 @@ void StatKeysWrittenAlone(benchmark::State& state) {
                 b.prefs->setInt(name + "range", weapon.weaponRange);
             }
 }
-BENCHMARK(StatKeysWrittenAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StatKeysWrittenAlone)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return quarn::bench::runWithRatios(argc, argv, {
-        {"CatalogueCheckedRead", "CatalogueBareParse", "catalogue read with its checks vs bare JSON parse", 3.0},
-        {"StorePageBuild", "StatKeysWrittenAlone", "store page build vs writing its stat keys alone", 2.0},
+        {"catalogue read with its checks / bare JSON parse", "CatalogueCheckedRead", "CatalogueBareParse", 3.0},
+        {"store page build / writing its stat keys alone", "StorePageBuild", "StatKeysWrittenAlone", 2.0},
     });
 }
