@@ -8,6 +8,7 @@
 #include "game/menus/menu_manager.h"
 #include "game/menus/ui_manager.h"
 #include "game/state/game_configuration.h"
+#include "game/store/weapon_store_manager.h"
 
 namespace quarn::game {
 
@@ -31,9 +32,9 @@ const bool registered = [] {
     return true;
 }();
 
-// Whether the player has a sniper rifle to take into a sniper level. The weapon store answers once
-// it is part of the menu; without it no rifle can have been bought.
-bool sniperAvailable() { return false; }
+// Whether the player has a sniper rifle to take into a sniper level; without a store in the menu no
+// rifle can have been bought.
+bool sniperAvailable() { return WeaponStoreManager::instance && WeaponStoreManager::instance->CheckSniper(); }
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "game/store/weapon_types.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace quarn::app {
@@ -21,6 +23,23 @@ std::pair<std::string, int> quarn(const std::string& args) {
     while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
     const int status = ::pclose(pipe);
     return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+// The weapon keys written at start-up (owned flags and stats, from the catalogue) are left out: the
+// store's tests check them.
+std::string withoutWeaponKeys(const std::string& dump) {
+    std::string kept;
+    std::size_t start = 0;
+    while (start < dump.size()) {
+        const std::size_t end = dump.find('\n', start);
+        const std::string line = dump.substr(start, end == std::string::npos ? std::string::npos : end - start + 1);
+        std::string key = line.substr(0, line.find('\t'));
+        for (const char* suffix : {"damage", "clip", "range", "upgradeLevel"})
+            if (key.size() > std::strlen(suffix) && key.ends_with(suffix)) key.resize(key.size() - std::strlen(suffix));
+        if (!game::weaponFromText(key)) kept += line;
+        start = end == std::string::npos ? dump.size() : end + 1;
+    }
+    return kept;
 }
 
 TEST(FirstRun, WritesTheDefaultsShowsTheStartUpSceneThenLoadsTheMenuAtTwoSeconds) {
@@ -42,7 +61,8 @@ TEST(FirstRun, WritesTheDefaultsShowsTheStartUpSceneThenLoadsTheMenuAtTwoSeconds
     EXPECT_EQ(quarn("--headless --seconds 1" + splashOnly).second, 0);
     auto [dump, dumpStatus] = quarn("prefs dump" + splashOnly);
     EXPECT_EQ(dumpStatus, 0);
-    EXPECT_EQ(dump,
+    EXPECT_NE(dump.find("M4damage\tint\t"), std::string::npos) << "a first fight finds the stats";
+    EXPECT_EQ(withoutWeaponKeys(dump),
               "Dollars\tint\t100\nGold\tint\t10\nMusic\tint\t0\nPlayerRank\tint\t1\nPlayerXp\tint\t5\n"
               "Playername\tstring\tYour Name\nSelectedQuality\tint\t2\nSound\tint\t0\nVolume\tfloat\t1\n"
               "defaultkey\tint\t1\nplayerXP\tint\t0\nprimaryWeapon\tstring\tM4\nsecondryWeapon\tstring\tM1911\n"

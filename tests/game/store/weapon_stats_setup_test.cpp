@@ -1,0 +1,48 @@
+#include "game/store/weapon_stats_setup.h"
+
+#include "game/state/game_configuration.h"
+#include "game/store/weapon_catalogue.h"
+#include "game/store/weapon_keys.h"
+#include "tests/game/store/store_fixture.h"
+
+#include <fstream>
+
+namespace quarn::game {
+namespace {
+
+using WeaponStatsSetupTest = testing::StoreWorld;
+
+TEST_F(WeaponStatsSetupTest, AFirstFightFindsTheStatsOfEveryShownWeaponWithoutVisitingTheStore) {
+    GameConfiguration::SetIntegerGameKeyValue("M4upgradeLevel", 2);
+    world.createObject("Setup").addComponent<WeaponStatsSetup>();
+
+    const WeaponCatalogue catalogue = loadWeaponCatalogue(defaultCatalogueFile());
+    ASSERT_TRUE(catalogue.ok());
+    for (const auto& category : catalogue.categories)
+        for (const auto& weapon : category.weapons) {
+            ASSERT_TRUE(prefs->hasKey(weapon_keys::damage(weapon.name()))) << weapon.name();
+            ASSERT_TRUE(prefs->hasKey(weapon_keys::clip(weapon.name()))) << weapon.name();
+            ASSERT_TRUE(prefs->hasKey(weapon_keys::range(weapon.name()))) << weapon.name();
+            EXPECT_EQ(storedWeaponStats(weapon.name()), effectiveStats(weapon)) << weapon.name();
+            EXPECT_TRUE(prefs->hasKey(weapon_keys::owned(weapon.name()))) << weapon.name();
+        }
+    EXPECT_TRUE(isWeaponOwned("M4"));
+    EXPECT_TRUE(isWeaponOwned("M1911"));
+    EXPECT_FALSE(isWeaponOwned("AK47"));
+    const WeaponAttributes& m4 = catalogue.categories[0].weapons[0];
+    ASSERT_EQ(m4.weaponName, WeaponName::M4);
+    EXPECT_EQ(prefs->getInt("M4damage"), m4.weaponUpgrades[1].weaponDamage);
+}
+
+TEST_F(WeaponStatsSetupTest, ABadCatalogueIsReportedAndWritesNothing) {
+    const std::string path = folder() + "/weapons.json";
+    std::ofstream(path) << R"({"categories": [{"weaponCategory": "A"}]})";
+    auto& setup = world.createObject("Setup", nullptr, false).addComponent<WeaponStatsSetup>();
+    setup.catalogueFile = path;
+    setup.gameObject().setActive(true);
+    EXPECT_TRUE(world.log().contains(path + ": /categories/0/max_WeaponDamage is missing"));
+    EXPECT_TRUE(prefs->entries().empty());
+}
+
+}  // namespace
+}  // namespace quarn::game
