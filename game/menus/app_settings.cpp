@@ -45,11 +45,10 @@ AppSettings AppSettings::load(const std::string& path, Log& log) {
     return settings;
 }
 
-std::string contentPath(const std::string& relative) { return std::string(QUARN_SOURCE_DIR) + "/content/" + relative; }
-
 const AppSettings& appSettings(World& world) {
     if (auto* settings = world.service<AppSettings>()) return *settings;
-    return world.addService<AppSettings>(AppSettings::load(contentPath("settings.json"), world.log()));
+    return world.addService<AppSettings>(
+        AppSettings::load(std::string(QUARN_SOURCE_DIR) + "/content/settings.json", world.log()));
 }
 
 }  // namespace quarn::game

@@ -25,8 +25,8 @@ struct AppSettings {
     static AppSettings load(const std::string& path, Log& log);
 };
 
-// The world's settings, read from the content folder on first use.
+// The world's settings: the ones the game's boot read from its content folder, or, in a world
+// without them (tests, tools), the source tree's file read on first use.
 const AppSettings& appSettings(World& world);
-std::string contentPath(const std::string& relative);
 
 }  // namespace quarn::game
