@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace quarn::game {
 

@@ -5,30 +5,30 @@ namespace quarn::tween {
 namespace {
 
 // The eased fraction of the way after `elapsed` seconds, exactly 1 once the time is up.
-float easedAt(const TweenSpec& spec, double elapsed) {
-    return elapsed < spec.duration ? evaluate(spec.ease, static_cast<float>(elapsed / spec.duration)) : 1.0f;
+float easedAt(const TweenTiming& timing, double elapsed) {
+    return elapsed < timing.duration ? evaluate(timing.ease, static_cast<float>(elapsed / timing.duration)) : 1.0f;
 }
 
 }  // namespace
 
 // Both loops are written out rather than one awaiting the other: a nested routine costs the
 // scheduler a lookup on every frame.
-Routine progress(const Time& clock, TweenSpec spec, std::function<void(float)> step) {
-    if (spec.delay > 0) co_await waitRealSeconds(spec.delay);
+Routine progress(const Time& clock, TweenTiming timing, std::function<void(float)> step) {
+    if (timing.delay > 0) co_await waitRealSeconds(timing.delay);
     for (double elapsed = 0;; elapsed += clock.unscaledDeltaTime) {
-        step(easedAt(spec, elapsed));
-        if (elapsed >= spec.duration) co_return;
+        step(easedAt(timing, elapsed));
+        if (elapsed >= timing.duration) co_return;
         co_await nextFrame();
     }
 }
 
-Routine moveTo(const Time& clock, TweenSpec spec, std::function<glm::vec3()> read,
+Routine moveTo(const Time& clock, TweenTiming timing, std::function<glm::vec3()> read,
                std::function<void(glm::vec3)> write, glm::vec3 target) {
-    if (spec.delay > 0) co_await waitRealSeconds(spec.delay);
+    if (timing.delay > 0) co_await waitRealSeconds(timing.delay);
     const glm::vec3 from = read();
     for (double elapsed = 0;; elapsed += clock.unscaledDeltaTime) {
-        write(from + (target - from) * easedAt(spec, elapsed));
-        if (elapsed >= spec.duration) co_return;
+        write(from + (target - from) * easedAt(timing, elapsed));
+        if (elapsed >= timing.duration) co_return;
         co_await nextFrame();
     }
 }

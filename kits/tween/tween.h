@@ -12,7 +12,7 @@
 
 namespace quarn::tween {
 
-struct TweenSpec {
+struct TweenTiming {
     float duration = 0.1f;  // seconds; 0 jumps to the target on the first step
     Ease ease = Ease::Linear;
     float delay = 0;        // seconds before the move begins
@@ -20,10 +20,10 @@ struct TweenSpec {
 
 // Calls step with the eased fraction once at the start (0) and then every frame until it has passed
 // exactly 1, the last call.
-Routine progress(const Time& clock, TweenSpec spec, std::function<void(float)> step);
+Routine progress(const Time& clock, TweenTiming timing, std::function<void(float)> step);
 
 // Moves a vector from wherever read() says it is when the move begins to target.
-Routine moveTo(const Time& clock, TweenSpec spec, std::function<glm::vec3()> read,
+Routine moveTo(const Time& clock, TweenTiming timing, std::function<glm::vec3()> read,
                std::function<void(glm::vec3)> write, glm::vec3 target);
 
 }  // namespace quarn::tween

@@ -38,8 +38,8 @@ TEST(Easing, EaseOutBackOvershootsThenSettlesAndInputIsClamped) {
 
 struct Mover : Component {
     glm::vec3 position{0};
-    void slide(TweenSpec spec, glm::vec3 target) {
-        restartRoutine("slide", moveTo(time(), spec, [this] { return position; },
+    void slide(TweenTiming timing, glm::vec3 target) {
+        restartRoutine("slide", moveTo(time(), timing, [this] { return position; },
                                        [this](glm::vec3 p) { position = p; }, target));
     }
 };
