@@ -37,11 +37,12 @@ const bool registered = [] {
     return true;
 }();
 
-// The local analytics file sits beside the preference store, in the player's data folder.
+// The local analytics file sits beside the preference store, in the player's data folder; a world
+// without a store (a tool, a test) has no data folder and keeps its events off the disk.
 std::string analyticsPath(World& world) {
     auto* store = world.service<PreferenceStore>();
-    const auto folder = store ? std::filesystem::path(store->path()).parent_path() : std::filesystem::path(".");
-    return (folder / "analytics.jsonl").string();
+    if (!store) return {};
+    return (std::filesystem::path(store->path()).parent_path() / "analytics.jsonl").string();
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ std::string LocalAnalytics::userProperty(std::string_view name) const {
 }
 
 void LocalAnalytics::logEvent(std::string_view name, const AnalyticsParameters& parameters) {
-    if (!enabled_) return;
+    if (!enabled_ || path_.empty()) return;
     nlohmann::json line{{"time", utcNow()}, {"name", name}, {"parameters", nlohmann::json::object()}};
     for (const auto& [key, value] : parameters) line["parameters"][key] = value;
     std::ofstream file(path_, std::ios::app);

@@ -1,6 +1,7 @@
 #pragma once
 // An analytics provider that needs no network: while collection is enabled it appends one JSON line
-// per event, {"time", "name", "parameters"}, to a file (analytics.jsonl in the data folder).
+// per event, {"time", "name", "parameters"}, to a file (analytics.jsonl in the data folder); with
+// no file named, events are dropped.
 #include "kits/ads/analytics.h"
 
 #include <map>
