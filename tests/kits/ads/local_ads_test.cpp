@@ -158,6 +158,11 @@ TEST_F(LocalAdsTest, AnalyticsThatCannotWriteWarnsOnceAndGoesOn) {
     int warnings = 0;
     for (const auto& line : world.log().lines()) warnings += line.find("cannot be written") != std::string::npos;
     EXPECT_EQ(warnings, 1);
+
+    LocalAnalytics nowhere("", world.log());
+    nowhere.setCollectionEnabled(true);
+    nowhere.logEvent("c");
+    EXPECT_EQ(world.log().lines().size(), 1u) << "no file named: the event is dropped quietly";
 }
 
 }  // namespace
