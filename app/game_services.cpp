@@ -9,6 +9,7 @@
 #include "engine/platform/window.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/content_folder.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_system.h"
 #include "game/menus/app_settings.h"
@@ -21,6 +22,7 @@ namespace quarn::app {
 namespace fs = std::filesystem;
 
 bool addGameServices(World& world, const std::string& dataFolder, const std::string& contentFolder, Window* window) {
+    world.addService<ContentFolder>(ContentFolder{contentFolder});
     auto& input = world.addService<Input>(world);
     if (!input.loadBindings((fs::path(contentFolder) / "input.json").string())) return false;
     world.addService<UiSystem>(world);

@@ -1,5 +1,7 @@
 #include "game/store/weapon_catalogue.h"
 
+#include "game/state/game_world.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -199,7 +201,7 @@ void readCatalogue(const json& root, WeaponCatalogue& out) {
 
 }  // namespace
 
-std::string defaultCatalogueFile() { return std::string(QUARN_SOURCE_DIR) + "/content/weapons.json"; }
+std::string defaultCatalogueFile() { return contentPath("weapons.json"); }
 
 WeaponCatalogue parseWeaponCatalogue(std::string_view text, std::string_view source) {
     WeaponCatalogue catalogue;
