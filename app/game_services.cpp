@@ -12,7 +12,6 @@
 #include "engine/scene/content_folder.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_system.h"
-#include "game/menus/app_settings.h"
 #include "game/state/game_world.h"
 
 #include <filesystem>
@@ -37,7 +36,6 @@ bool addGameServices(World& world, const std::string& dataFolder, const std::str
     world.addService<AudioDevice>(world, window ? AudioOutput::Device : AudioOutput::None);
     world.addService<PreferenceStore>(dataFolder, world.log());
     world.addService<SceneManager>(world, (fs::path(contentFolder) / "scenes" / "build_list.json").string());
-    world.addService<game::AppSettings>(game::AppSettings::load((fs::path(contentFolder) / "settings.json").string(), world.log()));
     game::setCurrentWorld(&world);
     return true;
 }

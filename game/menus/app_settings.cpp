@@ -1,6 +1,7 @@
 #include "game/menus/app_settings.h"
 
 #include "engine/core/world.h"
+#include "engine/scene/content_folder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,8 +48,9 @@ AppSettings AppSettings::load(const std::string& path, Log& log) {
 
 const AppSettings& appSettings(World& world) {
     if (auto* settings = world.service<AppSettings>()) return *settings;
-    return world.addService<AppSettings>(
-        AppSettings::load(std::string(QUARN_SOURCE_DIR) + "/content/settings.json", world.log()));
+    const auto* content = world.service<ContentFolder>();
+    const std::string path = content ? content->file("settings.json") : std::string(QUARN_SOURCE_DIR) + "/content/settings.json";
+    return world.addService<AppSettings>(AppSettings::load(path, world.log()));
 }
 
 }  // namespace quarn::game

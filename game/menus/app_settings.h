@@ -25,8 +25,8 @@ struct AppSettings {
     static AppSettings load(const std::string& path, Log& log);
 };
 
-// The world's settings: the ones the game's boot read from its content folder, or, in a world
-// without them (tests, tools), the source tree's file read on first use.
+// The world's settings, read on first use from its content folder (the source tree's in a world
+// without one).
 const AppSettings& appSettings(World& world);
 
 }  // namespace quarn::game
