@@ -38,6 +38,7 @@ public:
     ComponentType& add(ComponentType type);
     const ComponentType* find(std::string_view name) const;
     const ComponentType* find(std::type_index type) const;
+    const ComponentType* typeOf(const Component& component) const { return find(std::type_index(typeid(component))); }
     template <class F>
     void forEach(F&& f) const {
         for (const auto& [name, type] : byName_) f(*type);

@@ -6,9 +6,30 @@
 
 namespace quarn {
 
-Object* resolveHandle(World* world, Handle handle) { return world ? world->resolve(handle) : nullptr; }
+namespace {
+// The worlds alive now, so that a reference kept past its world's end (a static Instance field)
+// reads empty instead of touching freed memory. There are rarely more than two.
+std::vector<const World*>& liveWorlds() {
+    static std::vector<const World*> worlds;
+    return worlds;
+}
+// Each world numbers its slot generations from its own base, so a handle from an ended world never
+// matches a slot of a new world that happens to sit at the same address.
+std::uint32_t nextGenerationBase() {
+    static std::uint32_t base = 0;
+    base += 1u << 20;
+    return base == 0 ? (base = 1u << 20) : base;
+}
+}  // namespace
 
-World::World(std::uint64_t seed) : random_(seed) {}
+Object* resolveHandle(World* world, Handle handle) {
+    if (!world) return nullptr;
+    const auto& live = liveWorlds();
+    if (std::find(live.begin(), live.end(), world) == live.end()) return nullptr;
+    return world->resolve(handle);
+}
+
+World::World(std::uint64_t seed) : generationBase_(nextGenerationBase()), random_(seed) { liveWorlds().push_back(this); }
 
 World::~World() {
     compactRoots();
@@ -22,6 +43,7 @@ World::~World() {
         std::erase_if(services_, [last](const auto& entry) { return entry.second.get() == last; });
         serviceOrder_.pop_back();
     }
+    std::erase(liveWorlds(), this);
 }
 
 // --- Slots ---
@@ -33,7 +55,7 @@ Handle World::allocate(Object& object) {
         freeSlots_.pop_back();
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
-        slots_.push_back({});
+        slots_.push_back({nullptr, generationBase_});
         ownedBySlot_.emplace_back();
     }
     slots_[index].object = &object;
@@ -45,7 +67,7 @@ Handle World::allocate(Object& object) {
 void World::release(Object& object) {
     Slot& slot = slots_[object.handle_.index];
     slot.object = nullptr;
-    if (++slot.generation == 0) slot.generation = 1;
+    if (++slot.generation == 0) slot.generation = generationBase_;
     freeSlots_.push_back(object.handle_.index);
 }
 
@@ -194,7 +216,7 @@ GameObject& World::copyTree(const GameObject& original, Transform* parent,
     remap[original.handle().index] = copy.handle();
     for (const auto& c : original.components_) {
         if (c->destroying_) continue;
-        const ComponentType* type = ComponentTypes::global().find(std::type_index(typeid(*c)));
+        const ComponentType* type = ComponentTypes::global().typeOf(*c);
         if (!type) {
             log_.error("cannot copy component of unregistered type on '{}'", original.name);
             continue;
@@ -239,7 +261,7 @@ void World::remapReferences(GameObject& copy, const std::unordered_map<std::uint
         GameObject* o = stack.back();
         stack.pop_back();
         for (auto& c : o->components_) {
-            const ComponentType* type = ComponentTypes::global().find(std::type_index(typeid(*c)));
+            const ComponentType* type = ComponentTypes::global().typeOf(*c);
             if (!type || !type->visitRefs) continue;
             type->visitRefs(*c, [&](RefBase& ref) {
                 if (ref.world() != this || !resolve(ref.handle())) return;

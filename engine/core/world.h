@@ -191,6 +191,7 @@ private:
 
     Log log_;
     Time time_;
+    std::uint32_t generationBase_;
     Random random_;
     RoutineScheduler routines_{*this, time_, log_};
     std::vector<Slot> slots_;

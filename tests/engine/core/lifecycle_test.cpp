@@ -147,3 +147,20 @@ TEST(Lifecycle, TwoWorldsAreIndependent) {
 
 }  // namespace
 }  // namespace quarn
+
+namespace quarn {
+namespace {
+
+TEST(Lifecycle, AReferenceOutlivingItsWorldReadsEmpty) {
+    Ref<GameObject> kept;
+    {
+        World first;
+        kept = &first.createObject("kept");
+    }
+    World second;  // may well sit where the first one was
+    second.createObject("other");
+    EXPECT_FALSE(kept);
+}
+
+}  // namespace
+}  // namespace quarn

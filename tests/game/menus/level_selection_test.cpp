@@ -68,7 +68,9 @@ TEST_F(LevelListTest, ClearedLevelsAreOpenTheNextIsCurrentAndLaterOnesLocked) {
         if (root) world.destroy(*root), run(0.1);
         buildLevelMenu(5);
         EXPECT_EQ(states(), expected);
-        if (cleared < 5) EXPECT_EQ(GameConfiguration::CurrentLevel(), cleared + 1);
+        if (cleared < 5) {
+            EXPECT_EQ(GameConfiguration::CurrentLevel(), cleared + 1);
+        }
     }
 }
 

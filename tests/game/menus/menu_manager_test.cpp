@@ -124,7 +124,9 @@ TEST_F(MenuManagerTest, PageHandlersChangePageAndSendTheirEvents) {
         c.handler(*menu);
         run(1);
         EXPECT_EQ(manager->activeScreen->screenID, c.page);
-        if (c.event) EXPECT_NE(analytics().find(c.event), std::string::npos);
+        if (c.event) {
+            EXPECT_NE(analytics().find(c.event), std::string::npos);
+        }
     }
 }
 
