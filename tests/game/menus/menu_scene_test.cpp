@@ -57,7 +57,9 @@ TEST_F(MenuScene, HasEveryPageAndTheDrawerReachesAllButTheLoadingPage) {
     }
     for (UIScreenType type : kScreenTypes) {
         EXPECT_TRUE(manager->screenRefs[type]) << screenTypeName(type);
-        if (type != UIScreenType::LoadingScreen) EXPECT_TRUE(inDrawer.count(type)) << screenTypeName(type);
+        if (type != UIScreenType::LoadingScreen) {
+            EXPECT_TRUE(inDrawer.count(type)) << screenTypeName(type);
+        }
     }
     EXPECT_EQ(manager->activeScreen->screenID, UIScreenType::MainScreen);
     EXPECT_TRUE(manager->popup);
