@@ -25,11 +25,7 @@ void BM_MenuFrame(benchmark::State& state) {
     World world;
     Window* window = nullptr;
     try {
-        WindowSettings settings;
-        settings.size = kScreen;
-        settings.offscreen = true;
-        settings.vsync = false;
-        window = &world.addService<Window>(settings);
+        window = &world.addService<Window>(WindowSettings::offscreenOf(kScreen));
     } catch (const WindowError& e) {
         state.SkipWithError(e.what());
         return;

@@ -57,11 +57,7 @@ void BM_RenderFrame(benchmark::State& state) {
     const int meshes = int(state.range(1));
     World world;
     try {
-        WindowSettings settings;
-        settings.size = kScreen;
-        settings.offscreen = true;
-        settings.vsync = false;
-        world.addService<Window>(settings);
+        world.addService<Window>(WindowSettings::offscreenOf(kScreen));
     } catch (const WindowError& e) {
         state.SkipWithError(e.what());
         return;

@@ -89,6 +89,26 @@ struct Input::Impl {
         auto it = digital.find(control);
         return it == digital.end() ? nullptr : &it->second;
     }
+    // A named axis: the strongest of its keys (smoothed or raw), its device axes and its virtual
+    // value; an unknown name reads its virtual value, or 0 with one warning.
+    float axisValue(std::string_view name, bool smoothedKeys) const {
+        const std::string key(name);
+        auto virtualValue = virtualAxes.find(key);
+        const float touch = virtualValue == virtualAxes.end() ? 0.0f : virtualValue->second;
+        auto it = axisIndex.find(key);
+        if (it == axisIndex.end()) {
+            if (virtualValue == virtualAxes.end()) warnOnce("axis", name);
+            return touch;
+        }
+        const auto& a = bindings.axes[it->second];
+        const float keys = smoothedKeys ? smoothedValue(key) : keyValue(a);
+        const float v = strongest({keys, deviceValue(a), touch});
+        return a.invert ? -v : v;
+    }
+    float smoothedValue(const std::string& axis) const {
+        auto it = smoothed.find(axis);
+        return it == smoothed.end() ? 0.0f : it->second;
+    }
     // One flag of a named button, or of the virtual button of that name.
     bool buttonFlag(std::string_view name, bool Digital::*flag) const {
         auto it = buttons.find(std::string(name));
@@ -265,33 +285,8 @@ bool Input::getButton(std::string_view name) const { return impl_->buttonFlag(na
 bool Input::getButtonDown(std::string_view name) const { return impl_->buttonFlag(name, &Digital::down); }
 bool Input::getButtonUp(std::string_view name) const { return impl_->buttonFlag(name, &Digital::up); }
 
-float Input::getAxis(std::string_view name) const {
-    const std::string key(name);
-    auto virtualValue = impl_->virtualAxes.find(key);
-    const float touch = virtualValue == impl_->virtualAxes.end() ? 0.0f : virtualValue->second;
-    auto it = impl_->axisIndex.find(key);
-    if (it == impl_->axisIndex.end()) {
-        if (virtualValue == impl_->virtualAxes.end()) impl_->warnOnce("axis", name);
-        return touch;
-    }
-    const auto& a = impl_->bindings.axes[it->second];
-    const float v = strongest({impl_->smoothed[key], impl_->deviceValue(a), touch});
-    return a.invert ? -v : v;
-}
-
-float Input::getAxisRaw(std::string_view name) const {
-    const std::string key(name);
-    auto virtualValue = impl_->virtualAxes.find(key);
-    const float touch = virtualValue == impl_->virtualAxes.end() ? 0.0f : virtualValue->second;
-    auto it = impl_->axisIndex.find(key);
-    if (it == impl_->axisIndex.end()) {
-        if (virtualValue == impl_->virtualAxes.end()) impl_->warnOnce("axis", name);
-        return touch;
-    }
-    const auto& a = impl_->bindings.axes[it->second];
-    const float v = strongest({impl_->keyValue(a), impl_->deviceValue(a), touch});
-    return a.invert ? -v : v;
-}
+float Input::getAxis(std::string_view name) const { return impl_->axisValue(name, true); }
+float Input::getAxisRaw(std::string_view name) const { return impl_->axisValue(name, false); }
 
 bool Input::getKey(std::string_view key) const { return impl_->held(keyControl(key)); }
 

@@ -19,6 +19,9 @@ struct WindowSettings {
     // Chosen anyway when neither DISPLAY nor WAYLAND_DISPLAY is set and SDL_VIDEODRIVER names nothing.
     bool offscreen = false;
     bool vsync = true;
+
+    // An unsynchronised offscreen surface of this size: tests, benchmarks and screenshots.
+    static WindowSettings offscreenOf(glm::ivec2 size) { return {"quarn", size, false, true, false}; }
 };
 
 // Called with a `const SDL_Event*` for every event the window polls; modules that may include SDL cast it.

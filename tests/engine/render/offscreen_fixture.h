@@ -20,11 +20,7 @@ class OffscreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         try {
-            WindowSettings settings;
-            settings.size = kScreen;
-            settings.offscreen = true;
-            settings.vsync = false;
-            world.addService<Window>(settings);
+            world.addService<Window>(WindowSettings::offscreenOf(kScreen));
         } catch (const WindowError& e) {
             GTEST_SKIP() << "no OpenGL 3.3 context can be made on this machine: " << e.what();
         }
