@@ -1,5 +1,6 @@
 // 100 agents walking a 200 x 200 map with 200 obstacles, one crowd update per frame: the frames of a
 // World moving NavMeshAgents, against a DetourCrowd on the same mesh driven directly.
+#include "bench/obstacle_map.h"
 #include "bench/ratio.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
@@ -24,19 +25,6 @@ using namespace quarn;
 constexpr int kAgents = 100;
 constexpr float kFrame = 1.0f / 30;
 
-void buildMap(World& world) {
-    GameObject& ground = world.createObject("ground");
-    ground.transform().setPosition({0, -0.5f, 0});
-    ground.addComponent<BoxCollider>().size = {200, 1, 200};
-    std::mt19937 rng(3);
-    std::uniform_real_distribution<float> at(-95, 95), size(1, 6);
-    for (int i = 0; i < 200; ++i) {
-        GameObject& o = world.createObject("obstacle");
-        o.transform().setPosition({at(rng), 1, at(rng)});
-        o.addComponent<BoxCollider>().size = {size(rng), 2, size(rng)};
-    }
-}
-
 // Start and goal of each agent, and the goal it turns back to when it arrives: the same in both runs.
 struct Route {
     glm::vec3 a, b;
@@ -60,7 +48,7 @@ struct Ours {
     std::vector<NavMeshAgent*> agents;
     std::vector<Route> plan;
     Ours() {
-        buildMap(world);
+        bench::buildObstacleMap(world);
         nav.build();
         plan = routes(nav);
         for (const Route& r : plan) {
