@@ -22,9 +22,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
         ->check(CLI::NonNegativeNumber);
 
     auto* prefs = cli.add_subcommand("prefs", "Read or write the preference store");
-    prefs->add_option("command", options.prefsCommand, "dump | get KEY | set KEY int|float|string VALUE")
-        ->required()
-        ->expected(1, 4);
+    prefs->add_option("command", options.prefsCommand, "dump (the default) | get KEY | set KEY int|float|string VALUE")
+        ->expected(0, 4);
     prefs->add_option("--data-dir", options.dataDir, "Data folder");
 
     try {

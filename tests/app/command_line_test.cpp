@@ -35,10 +35,13 @@ TEST(CommandLine, BadInputExitsWithStatusTwo) {
     }
 }
 
-TEST(CommandLine, PrefsSubcommandTakesItsWords) {
+TEST(CommandLine, PrefsSubcommandTakesItsWordsAndDumpsByDefault) {
     Options o;
     EXPECT_FALSE(parse({"prefs", "set", "Dollars", "int", "5000"}, o));
     EXPECT_EQ(o.prefsCommand, (std::vector<std::string>{"set", "Dollars", "int", "5000"}));
+    Options bare;
+    EXPECT_FALSE(parse({"prefs"}, bare));
+    EXPECT_EQ(bare.prefsCommand, (std::vector<std::string>{"dump"}));
 }
 
 }  // namespace
