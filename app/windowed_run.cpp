@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input_pump.h"
+#include "engine/platform/url_opener.h"
 #include "engine/platform/window.h"
 #include "engine/platform/windowed_loop.h"
 #include "engine/render/renderer.h"
@@ -14,6 +15,7 @@ namespace quarn::app {
 Window* openWindow(World& world) {
     try {
         Window& window = world.addService<Window>(WindowSettings{});
+        world.addService<UrlOpener>();
         if (window.offscreen()) world.log().info("no display: drawing offscreen");
         return &window;
     } catch (const WindowError& e) {

@@ -1,6 +1,7 @@
 #include "game/menus/address_opener.h"
 
 #include "engine/core/world.h"
+#include "engine/platform/url_opener.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,7 +34,12 @@ bool openAddress(World& world, std::string_view address) {
         return false;
     }
     world.log().info("Opening address {}", address);
-    return true;
+    const UrlOpener* opener = world.service<UrlOpener>();
+    if (!opener) return true;  // a headless run only logs the address
+    std::string error;
+    if (opener->open(std::string(address), &error)) return true;
+    world.log().warning("The desktop could not open {}: {}", address, error);
+    return false;
 }
 
 }  // namespace quarn::game
