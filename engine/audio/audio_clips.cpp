@@ -14,15 +14,15 @@ namespace {
 
 // SDL converts any WAV it reads to mono 32-bit floats at the file's own rate.
 bool decodeWav(const std::string& path, AudioClip& clip, std::string& error) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) {
+    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &data, &bytes)) {
         error = SDL_GetError();
         return false;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 1, wavFormat.freq) < 0) {
         error = SDL_GetError();
         SDL_FreeWAV(data);
         return false;
@@ -37,7 +37,7 @@ bool decodeWav(const std::string& path, AudioClip& clip, std::string& error) {
         return false;
     }
     const std::size_t converted = std::size_t(cvt.needed ? cvt.len_cvt : cvt.len) / sizeof(float);
-    clip.sampleRate = spec.freq;
+    clip.sampleRate = wavFormat.freq;
     clip.samples.resize(converted);
     std::memcpy(clip.samples.data(), buffer.data(), converted * sizeof(float));
     return true;
