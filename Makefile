@@ -18,9 +18,10 @@ build: deps
 deps:
 	@scripts/install-deps.sh
 
-# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/.
+# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/. The tests that
+# make a GL context run without leak checks: Mesa keeps ~100 bytes per context in a module it unloads.
 asan: deps
-	@cmake --preset asan >/dev/null && cmake --build --preset asan -j$(JOBS) && ctest --preset asan -j$(JOBS)
+	@cmake --preset asan >/dev/null && cmake --build --preset asan -j$(JOBS) && ctest --preset asan -j$(JOBS) && ctest --preset asan-gl -j$(JOBS)
 
 release: deps
 	@cmake --preset release >/dev/null && cmake --build --preset release -j$(JOBS)
