@@ -2,6 +2,7 @@
 #include "bench/ratio.h"
 #include "engine/core/world.h"
 
+#include <coroutine>
 #include <functional>
 #include <memory>
 
@@ -45,6 +46,36 @@ void WorldRoutinesResumed(benchmark::State& state) {
 }
 BENCHMARK(WorldRoutinesResumed);
 
+// The language's own cost: bare coroutines suspended forever, resumed by a plain loop.
+struct BareCoroutine {
+    struct promise_type {
+        BareCoroutine get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+BareCoroutine bareLoop(int* ticks) {
+    for (;;) {
+        ++*ticks;
+        co_await std::suspend_always{};
+    }
+}
+
+void BareCoroutinesResumed(benchmark::State& state) {
+    int ticks = 0;
+    std::vector<std::coroutine_handle<BareCoroutine::promise_type>> handles;
+    for (int i = 0; i < kCount; ++i) handles.push_back(bareLoop(&ticks).handle);
+    for (auto _ : state)
+        for (auto h : handles) h.resume();
+    for (auto h : handles) h.destroy();
+    benchmark::DoNotOptimize(ticks);
+}
+BENCHMARK(BareCoroutinesResumed);
+
 void PlainTimedCallbacks(benchmark::State& state) {
     struct Timer {
         double wakeAt;
@@ -67,5 +98,6 @@ int main(int argc, char** argv) {
     return quarn::bench::runWithRatios(
         argc, argv,
         {{"frame dispatch of 10,000 update hooks vs plain virtual calls", "WorldUpdateDispatch", "PlainVirtualLoop", 2.0},
-         {"10,000 routines resumed per frame vs plain timed callbacks", "WorldRoutinesResumed", "PlainTimedCallbacks", 3.0}});
+         {"10,000 routines resumed per frame vs plain timed callbacks", "WorldRoutinesResumed", "PlainTimedCallbacks", 3.0},
+         {"10,000 routines resumed per frame vs bare coroutines resumed in a loop", "WorldRoutinesResumed", "BareCoroutinesResumed"}});
 }
