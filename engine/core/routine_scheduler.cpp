@@ -79,7 +79,7 @@ void RoutineScheduler::afterResume(std::size_t index) {
         return;
     }
     const WaitRequest request = promise.request;
-    e.wait = request.kind;
+    setWait(e, request.kind);
     switch (request.kind) {
         case WaitKind::GameSeconds: e.wakeAt = time_.time + request.seconds; break;
         case WaitKind::RealSeconds: e.wakeAt = time_.realtimeSinceStartup + request.seconds; break;
@@ -114,8 +114,15 @@ bool RoutineScheduler::ready(const Entry& e, bool fixedStep) const {
     return false;
 }
 
+void RoutineScheduler::setWait(Entry& e, WaitKind wait) {
+    fixedStepWaiters_ -= e.wait == WaitKind::FixedStep;
+    fixedStepWaiters_ += wait == WaitKind::FixedStep;
+    e.wait = wait;
+}
+
 void RoutineScheduler::kill(Entry& e) {
     if (e.dead) return;
+    setWait(e, WaitKind::None);
     if (world_.routineEpochMatches(e.owner, e.epoch)) --ownerOf(e)->routineCount_;
     e.dead = true;
     ++dead_;
@@ -180,7 +187,9 @@ void RoutineScheduler::walk(bool fixedStep) {
 }
 
 void RoutineScheduler::resumeFrame() { walk(false); }
-void RoutineScheduler::resumeFixedStep() { walk(true); }
+void RoutineScheduler::resumeFixedStep() {
+    if (fixedStepWaiters_ > 0) walk(true);
+}
 
 void RoutineScheduler::compact() {
     if (dead_ == 0 || dead_ * 4 < entries_.size()) return;

@@ -60,6 +60,7 @@ private:
     bool valid(const Entry& e) const;
     Component* ownerOf(const Entry& e) const;
     void kill(Entry& e);
+    void setWait(Entry& e, WaitKind wait);
     void walk(bool fixedStep);
     Entry* byId(RoutineId id);
     void compact();
@@ -69,6 +70,7 @@ private:
     Log& log_;
     std::vector<Entry> entries_;
     std::size_t dead_ = 0;
+    std::size_t fixedStepWaiters_ = 0;  // lets the walk after each fixed step be skipped when none wait
     RoutineId lastId_ = 0;
     int passDepth_ = 0;
 };

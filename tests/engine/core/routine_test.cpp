@@ -125,6 +125,17 @@ TEST(Routines, ConditionWaitAndDelayedCalls) {
     EXPECT_EQ(ticks, 4);
 }
 
+TEST(Routines, FixedStepWaitsFollowTheFixedClock) {
+    World world;
+    auto& r = world.createObject("o").addComponent<Runner>();
+    r.startRoutine(r.counting([](double) { return nextFixedStep(); }, 0));
+    for (int i = 0; i < 60; ++i) world.frame(kFrame);
+    EXPECT_EQ(r.steps, 50) << "one second of 0.02 s steps";
+    world.time().timeScale = 0;
+    for (int i = 0; i < 60; ++i) world.frame(kFrame);
+    EXPECT_EQ(r.steps, 50) << "no fixed steps while the time scale is 0";
+}
+
 TEST(Routines, AnExceptionStopsOnlyItsRoutine) {
     World world;
     auto& r = world.createObject("o").addComponent<Runner>();
