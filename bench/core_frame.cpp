@@ -22,13 +22,34 @@ void WorldUpdateDispatch(benchmark::State& state) {
 }
 BENCHMARK(WorldUpdateDispatch);
 
+// The same components of the same kind of world, called by a plain loop of virtual calls.
 void PlainVirtualLoop(benchmark::State& state) {
-    std::vector<std::unique_ptr<quarn::Component>> items;
-    for (int i = 0; i < kCount; ++i) items.push_back(std::make_unique<Ticking>());
+    quarn::World world;
+    std::vector<quarn::Component*> items;
+    for (int i = 0; i < kCount; ++i) items.push_back(&world.createObject("o").addComponent<Ticking>());
     for (auto _ : state)
-        for (auto& c : items) c->update();
+        for (auto* c : items) c->update();
 }
 BENCHMARK(PlainVirtualLoop);
+
+// Unloading a scene of 10,000 ticking objects: disable and destroy hooks, unlisting, freeing.
+void WorldUnloadScene(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<quarn::World>();
+        const int scene = world->createScene();
+        world->setActiveScene(scene);
+        for (int i = 0; i < kCount; ++i) world->createObject("o").addComponent<Ticking>();
+        world->frame(1.0 / 60);
+        state.ResumeTiming();
+        world->unloadScene(scene);
+        world->frame(1.0 / 60);
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(WorldUnloadScene)->Unit(benchmark::kMillisecond);
 
 struct Waiting : quarn::Component {
     quarn::Routine loop() {

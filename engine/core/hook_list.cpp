@@ -20,8 +20,7 @@ void HookList::remove(Component& c) {
         pending_.erase(std::find(pending_.begin(), pending_.end(), &c));
     } else if (slot >= 0) {
         items_[static_cast<std::size_t>(slot)] = nullptr;
-        holes_ = true;
-        if (walking_ == 0) compact();
+        holes_ = true;  // closed at the end of the next walk, so unloading a scene stays linear
     }
     slot = -1;
 }

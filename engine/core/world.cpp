@@ -447,7 +447,7 @@ void World::runFixedSteps() {
         ++time_.fixedStepCount;
         runStarts();
         fixedUpdates_.forEach([&](Component& c) {
-            if (!c.started_ || !c.isActiveAndEnabled()) return;
+            if (!c.started_) return;  // listed components are active and enabled: disabling unlists them
             c.fixedUpdate();
             if (c.unusedHooks_ & Component::kFixedUpdateHook) fixedUpdates_.remove(c);
         });
@@ -473,13 +473,13 @@ void World::frame(double unscaledDeltaTime) {
     runFixedSteps();
     runStarts();
     updates_.forEach([&](Component& c) {
-        if (!c.started_ || !c.isActiveAndEnabled()) return;
+        if (!c.started_) return;  // listed components are active and enabled: disabling unlists them
         c.update();
         if (c.unusedHooks_ & Component::kUpdateHook) updates_.remove(c);
     });
     routines_.resumeFrame();
     lateUpdates_.forEach([&](Component& c) {
-        if (!c.started_ || !c.isActiveAndEnabled()) return;
+        if (!c.started_) return;  // listed components are active and enabled: disabling unlists them
         c.lateUpdate();
         if (c.unusedHooks_ & Component::kLateUpdateHook) lateUpdates_.remove(c);
     });
