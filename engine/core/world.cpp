@@ -170,7 +170,7 @@ void World::disableComponent(Component& c) {
 
 void World::reparent(Transform& child, Transform* parent) {
     if (Transform* old = child.parent_) {
-        std::erase(old->children_, &child);
+        removeChild(*old, child);
     } else {
         removeRoot(child.gameObject());
     }
@@ -319,6 +319,13 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
+void World::removeChild(Transform& parent, Transform& child) {
+    // Children are destroyed last first, so the one to remove is usually at the back.
+    auto& children = parent.children_;
+    auto it = std::find(children.rbegin(), children.rend(), &child);
+    if (it != children.rend()) children.erase(std::next(it).base());
+}
+
 void World::addRoot(GameObject& object) {
     object.rootSlot_ = static_cast<int>(roots_.size());
     roots_.push_back(&object);
@@ -394,7 +401,7 @@ void World::destroyNow(GameObject& object) {
     for (auto& c : object.components_) release(*c);
     object.components_.clear();
     if (Transform* parent = object.transform().parent_) {
-        std::erase(parent->children_, &object.transform());
+        removeChild(*parent, object.transform());
     } else {
         removeRoot(object);
     }

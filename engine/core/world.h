@@ -162,6 +162,7 @@ private:
     }
 
     void addRoot(GameObject& object);
+    void removeChild(Transform& parent, Transform& child);
     void removeRoot(GameObject& object);
     void markActive(GameObject& object, std::vector<Ref<GameObject>>& marked);
     void runActivationHooks(GameObject& object);
