@@ -10,6 +10,8 @@ namespace quarn {
 Transform& Component::transform() const { return owner_->transform(); }
 Time& Component::time() const { return world().time(); }
 
+void Component::unlistHook(unsigned hook) { world().unlistHook(*this, hook); }
+
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

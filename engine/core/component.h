@@ -39,11 +39,11 @@ public:
     // Once, before the first per-frame or fixed-step hook, in the pass after the component was enabled.
     virtual void start() {}
     // Every frame, after the fixed steps.
-    virtual void update() { unusedHooks_ |= kUpdateHook; }
+    virtual void update() { unlistHook(kUpdateHook); }
     // Every fixed step, before the physics step.
-    virtual void fixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
+    virtual void fixedUpdate() { unlistHook(kFixedUpdateHook); }
     // Every frame, after the routines.
-    virtual void lateUpdate() { unusedHooks_ |= kLateUpdateHook; }
+    virtual void lateUpdate() { unlistHook(kLateUpdateHook); }
     // Each time the component stops being active and enabled.
     virtual void onDisable() {}
     // When the object or component is destroyed at the end of the frame (only if awake ran).
@@ -79,6 +79,8 @@ public:
     static constexpr unsigned kUpdateHook = 1, kFixedUpdateHook = 2, kLateUpdateHook = 4;
 
 private:
+    void unlistHook(unsigned hook);
+
     friend class World;
     friend class GameObject;
     friend class HookList;

@@ -152,11 +152,25 @@ void World::deactivate(GameObject& object) {
 void World::enableComponent(Component& c) {
     if (c.running_) return;
     c.running_ = true;
+    // The per-frame lists hold started components only, so their walks test nothing per member.
+    if (c.started_)
+        listHooks(c);
+    else
+        pendingStarts_.emplace_back(&c);
+    c.onEnable();
+}
+
+void World::listHooks(Component& c) {
     if (!(c.unusedHooks_ & Component::kUpdateHook)) updates_.add(c);
     if (!(c.unusedHooks_ & Component::kFixedUpdateHook)) fixedUpdates_.add(c);
     if (!(c.unusedHooks_ & Component::kLateUpdateHook)) lateUpdates_.add(c);
-    if (!c.started_) pendingStarts_.emplace_back(&c);
-    c.onEnable();
+}
+
+void World::unlistHook(Component& c, unsigned hook) {
+    c.unusedHooks_ |= hook;
+    if (hook == Component::kUpdateHook) updates_.remove(c);
+    if (hook == Component::kFixedUpdateHook) fixedUpdates_.remove(c);
+    if (hook == Component::kLateUpdateHook) lateUpdates_.remove(c);
 }
 
 void World::disableComponent(Component& c) {
@@ -427,17 +441,15 @@ void World::flushDestroyed() {
 // --- Frame ---
 
 void World::runStarts() {
-    while (!pendingStarts_.empty()) {
-        auto batch = std::move(pendingStarts_);
-        pendingStarts_.clear();
-        for (auto& ref : batch) {
-            Component* c = ref.get();
-            if (!c || c->started_ || !c->running_) continue;
-            c->started_ = true;
-            c->start();
-        }
-        // Components enabled by a start hook start in the next pass.
-        if (!pendingStarts_.empty()) break;
+    // Components enabled by a start hook start in the next pass.
+    auto batch = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (auto& ref : batch) {
+        Component* c = ref.get();
+        if (!c || c->started_ || !c->running_) continue;
+        c->started_ = true;
+        c->start();
+        if (c->running_) listHooks(*c);
     }
 }
 
@@ -453,11 +465,7 @@ void World::runFixedSteps() {
         time_.fixedTime += step;
         ++time_.fixedStepCount;
         runStarts();
-        fixedUpdates_.forEach([&](Component& c) {
-            if (!c.started_) return;  // listed components are active and enabled: disabling unlists them
-            c.fixedUpdate();
-            if (c.unusedHooks_ & Component::kFixedUpdateHook) fixedUpdates_.remove(c);
-        });
+        fixedUpdates_.forEach([](Component& c) { c.fixedUpdate(); });
         for (FrameStage* stage : stages_) stage->fixedStep(time_.fixedDeltaTime);
         routines_.resumeFixedStep();
     }
@@ -479,17 +487,9 @@ void World::frame(double unscaledDeltaTime) {
     for (FrameStage* stage : stages_) stage->beginFrame();
     runFixedSteps();
     runStarts();
-    updates_.forEach([&](Component& c) {
-        if (!c.started_) return;  // listed components are active and enabled: disabling unlists them
-        c.update();
-        if (c.unusedHooks_ & Component::kUpdateHook) updates_.remove(c);
-    });
+    updates_.forEach([](Component& c) { c.update(); });
     routines_.resumeFrame();
-    lateUpdates_.forEach([&](Component& c) {
-        if (!c.started_) return;  // listed components are active and enabled: disabling unlists them
-        c.lateUpdate();
-        if (c.unusedHooks_ & Component::kLateUpdateHook) lateUpdates_.remove(c);
-    });
+    lateUpdates_.forEach([](Component& c) { c.lateUpdate(); });
     for (FrameStage* stage : stages_) stage->render();
     flushDestroyed();
 }

@@ -140,6 +140,8 @@ public:
     void setActiveAll(const std::vector<GameObject*>& objects);
     void deactivate(GameObject& object);
     void enableComponent(Component& c);
+    // Takes a component off one per-frame list for good: its hook turned out not to be overridden.
+    void unlistHook(Component& c, unsigned hook);
     void disableComponent(Component& c);
     void attachComponent(GameObject& object, Component& c);
     void reparent(Transform& child, Transform* parent);
@@ -178,6 +180,7 @@ private:
     GameObject& copyTree(const GameObject& original, Transform* parent,
                          std::unordered_map<std::uint32_t, Handle>& remap);
     void runStarts();
+    void listHooks(Component& c);
     void runFixedSteps();
     void flushDestroyed();
     void destroyNow(GameObject& object);
