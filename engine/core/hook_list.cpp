@@ -2,25 +2,33 @@
 
 #include "engine/core/component.h"
 
-#include <algorithm>
-
 namespace quarn {
 
-// Slot values: -1 not listed, -2 waiting to join, otherwise the index in items_.
+namespace {
+// A component's slot in one list: -1 not listed, kPending - i waiting to join at pending_[i],
+// otherwise its index in items_.
+constexpr int kPending = -2;
+int pendingSlot(std::size_t index) { return kPending - static_cast<int>(index); }
+std::size_t pendingIndex(int slot) { return static_cast<std::size_t>(kPending - slot); }
+}  // namespace
+
+int& HookList::slotOf(Component& c) { return c.hookSlots_[slot_]; }
+
 void HookList::add(Component& c) {
     int& slot = slotOf(c);
     if (slot != -1) return;
-    slot = -2;
+    slot = pendingSlot(pending_.size());
     pending_.push_back(&c);
 }
 
+// Removal leaves a hole either way, closed later, so unlisting a whole scene stays linear.
 void HookList::remove(Component& c) {
     int& slot = slotOf(c);
-    if (slot == -2) {
-        pending_.erase(std::find(pending_.begin(), pending_.end(), &c));
+    if (slot <= kPending) {
+        pending_[pendingIndex(slot)] = nullptr;
     } else if (slot >= 0) {
         items_[static_cast<std::size_t>(slot)] = nullptr;
-        holes_ = true;  // closed at the end of the next walk, so unloading a scene stays linear
+        holes_ = true;
     }
     slot = -1;
 }
@@ -28,6 +36,7 @@ void HookList::remove(Component& c) {
 void HookList::flushPending() {
     if (walking_ > 0) return;
     for (Component* c : pending_) {
+        if (!c) continue;
         slotOf(*c) = static_cast<int>(items_.size());
         items_.push_back(c);
     }
@@ -46,8 +55,4 @@ void HookList::compact() {
     holes_ = false;
 }
 
-}  // namespace quarn
-
-namespace quarn {
-int& HookList::slotOf(Component& c) { return c.hookSlots_[slot_]; }
 }  // namespace quarn

@@ -22,7 +22,6 @@ public:
             if (Component* c = items_[i]) visit(*c);
         if (--walking_ == 0) compact();
     }
-    std::size_t size() const { return items_.size() + pending_.size(); }
 
 private:
     void flushPending();
