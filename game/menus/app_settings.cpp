@@ -1,7 +1,8 @@
 #include "game/menus/app_settings.h"
 
+#include "game/state/game_world.h"
+
 #include "engine/core/world.h"
-#include "engine/scene/content_folder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,9 +49,7 @@ AppSettings AppSettings::load(const std::string& path, Log& log) {
 
 const AppSettings& appSettings(World& world) {
     if (auto* settings = world.service<AppSettings>()) return *settings;
-    const auto* content = world.service<ContentFolder>();
-    const std::string path = content ? content->file("settings.json") : std::string(QUARN_SOURCE_DIR) + "/content/settings.json";
-    return world.addService<AppSettings>(AppSettings::load(path, world.log()));
+    return world.addService<AppSettings>(AppSettings::load(contentPath(world, "settings.json"), world.log()));
 }
 
 }  // namespace quarn::game

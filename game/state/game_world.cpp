@@ -8,15 +8,25 @@ namespace quarn::game {
 
 namespace {
 World* current = nullptr;
+
+// Where content is read from when no content folder was set (tests, tools): the source tree's.
+const ContentFolder& sourceContent() {
+    static const ContentFolder folder{std::string(QUARN_SOURCE_DIR) + "/content"};
+    return folder;
 }
+}  // namespace
 
 World* currentWorld() { return current; }
 void setCurrentWorld(World* world) { current = world; }
 PreferenceStore* currentStore() { return current ? current->service<PreferenceStore>() : nullptr; }
 
+std::string contentPath(const World& world, std::string_view relative) {
+    if (const ContentFolder* folder = world.service<ContentFolder>()) return folder->file(relative);
+    return sourceContent().file(relative);
+}
+
 std::string contentPath(std::string_view relative) {
-    const ContentFolder* folder = current ? current->service<ContentFolder>() : nullptr;
-    return folder ? folder->file(relative) : std::string(QUARN_SOURCE_DIR) + "/content/" + std::string(relative);
+    return current ? contentPath(*current, relative) : sourceContent().file(relative);
 }
 
 CurrentWorldScope::CurrentWorldScope(World& world) : previous_(current) { current = &world; }

@@ -16,7 +16,9 @@ void setCurrentWorld(World* world);
 // The preference store of the current world; nullptr when there is none.
 PreferenceStore* currentStore();
 
-// A content file: below the current world's content folder, or the source tree's when it has none.
+// A content file: below the world's content folder, or the source tree's when it has none.
+std::string contentPath(const World& world, std::string_view relative);
+// The same for the current world.
 std::string contentPath(std::string_view relative);
 
 // Makes a world current for a scope (tests, tools) and restores the previous one after.
