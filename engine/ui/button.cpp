@@ -4,7 +4,6 @@ namespace quarn {
 
 namespace {
 const bool registered = [] {
-    reflectSelectable();
     reflectComponent<Button>("Button").inherits<Selectable>().field("onClick", &Button::onClick);
     return true;
 }();

@@ -9,7 +9,6 @@ namespace quarn {
 
 namespace {
 const bool registered = [] {
-    reflectSelectable();
     reflectComponent<InputField>("InputField")
         .inherits<Selectable>()
         .field("text", &InputField::text)

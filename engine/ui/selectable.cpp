@@ -7,21 +7,16 @@
 
 namespace quarn {
 
-void reflectSelectable() {
-    static const bool once = [] {
-        reflectComponent<Selectable>("Selectable")
-            .field("interactable", &Selectable::interactable)
-            .field("targetGraphic", &Selectable::targetGraphic)
-            .field("normalColor", &Selectable::normalColor)
-            .field("pressedColor", &Selectable::pressedColor)
-            .field("disabledColor", &Selectable::disabledColor);
-        return true;
-    }();
-    (void)once;
-}
-
 namespace {
-const bool registered = (reflectSelectable(), true);
+const bool registered = [] {
+    reflectComponent<Selectable>("Selectable")
+        .field("interactable", &Selectable::interactable)
+        .field("targetGraphic", &Selectable::targetGraphic)
+        .field("normalColor", &Selectable::normalColor)
+        .field("pressedColor", &Selectable::pressedColor)
+        .field("disabledColor", &Selectable::disabledColor);
+    return true;
+}();
 }  // namespace
 
 void Selectable::awake() {

@@ -51,8 +51,4 @@ private:
     int pressCount_ = 0;
 };
 
-// Registers Selectable once; controls call it before registering themselves, since they inherit
-// its fields and registrars of different files run in no fixed order.
-void reflectSelectable();
-
 }  // namespace quarn

@@ -9,7 +9,6 @@ namespace quarn {
 
 namespace {
 const bool registered = [] {
-    reflectSelectable();
     reflectEnum<SliderDirection>("SliderDirection", {{"LeftToRight", SliderDirection::LeftToRight},
                                                      {"RightToLeft", SliderDirection::RightToLeft},
                                                      {"BottomToTop", SliderDirection::BottomToTop},

@@ -4,7 +4,6 @@ namespace quarn {
 
 namespace {
 const bool registered = [] {
-    reflectSelectable();
     reflectComponent<Toggle>("Toggle")
         .inherits<Selectable>()
         .field("isOn", &Toggle::isOn)
