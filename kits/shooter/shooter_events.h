@@ -1,0 +1,47 @@
+#pragma once
+// The shooter kit's announcements to whoever plays the fight: deaths, destroyed vehicles,
+// detonations, noises and the crosshair's usable item. The game subscribes at its creation; the
+// kit never knows who listens. One per world, made on first use.
+#include "engine/core/event.h"
+#include "engine/core/world.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <string>
+
+namespace quarn::shooter {
+
+// One character's death, reported once however many hits landed in its last frame.
+struct DeathReport {
+    bool killedByPlayer = false;
+    Transform* victim = nullptr;
+    bool headShot = false;
+    std::string attackerName;
+    std::string victimName;
+    std::string weapon;  // empty when no weapon of the player's did it
+};
+
+class ShooterEvents {
+public:
+    static ShooterEvents& of(World& world) {
+        if (auto* existing = world.service<ShooterEvents>()) return *existing;
+        return world.addService<ShooterEvents>();
+    }
+
+    Event<const DeathReport&> deaths;
+    // An explosive that carried a vehicle with it went off (the vehicle's root object).
+    Event<GameObject&> vehicleDestroyed;
+    // Any explosion: where, how far it reaches, and what went off.
+    Event<glm::vec3, float, GameObject&> detonations;
+    // A sound that characters within its reach can hear (shots, footsteps, explosions).
+    Event<glm::vec3, float, Transform*> noises;
+    // The crosshair came to rest on a usable item (true) or left it (false).
+    Event<bool, GameObject*> usableItemChanged;
+
+    // Names for characters; the game sets it, the kit falls back to a plain name.
+    std::function<std::string()> nameProvider;
+    std::string nextName() { return nameProvider ? nameProvider() : std::string("Soldier"); }
+};
+
+}  // namespace quarn::shooter
