@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -23,6 +24,15 @@ std::string describeJson(const json& value) {
         case json::value_t::object: return "an object";
         case json::value_t::discarded: return "nothing";
         default: return value.dump();
+    }
+}
+
+void checkKeys(const json& object, std::span<const std::string_view> allowed, const JsonPath& at) {
+    for (const auto& [key, value] : object.items()) {
+        if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;
+        std::string names;
+        for (auto k : allowed) names += fmt::format("{}\"{}\"", names.empty() ? "" : ", ", k);
+        throw SceneFileError(at / key, fmt::format("expected one of {}; found \"{}\"", names, key));
     }
 }
 

@@ -7,6 +7,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <span>
+#include <string_view>
+
 namespace quarn::scene_detail {
 
 class FieldReader {
@@ -29,5 +32,8 @@ private:
 
 // "the string \"abc\"", "3.5", "an object": what a value is, for error messages.
 std::string describeJson(const nlohmann::json& value);
+
+// Throws SceneFileError at the first key of the object that is not one of `allowed`, listing them.
+void checkKeys(const nlohmann::json& object, std::span<const std::string_view> allowed, const JsonPath& at);
 
 }  // namespace quarn::scene_detail
