@@ -39,7 +39,7 @@ bool writeFieldText(Component& component, std::string_view field, std::string_vi
     if (value.is_discarded()) return fail(fmt::format("\"{}\" is not valid JSON", text));
 
     // A first read into a scratch copy finds any error; only a value that reads cleanly is applied.
-    const ComponentType* type = ComponentTypes::global().find(component.typeName());
+    const ComponentDescriptor* type = Reflection::global().find(component);
     if (!type) return fail("the component's type is not registered");
     const std::unique_ptr<Component> scratch = type->clone(component);
     try {

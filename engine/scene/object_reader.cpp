@@ -58,12 +58,11 @@ void readComponent(GameObject& object, const json& v, PendingReferences& pending
     checkKeys(v, kComponentKeys, at);
     if (!v.contains("type")) throw SceneFileError(at, "expected the component's \"type\"");
     const std::string type = member(v, "type", std::string(), at);
-    const ComponentType* factory = ComponentTypes::global().find(type);
-    if (!factory) throw SceneFileError(at / "type", fmt::format("expected a component type; \"{}\" is not one", type));
     const ComponentDescriptor* descriptor = Reflection::global().find(type);
+    if (!descriptor || !descriptor->create) throw SceneFileError(at / "type", fmt::format("expected a component type; \"{}\" is not one", type));
 
     const bool enabled = member(v, "enabled", true, at);
-    Component& c = object.addComponent(factory->create());
+    Component& c = object.addComponent(descriptor->create());
     c.setEnabled(enabled);
     const auto fields = v.find("fields");
     if (fields == v.end()) return;
@@ -71,7 +70,7 @@ void readComponent(GameObject& object, const json& v, PendingReferences& pending
     if (!fields->is_object()) throw SceneFileError(fieldsAt, fmt::format("expected an object of field values, found {}", describeJson(*fields)));
     FieldReader reader(pending, Ref<Component>(c));
     for (const auto& [key, value] : fields->items()) {
-        const FieldDescriptor* field = descriptor ? descriptor->findField(key) : nullptr;
+        const FieldDescriptor* field = descriptor->findField(key);
         if (!field) throw SceneFileError(fieldsAt / key, fmt::format("expected a field of {}; it has no field \"{}\"", type, key));
         reader.read(*field, value, field->address(static_cast<void*>(&c)), fieldsAt / key);
     }

@@ -13,13 +13,12 @@ namespace {
 
 // Whether the component's registered type is `type` or derives from it.
 bool isOfType(const Component& c, std::string_view type) {
-    for (const ComponentDescriptor* d = Reflection::global().find(c); d; d = d->base)
-        if (d->name == type) return true;
-    return false;
+    const ComponentDescriptor* d = Reflection::global().find(c);
+    return d && d->isA(Reflection::global().find(type));
 }
 
 std::string typeNameOf(std::type_index type) {
-    const ComponentType* t = ComponentTypes::global().find(type);
+    const ComponentDescriptor* t = Reflection::global().find(type);
     return t ? t->name : std::string("the field's type");
 }
 

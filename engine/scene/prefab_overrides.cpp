@@ -30,12 +30,6 @@ GameObject& objectAt(GameObject& root, const json& v, const JsonPath& at) {
     throw SceneFileError(at / "path", fmt::format("expected a path from the instance's root to one of its objects; nothing is at \"{}\"", path));
 }
 
-bool isOfType(const Component& c, const ComponentDescriptor* wanted) {
-    for (const ComponentDescriptor* d = Reflection::global().find(c); d; d = d->base)
-        if (d == wanted) return true;
-    return false;
-}
-
 void applyOverride(GameObject& root, const json& v, PendingReferences& pending, const JsonPath& at) {
     if (!v.is_object()) throw SceneFileError(at, fmt::format("expected an override {{\"path\", \"component\", \"fields\"}}, found {}", describeJson(v)));
     checkKeys(v, kOverrideKeys, at);
@@ -47,7 +41,7 @@ void applyOverride(GameObject& root, const json& v, PendingReferences& pending, 
     if (!descriptor) throw SceneFileError(at / "component", fmt::format("expected a component type; \"{}\" is not one", type));
     Component* target = nullptr;
     for (const auto& c : object.components())
-        if (isOfType(*c, descriptor)) {
+        if (const ComponentDescriptor* d = Reflection::global().find(*c); d && d->isA(descriptor)) {
             target = c.get();
             break;
         }
