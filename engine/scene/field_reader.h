@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -18,6 +19,9 @@ public:
 
     // Throws SceneFileError when the value is not what the field's kind expects.
     void read(const FieldDescriptor& field, const nlohmann::json& value, void* address, const JsonPath& at);
+    // From now on a record's key that does not read goes to `report` and the record's other keys
+    // are still read; the field it names keeps its value.
+    void reportAndContinue(std::function<void(const SceneFileError&)> report) { report_ = std::move(report); }
 
 private:
     void readRecord(const RecordDescriptor& record, const nlohmann::json& value, void* address, const JsonPath& at);
@@ -28,6 +32,7 @@ private:
 
     PendingReferences& pending_;
     Ref<Component> owner_;
+    std::function<void(const SceneFileError&)> report_;
 };
 
 // "the string \"abc\"", "3.5", "an object": what a value is, for error messages.
