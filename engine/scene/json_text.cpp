@@ -146,14 +146,17 @@ std::string unescapeToken(std::string_view token) {
 
 }  // namespace
 
-bool parseJsonText(std::string_view text, nlohmann::json& out, std::string* error) {
+namespace {
+
+template <class Json>
+bool parseBounded(std::string_view text, Json& out, std::string* error) {
     if (const std::size_t deep = tooDeepAt(text); deep != std::string_view::npos) {
         const TextPosition p = positionAt(text, deep);
         if (error) *error = fmt::format("at line {}, column {}: expected at most {} levels of nested arrays and objects", p.line, p.column, kMaxJsonNesting);
         return false;
     }
     try {
-        out = nlohmann::json::parse(text.begin(), text.end());
+        out = Json::parse(text.begin(), text.end());
         return true;
     } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number beyond a double ("1e999")
         std::string what = e.what();
@@ -162,6 +165,14 @@ bool parseJsonText(std::string_view text, nlohmann::json& out, std::string* erro
         if (error) *error = "not valid JSON: " + what;
         return false;
     }
+}
+
+}  // namespace
+
+bool parseJsonText(std::string_view text, nlohmann::json& out, std::string* error) { return parseBounded(text, out, error); }
+
+bool parseJsonText(std::string_view text, nlohmann::ordered_json& out, std::string* error) {
+    return parseBounded(text, out, error);
 }
 
 TextPosition positionOf(std::string_view text, std::string_view pointer) {

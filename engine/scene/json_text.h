@@ -21,6 +21,8 @@ struct TextPosition {
 // example "not valid JSON: parse error at line 1, column 14: ..." or "line 3, column 9: expected at
 // most 512 levels of nested arrays and objects".
 bool parseJsonText(std::string_view text, nlohmann::json& out, std::string* error);
+// The same, keeping the keys of each object in the file's order.
+bool parseJsonText(std::string_view text, nlohmann::ordered_json& out, std::string* error);
 
 // Where the value at a JSON pointer ("/objects/0/name") starts in text that parsed; the start of the
 // text when the pointer does not lead into it.
