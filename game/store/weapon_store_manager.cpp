@@ -29,6 +29,8 @@ const bool registered = [] {
         .field("catalogueFile", &WeaponStoreManager::catalogueFile)
         .field("spr_Cash", &WeaponStoreManager::spr_Cash)
         .field("spr_Gold", &WeaponStoreManager::spr_Gold)
+        .field("clr_Cash", &WeaponStoreManager::clr_Cash)
+        .field("clr_Gold", &WeaponStoreManager::clr_Gold)
         .field("weaponCategories", &WeaponStoreManager::weaponCategories)
         .field("spr_unSelectedCategoryBG", &WeaponStoreManager::spr_unSelectedCategoryBG)
         .field("item_WeaponCategory", &WeaponStoreManager::item_WeaponCategory)
@@ -235,14 +237,14 @@ void WeaponStoreManager::InitWeapon(const std::string&, WeaponItem& weapon) {
     SetPurchasePanel(forSale);
     if (forSale) {
         SetUpgradePanel(false);
-        setUpgradeButtonEnabled(false);
-        setSprite(img_PriceIcon, currencySprite(w.purchasingAttributes.purchaseType));
+        showUpgradeButton(false, false);
+        paintCurrency(img_PriceIcon.get(), w.purchasingAttributes.purchaseType);
         setText(txt_WeaponPrice, std::to_string(w.purchasingAttributes.weaponPrice));
     } else if (w.isWeaponUpgradeable) {
         InitWeaponUpgradeButton();
     } else {
         SetUpgradePanel(false);
-        setUpgradeButtonEnabled(false);
+        showUpgradeButton(false, false);
     }
     InitWeaponStatValues();
     InitWeaponStatsPanel();
@@ -302,6 +304,12 @@ void WeaponStoreManager::SetWeaponObject(bool val) {
 }
 
 int WeaponStoreManager::GetWeaponType() const { return GameConfiguration::GetIntegerGameKeyValue(GameKey::selectedWeaponType); }
+
+void WeaponStoreManager::paintCurrency(Image* icon, PurchaseType type) const {
+    if (!icon) return;
+    icon->sprite = currencySprite(type);
+    icon->color = type == PurchaseType::Gold ? clr_Gold : clr_Cash;
+}
 
 void WeaponStoreManager::SetUpgradePanel(bool val) { setActive(pnl_UpgradeWeapon, val); }
 void WeaponStoreManager::SetPurchasePanel(bool val) { setActive(pnl_PurchaseWeapon, val); }
