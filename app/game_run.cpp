@@ -38,10 +38,11 @@ void openLog(Log& log, const std::string& dataFolder) {
 }
 
 int runPrefs(const Options& options) {
-    const std::string dataFolder = prepareDataFolder(options.dataDir, options.freshData);
+    const auto dataFolder = prepareDataFolder(options.dataDir, options.freshData, std::cerr);
+    if (!dataFolder) return 2;
     Log log;
-    openLog(log, dataFolder);
-    return runPrefsTool(options.prefsCommand, dataFolder, log, std::cout, std::cerr);
+    openLog(log, *dataFolder);
+    return runPrefsTool(options.prefsCommand, *dataFolder, log, std::cout, std::cerr);
 }
 
 // After the game's services, so each frame the driver looks once input and the UI have run.
@@ -63,7 +64,9 @@ int main(int argc, char** argv) {
     if (!options.prefsCommand.empty()) return runPrefs(options);
     if (options.dumpScene) return dumpScene(*options.dumpScene, findContentFolder(), std::cout, std::cerr);
 
-    const std::string dataFolder = prepareDataFolder(options.dataDir, options.freshData);
+    const auto preparedFolder = prepareDataFolder(options.dataDir, options.freshData, std::cerr);
+    if (!preparedFolder) return 2;
+    const std::string& dataFolder = *preparedFolder;
     World world(options.seed);
     openLog(world.log(), dataFolder);
     world.log().info("quarn starting{}, data folder {}", options.headless ? " headless" : "", dataFolder);
