@@ -12,7 +12,7 @@
 #include "game/store/equipment_screen.h"
 #include "game/store/store_menu_bridge.h"
 #include "game/store/ui_values.h"
-#include "game/store/weapon_catalogue.h"
+#include "game/store/catalogue_loading.h"
 #include "game/store/weapon_item.h"
 #include "game/store/weapon_keys.h"
 
@@ -98,11 +98,8 @@ void WeaponStoreManager::awake() {
     if (btn_EquipWeapon && btn_EquipWeapon->transform().childCount() > 0)
         txt_EquipWeapon = btn_EquipWeapon->transform().child(0).gameObject().getComponent<Text>();
     if (weaponCategories.empty()) {
-        WeaponCatalogue catalogue = loadWeaponCatalogue(catalogueFile.empty() ? defaultCatalogueFile() : catalogueFile);
-        if (!catalogue.ok()) {
-            world().log().error("{}", catalogue.error);
-            return;
-        }
+        WeaponCatalogue catalogue = readCatalogueReportingOnce(world(), catalogueFile);
+        if (!catalogue.ok()) return;
         weaponCategories = std::move(catalogue.categories);
     }
     findModels();
