@@ -3,6 +3,7 @@
 #include "app/content_folder.h"
 #include "app/data_folder.h"
 #include "app/game_services.h"
+#include "app/headless_run.h"
 #include "app/options.h"
 #include "app/prefs_tool.h"
 #include "app/qa_driver.h"
@@ -24,12 +25,6 @@ bool finished(const World& world, const Options& options) {
     if (options.frames && time.frameCount >= *options.frames) return true;
     if (options.seconds && time.realtimeSinceStartup + 1e-9 >= *options.seconds) return true;
     return world.quitRequested();
-}
-
-int runHeadless(World& world, const Options& options) {
-    while (!finished(world, options)) world.frame(options.frameTime);
-    world.quit();
-    return world.exitStatus();
 }
 
 void openLog(Log& log, const std::string& dataFolder) {
@@ -81,7 +76,7 @@ int main(int argc, char** argv) {
     if (!options.drive.empty() && !startDriving(world, options)) return 2;
     if (!loadStartupScene(world)) return 1;
     const auto done = [&] { return finished(world, options); };
-    return qaExitStatus(world, window ? runWindowed(world, *window, options, done) : runHeadless(world, options));
+    return qaExitStatus(world, window ? runWindowed(world, *window, options, done) : runHeadless(world, options.frameTime, done));
 }
 
 }  // namespace quarn::app
