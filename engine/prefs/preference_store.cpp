@@ -120,9 +120,12 @@ struct PreferenceStore::Impl {
         if (sqlite3_db_readonly(db, "main") == 1) return {OpenResult::Unavailable, "the file is read-only"};
         if (auto e = exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"); e.result != OpenResult::Ok) return e;
         // A journal side file that cannot be written leaves the connection read-only without a word:
-        // ask for the write lock once (another program holding it is no reason to stop here).
-        if ((sqlite3_exec(db, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr) & 0xff) == SQLITE_READONLY)
-            return {OpenResult::Unavailable, sqlite3_errmsg(db)};
+        // ask for the write lock once, without waiting (another program holding it is no reason to
+        // stop here, nor to wait).
+        sqlite3_busy_timeout(db, 0);
+        const int probe = sqlite3_exec(db, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(db, 5000);
+        if ((probe & 0xff) == SQLITE_READONLY) return {OpenResult::Unavailable, sqlite3_errmsg(db)};
         return prepare();
     }
 

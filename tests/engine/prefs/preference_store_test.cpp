@@ -7,6 +7,8 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -295,6 +297,15 @@ TEST(PreferenceStore, AWriteBlockedByAnotherProgramSaysItWasNotStored) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_FALSE(store.setInt("Gold", 20));  // after the store's wait for the lock
     EXPECT_EQ(store.lastError(), "database is locked");
+    if (const char* bin = std::getenv("QUARN_BIN")) {  // the shell tool says so too
+        const std::string command = std::string(bin) + " prefs set Gold int 20 --data-dir " + folder.path() + " 2>&1";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        std::string output;
+        for (int c; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+        const int raw = ::pclose(pipe);
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1) << output;
+        EXPECT_NE(output.find("quarn prefs: 'Gold' was not stored: database is locked"), std::string::npos) << output;
+    }
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(store.getInt("Gold"), 10);
