@@ -1,6 +1,7 @@
 #include "app/qa_script.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/json_text.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -168,10 +169,8 @@ std::unique_ptr<QaStep> makeStep(const json& step) {
 QaScript parseQaScript(const std::string& source, const std::string& name) {
     QaScript script;
     json document;
-    try {
-        document = json::parse(source);
-    } catch (const json::parse_error& e) {
-        script.error = fmt::format("qa script {}: not valid JSON: {}", name, e.what());
+    if (std::string error; !parseJsonText(source, document, &error)) {
+        script.error = fmt::format("qa script {}: {}", name, error);
         return script;
     }
     if (!document.is_object() || !document.contains("steps") || !document.at("steps").is_array()) {

@@ -230,7 +230,7 @@ GameObject& World::copyTree(const GameObject& original, Transform* parent,
     remap[original.handle().index] = copy.handle();
     for (const auto& c : original.components_) {
         if (c->destroying_) continue;
-        const ComponentType* type = ComponentTypes::global().typeOf(*c);
+        const ComponentDescriptor* type = Reflection::global().find(*c);
         if (!type) {
             log_.error("cannot copy component of unregistered type on '{}'", original.name);
             continue;
@@ -275,7 +275,7 @@ void World::remapReferences(GameObject& copy, const std::unordered_map<std::uint
         GameObject* o = stack.back();
         stack.pop_back();
         for (auto& c : o->components_) {
-            const ComponentType* type = ComponentTypes::global().typeOf(*c);
+            const ComponentDescriptor* type = Reflection::global().find(*c);
             if (!type || !type->visitRefs) continue;
             type->visitRefs(*c, [&](RefBase& ref) {
                 if (ref.world() != this || !resolve(ref.handle())) return;

@@ -1,9 +1,11 @@
 #include "engine/scene/scene_manager.h"
 
 #include "engine/scene/build_list.h"
+#include "engine/scene/content_folder.h"
 #include "engine/scene/scene_loader.h"
 
 #include <deque>
+#include <filesystem>
 
 namespace quarn {
 
@@ -96,6 +98,9 @@ struct SceneManager::Impl {
 };
 
 SceneManager::SceneManager(World& world, const std::string& buildListPath) : impl_(std::make_unique<Impl>(world)) {
+    // Prefabs are named from the content folder: the one holding the build list's folder, unless set.
+    if (!world.service<ContentFolder>())
+        world.addService<ContentFolder>(ContentFolder{std::filesystem::path(buildListPath).parent_path().parent_path().string()});
     std::string error;
     if (auto list = readBuildList(buildListPath, &error))
         impl_->list = std::move(*list);

@@ -30,7 +30,8 @@ private:
 
 class SceneManager : public FrameStage {
 public:
-    // buildListPath: the file listing the scene files by build index.
+    // buildListPath: the file listing the scene files by build index. A world without a content
+    // folder gets the folder above the list's own (content/scenes/build_list.json: content/).
     SceneManager(World& world, const std::string& buildListPath);
     ~SceneManager() override;
 

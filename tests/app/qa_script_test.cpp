@@ -12,7 +12,10 @@ TEST(QaScript, MistakesNameTheFileTheStepAndTheReason) {
         const char* json;
         const char* message;
     };
+    // A step nested far deeper than any script needs: refused before anything recurses into it.
+    const std::string deep = R"({"steps": [{"wait": )" + std::string(100000, '[') + std::string(100000, ']') + "}]}";
     const Case cases[] = {
+        {deep.c_str(), "qa script s.json: at line 1, column 530: expected at most 512 levels of nested arrays and objects"},
         {R"({"steps": [{"wait": 1}, {"clik": "Menu/Play"}]})", "qa script s.json: /steps/1: no action in {\"clik\":\"Menu/Play\"}; the actions are "},
         {R"({"steps": [{"click": "A", "wait": 2}]})", "qa script s.json: /steps/0: one action per step"},
         {R"({"steps": [{"wait": "soon"}]})", "qa script s.json: /steps/0: 'wait' must be a number of seconds, not \"soon\""},

@@ -42,7 +42,7 @@ TEST_F(WeaponStatsSetupTest, ABadCatalogueIsReportedAndWritesNothing) {
     auto& setup = world.createObject("Setup", nullptr, false).addComponent<WeaponStatsSetup>();
     setup.catalogueFile = path;
     setup.gameObject().setActive(true);
-    EXPECT_TRUE(world.log().contains(path + ": /categories/0/max_WeaponDamage is missing"));
+    EXPECT_TRUE(world.log().contains(path + ": at /categories/0: expected the key \"max_WeaponDamage\" (line 1, column 17)"));
     EXPECT_TRUE(prefs->entries().empty());
 }
 
