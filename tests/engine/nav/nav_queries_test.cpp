@@ -77,8 +77,11 @@ TEST_F(YardNavigation, RaycastStopsAtWallsAndEdgesAndPassesTheDoorway) {
         EXPECT_LT(across(hit.position, c.stop), 0.35f) << c.what << " stopped at " << hit.position.x << ", " << hit.position.z;
         EXPECT_NEAR(hit.position.y, 0, 0.25f) << c.what;
         EXPECT_NEAR(hit.distance, across(c.from, hit.position), 0.3f) << c.what;
-        if (c.blocked) EXPECT_GT(glm::dot(hit.normal, c.normal), 0.9f) << c.what;
-        else EXPECT_EQ(hit.normal, glm::vec3(0)) << c.what;
+        if (c.blocked) {
+            EXPECT_GT(glm::dot(hit.normal, c.normal), 0.9f) << c.what;
+        } else {
+            EXPECT_EQ(hit.normal, glm::vec3(0)) << c.what;
+        }
     }
     const NavMeshRaycastHit away = nav.raycast({0, 20, 0}, {0, 20, 5});
     EXPECT_TRUE(away.blocked) << "a start far above the mesh";
