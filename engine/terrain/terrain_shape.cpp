@@ -87,15 +87,37 @@ void flattenPads(const TerrainShape& s, TerrainSurface& out) {
             }
 }
 
-void flattenRoads(const TerrainShape& s, TerrainSurface& out) {
+// The road's centre line every few metres, each point at the ground's height smoothed along the
+// road, so that it follows the hills in long even grades instead of cutting through them.
+std::vector<Segment> roadLine(const TerrainRoad& road, const HeightGrid& ground) {
+    constexpr float kStep = 6;
+    constexpr int kSmoothing = 4;
+    std::vector<glm::vec2> points;
+    for (std::size_t i = 0; i + 1 < road.points.size(); ++i) {
+        const glm::vec2 a = road.points[i], b = road.points[i + 1];
+        const int pieces = std::max(1, static_cast<int>(std::ceil(glm::distance(a, b) / kStep)));
+        for (int k = 0; k < pieces; ++k) points.push_back(glm::mix(a, b, float(k) / float(pieces)));
+    }
+    if (road.points.size() >= 2) points.push_back(road.points.back());
+    std::vector<float> heights;
+    for (glm::vec2 p : points) heights.push_back(ground.heightAt(p.x, p.y));
+    for (int pass = 0; pass < kSmoothing && heights.size() > 2; ++pass) {
+        std::vector<float> smoothed = heights;
+        for (std::size_t i = 1; i + 1 < heights.size(); ++i)
+            smoothed[i] = 0.25f * heights[i - 1] + 0.5f * heights[i] + 0.25f * heights[i + 1];
+        heights = std::move(smoothed);
+    }
+    std::vector<Segment> segments;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        segments.push_back({points[i], points[i + 1], heights[i], heights[i + 1]});
+    return segments;
+}
+
+// Roads take their heights from the ground as the pads leave it, so a road meets a pad level.
+void flattenRoads(const TerrainShape& s, TerrainSurface& out, const HeightGrid& padded) {
     HeightGrid& g = out.grid;
-    const HeightGrid before = g;  // roads take their heights from the ground as the pads left it
     for (const TerrainRoad& road : s.roads) {
-        std::vector<Segment> segments;
-        for (std::size_t i = 0; i + 1 < road.points.size(); ++i) {
-            const glm::vec2 a = road.points[i], b = road.points[i + 1];
-            segments.push_back({a, b, before.heightAt(a.x, a.y), before.heightAt(b.x, b.y)});
-        }
+        const std::vector<Segment> segments = roadLine(road, padded);
         if (segments.empty()) continue;
         for (int r = 0; r < g.rows; ++r)
             for (int c = 0; c < g.columns; ++c) {
@@ -128,8 +150,13 @@ TerrainSurface generateTerrain(const TerrainShape& s, int seed, std::string& err
     }
     out.road.assign(g.heights.size(), 0.0f);
     out.pad.assign(g.heights.size(), 0.0f);
+    if (!s.roads.empty()) {
+        TerrainSurface padded = out;
+        flattenPads(s, padded);
+        flattenRoads(s, out, padded.grid);
+    }
+    // Pads last: what is built on them stands level even where a road crosses.
     flattenPads(s, out);
-    flattenRoads(s, out);
     return out;
 }
 
