@@ -61,30 +61,31 @@ struct Segment {
     float ha, hb;
 };
 
-// The road's nearest point to p: how far away it is and the road's height there.
-std::pair<float, float> nearestOnRoad(const std::vector<Segment>& road, glm::vec2 p) {
-    float best = INFINITY, height = 0;
-    for (const Segment& s : road) {
-        const glm::vec2 d = s.b - s.a;
-        const float len2 = glm::dot(d, d);
-        const float t = len2 > 0 ? std::clamp(glm::dot(p - s.a, d) / len2, 0.0f, 1.0f) : 0.0f;
-        const float dist = glm::distance(p, s.a + d * t);
-        if (dist < best) best = dist, height = glm::mix(s.ha, s.hb, t);
-    }
-    return {best, height};
+// Calls visit(column, row, index) for every sample whose x, z lies within the box lo..hi.
+template <class Visit>
+void forSamplesIn(const HeightGrid& g, glm::vec2 lo, glm::vec2 hi, Visit visit) {
+    const auto first = [&](float v, int count) {
+        return std::clamp(static_cast<int>(std::ceil(v / g.cellSize + (count - 1) * 0.5f)), 0, count);
+    };
+    const auto last = [&](float v, int count) {
+        return std::clamp(static_cast<int>(std::floor(v / g.cellSize + (count - 1) * 0.5f)), -1, count - 1);
+    };
+    for (int r = first(lo.y, g.rows); r <= last(hi.y, g.rows); ++r)
+        for (int c = first(lo.x, g.columns); c <= last(hi.x, g.columns); ++c)
+            visit(c, r, static_cast<std::size_t>(r) * g.columns + c);
 }
 
 void flattenPads(const TerrainShape& s, TerrainSurface& out) {
     HeightGrid& g = out.grid;
-    for (const TerrainPad& pad : s.pads)
-        for (int r = 0; r < g.rows; ++r)
-            for (int c = 0; c < g.columns; ++c) {
-                const glm::vec3 p = g.point(c, r);
-                const float w = reach(glm::distance(glm::vec2(p.x, p.z), pad.center), pad.radius, pad.falloff);
-                const std::size_t i = static_cast<std::size_t>(r) * g.columns + c;
-                g.heights[i] = glm::mix(g.heights[i], pad.height, w);
-                out.pad[i] = std::max(out.pad[i], w);
-            }
+    for (const TerrainPad& pad : s.pads) {
+        const float outer = pad.radius + std::max(pad.falloff, 0.0f);
+        forSamplesIn(g, pad.center - outer, pad.center + outer, [&](int c, int r, std::size_t i) {
+            const glm::vec3 p = g.point(c, r);
+            const float w = reach(glm::distance(glm::vec2(p.x, p.z), pad.center), pad.radius, pad.falloff);
+            g.heights[i] = glm::mix(g.heights[i], pad.height, w);
+            out.pad[i] = std::max(out.pad[i], w);
+        });
+    }
 }
 
 // The road's centre line every few metres, each point at the ground's height smoothed along the
@@ -113,22 +114,31 @@ std::vector<Segment> roadLine(const TerrainRoad& road, const HeightGrid& ground)
     return segments;
 }
 
-// Roads take their heights from the ground as the pads leave it, so a road meets a pad level.
+// Roads take their heights from the ground as the pads leave it, so a road meets a pad level. Each
+// sample near the road takes the height of the road's nearest point.
 void flattenRoads(const TerrainShape& s, TerrainSurface& out, const HeightGrid& padded) {
     HeightGrid& g = out.grid;
+    std::vector<float> nearest(g.heights.size()), height(g.heights.size());
     for (const TerrainRoad& road : s.roads) {
-        const std::vector<Segment> segments = roadLine(road, padded);
-        if (segments.empty()) continue;
-        for (int r = 0; r < g.rows; ++r)
-            for (int c = 0; c < g.columns; ++c) {
-                const glm::vec3 p = g.point(c, r);
-                const auto [distance, height] = nearestOnRoad(segments, {p.x, p.z});
-                const float w = reach(distance, road.width * 0.5f, road.falloff);
-                if (w <= 0) continue;
-                const std::size_t i = static_cast<std::size_t>(r) * g.columns + c;
-                g.heights[i] = glm::mix(g.heights[i], height, w);
-                out.road[i] = std::max(out.road[i], w);
-            }
+        const float half = road.width * 0.5f, outer = half + std::max(road.falloff, 0.0f);
+        std::fill(nearest.begin(), nearest.end(), INFINITY);
+        for (const Segment& seg : roadLine(road, padded)) {
+            const glm::vec2 d = seg.b - seg.a;
+            const float len2 = glm::dot(d, d);
+            forSamplesIn(g, glm::min(seg.a, seg.b) - outer, glm::max(seg.a, seg.b) + outer, [&](int c, int r, std::size_t i) {
+                const glm::vec3 p3 = g.point(c, r);
+                const glm::vec2 p(p3.x, p3.z);
+                const float t = len2 > 0 ? std::clamp(glm::dot(p - seg.a, d) / len2, 0.0f, 1.0f) : 0.0f;
+                const float dist = glm::distance(p, seg.a + d * t);
+                if (dist < nearest[i]) nearest[i] = dist, height[i] = glm::mix(seg.ha, seg.hb, t);
+            });
+        }
+        for (std::size_t i = 0; i < g.heights.size(); ++i) {
+            const float w = reach(nearest[i], half, road.falloff);
+            if (w <= 0) continue;
+            g.heights[i] = glm::mix(g.heights[i], height[i], w);
+            out.road[i] = std::max(out.road[i], w);
+        }
     }
 }
 
