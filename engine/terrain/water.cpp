@@ -1,6 +1,7 @@
 #include "engine/terrain/water.h"
 
 #include "engine/core/game_object.h"
+#include "engine/nav/nav_mesh_blocker.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/reflection.h"
@@ -10,6 +11,9 @@
 namespace quarn {
 
 namespace {
+
+// Ground this little above the surface is still wet; the blocker reaches this deep.
+constexpr float kShore = 0.3f, kDepth = 500;
 
 // One quad facing up, `size` across; sheets of the same size share it.
 std::string sheetMesh(World& world, glm::vec2 size) {
@@ -34,11 +38,18 @@ void Water::awake() {
     renderer->mesh = sheetMesh(world(), glm::max(size, glm::vec2(0.01f)));
     renderer->color = color;
     renderer->blend = Blend::Alpha;
+    if (walkable || gameObject().getComponent<NavMeshBlocker>()) return;
+    auto& blocker = gameObject().addComponent<NavMeshBlocker>();
+    blocker.center = {0, kShore - kDepth / 2, 0};
+    blocker.size = {size.x, kDepth, size.y};
 }
 
 namespace {
 const bool registered = [] {
-    reflectComponent<Water>("Water").field("size", &Water::size).field("color", &Water::color);
+    reflectComponent<Water>("Water")
+        .field("size", &Water::size)
+        .field("color", &Water::color)
+        .field("walkable", &Water::walkable);
     return true;
 }();
 }  // namespace

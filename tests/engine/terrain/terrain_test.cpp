@@ -1,4 +1,5 @@
 #include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_mesh_blocker.h"
 #include "engine/physics/heightfield_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/mesh_library.h"
@@ -238,6 +239,12 @@ TEST(Water, ASeeThroughSheetOfItsSizeAtItsObjectsHeight) {
     }
     EXPECT_EQ(low, glm::vec3(-15, 1.5f, -13));
     EXPECT_EQ(high, glm::vec3(25, 1.5f, 7));
+    EXPECT_NE(o.getComponent<NavMeshBlocker>(), nullptr) << "walkers keep out of the water";
+
+    GameObject& ford = world.createObject("ford", nullptr, false);
+    ford.addComponent<Water>().walkable = true;
+    ford.setActive(true);
+    EXPECT_EQ(ford.getComponent<NavMeshBlocker>(), nullptr);
 }
 
 // The desert valley preview: it loads cleanly, its lake fills the crater, and the navigation mesh
@@ -255,6 +262,7 @@ TEST(TerrainScene, TheDesertValleyLoadsWithALakeAndAWalkableRoad) {
     ASSERT_NE(lake, nullptr);
     EXPECT_LT(valley.terrain->heightAt(-10, 10), lake->transform().position().y) << "the crater's floor is under water";
     EXPECT_GT(valley.terrain->heightAt(-150, -150), lake->transform().position().y) << "the camera's hill is dry";
+    EXPECT_FALSE(valley.nav.samplePosition(valley.ground(-10, 10), 1)) << "nobody walks on the lake's floor";
     for (const glm::vec2 p : {glm::vec2(-90, -95), glm::vec2(-60, -60), glm::vec2(-80, 70)}) {
         const auto on = valley.nav.samplePosition(valley.ground(p.x, p.y), 1);
         EXPECT_TRUE(on) << "the road at " << p.x << ", " << p.y;
