@@ -31,13 +31,15 @@ def thing(name, model, position, rotation=(0, 180, 0), scale=None, graph=None, s
     return {"name": name, "transform": transform, "components": components}
 
 
-def row(name, items, z, gap, y=0.0, rotation=(0, 180, 0)):
-    """Lays items (name, model, width, extra) out left to right, centred, `gap` apart."""
+def row(name, items, z, gap, y=0.0, rotation=(0, 180, 0), centre=0.0):
+    """Lays items (name, model, width, extra) out left to right around `centre`, `gap` apart."""
     total = sum(w for _, _, w, _ in items) + gap * (len(items) - 1)
-    x = -total / 2
+    x = centre - total / 2
     children = []
     for label, model, width, extra in items:
-        children.append(thing(label, model, (x + width / 2, y, z), rotation, **extra))
+        extra = dict(extra)
+        turn = extra.pop("rotation", rotation)
+        children.append(thing(label, model, (x + width / 2, y, z), turn, **extra))
         x += width + gap
     return {"name": name, "children": children}
 
@@ -47,9 +49,9 @@ def weapons_row():
     for model, length in WEAPON_LENGTH.items():
         label = model.split("_", 1)[1]
         items.append((label, model, length * WEAPON_SCALE, {"scale": WEAPON_SCALE}))
-    table = {"name": "Table", "transform": {"position": [0, 0.45, 0.6], "scale": [24, 0.9, 1.6]},
+    table = {"name": "Table", "transform": {"position": [0, 0.45, -3], "scale": [22, 0.9, 1.4]},
              "components": [{"type": "MeshRenderer", "fields": {"mesh": "Box", "color": "#5b4a3a"}}]}
-    weapon_row = row("Weapons", items, 0.6, 0.35, y=1.0, rotation=(0, -90, 0))
+    weapon_row = row("Weapons", items, -3, 0.3, y=1.0, rotation=(0, -90, 0))
     weapon_row["children"].insert(0, table)
     return weapon_row
 
@@ -65,15 +67,15 @@ def characters_row():
         ("SoldierTanCrouch", "soldier_tan", 0.8, soldier("crouch", Crouch=1)),
         ("SoldierOliveRun", "soldier_olive", 0.8, soldier("run", Speed=5)),
         ("SoldierOliveThrow", "soldier_olive", 0.8, dict(soldier("throw"), speed=0.4)),
-        ("SoldierOliveProne", "soldier_olive", 1.8, soldier("prone", Prone=1)),
-        ("SoldierOliveDie", "soldier_olive", 1.8, soldier("die", Dead=1)),
+        ("SoldierOliveProne", "soldier_olive", 1.8, dict(soldier("prone", Prone=1), rotation=(0, 90, 0))),
+        ("SoldierOliveDie", "soldier_olive", 1.8, dict(soldier("die", Dead=1), rotation=(0, 270, 0))),
         ("PlayerBody", "player_body", 0.8, {"graph": "lobby", "values": {"Run": 1}}),
         ("Diver", "player_body", 1.0, {"graph": "diver", "state": "freeFall"}),
         ("DogIdle", "dog", 0.9, {"graph": "dog", "state": "idle"}),
         ("DogRun", "dog", 0.9, {"graph": "dog", "state": "run"}),
     ]
-    people = row("Characters", items, 5.0, 0.5)
-    people["children"].append(thing("PlayerArms", "player_arms", (-6.8, 1.6, 4.0), (0, 0, 0)))
+    people = row("Characters", items, 3.0, 0.6)
+    people["children"].append(thing("PlayerArms", "player_arms", (9.8, 1.4, 3.0), (0, 200, 0)))
     return people
 
 
@@ -82,43 +84,44 @@ def props_row():
              ("Wall", "wall", 4.0, {}), ("Fence", "fence", 4.0, {}), ("Rock", "rock", 2.0, {}),
              ("Cactus", "cactus", 1.4, {}), ("Tree", "tree", 3.0, {"palette": "island"}),
              ("Palm", "palm", 3.0, {"palette": "island"})]
-    return row("Props", items, 11.0, 1.2)
+    return row("Props", items, 10.0, 1.5)
 
 
 def vehicles_row():
     items = [("PoliceCar", "police_car", 4.6, {}), ("Truck", "convoy_truck", 7.5, {}),
              ("TruckWreck", "convoy_truck_wreck", 7.5, {}), ("Tank", "tank", 7.0, {}),
              ("TruckIsland", "convoy_truck", 7.5, {"palette": "island"})]
-    return row("Vehicles", items, 21.0, 2.5, rotation=(0, 150, 0))
+    return row("Vehicles", items, 19.0, 3.0, rotation=(0, 150, 0))
 
 
 def buildings_row():
     items = [("HouseSmall", "house_small", 5.0, {}), ("HouseMedium", "house_medium", 8.0, {}),
              ("HouseLarge", "house_large", 11.0, {}), ("WatchTower", "watch_tower", 3.0, {}),
              ("HouseIsland", "house_small", 5.0, {"palette": "island"})]
-    return row("Buildings", items, 34.0, 3.0, rotation=(0, 200, 0))
+    return row("Buildings", items, 32.0, 3.0, rotation=(0, 200, 0), centre=-9.0)
 
 
 def sky():
     return [
         {"name": "Palette", "components": [{"type": "ScenePalette", "fields": {"palette": "desert"}}]},
         {"name": "Sky", "components": [{"type": "RenderSettings", "fields": {
-            "fogColor": "#d9c7a0", "fogStartDistance": 60, "fogEndDistance": 220}}]},
+            "fogColor": "#d9c7a0", "fogStartDistance": 70, "fogEndDistance": 260}}]},
         {"name": "Sun", "transform": {"rotation": [48, -35, 0]},
          "components": [{"type": "DirectionalLight", "fields": {"color": "#fff1d6"}}]},
         {"name": "Ground", "transform": {"scale": [30, 1, 30]},
          "components": [{"type": "MeshRenderer", "fields": {"mesh": "Plane", "color": "#c9a86b"}}]},
-        {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 6.5, -9.5], "rotation": [20, 0, 0]},
+        {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 9, -10], "rotation": [26, 0, 0]},
          "components": [{"type": "Camera", "fields": {"backgroundColor": "#bcd3e6", "fieldOfView": 60,
                                                        "farClipPlane": 400}}]},
     ]
 
 
 def flying():
-    plane = thing("TransportPlane", "transport_plane", (0, 22, 75), (0, 160, -8), graph="propellers")
-    diver = thing("Parachutist", "player_body", (17, 8, 40), (0, 200, 0), graph="diver", state="parachute",
+    # The plane stands parked behind the buildings (its gear pods on the ground), props turning.
+    plane = thing("TransportPlane", "transport_plane", (22, 2.0, 48), (0, 215, 0), graph="propellers")
+    diver = thing("Parachutist", "player_body", (-3, 5.5, 26), (0, 200, 0), graph="diver", state="parachute",
                   values={"Parachute": 1, "X": -0.6})
-    chute = thing("Parachute", "parachute", (17, 8, 40), (0, 200, 0))
+    chute = thing("Parachute", "parachute", (-3, 7.4, 26), (0, 200, 0))
     return [plane, chute, diver]
 
 

@@ -97,7 +97,7 @@ def house(note, width, depth, floors, plaster, door_x=0.0):
 
 def watch_tower():
     h = 5.0
-    legs = [box((0.22, h + 1.2, 0.22), "woodDark", at=(x, (h + 1.2) / 2, z)) for x in (-1.2, 1.2) for z in (-1.2, 1.2)]
+    legs = [box((0.22, h + 2.2, 0.22), "woodDark", at=(x, (h + 2.2) / 2, z)) for x in (-1.2, 1.2) for z in (-1.2, 1.2)]
     braces = []
     for side in (-1.2, 1.2):
         braces.append(box((0.1, 3.4, 0.1), "wood", at=(0, h * 0.45, side), rot=(0, 0, 35)))
