@@ -71,8 +71,8 @@ def characters_row():
         ("SoldierOliveDie", "soldier_olive", 1.8, dict(soldier("die", Dead=1), rotation=(0, 270, 0))),
         ("PlayerBody", "player_body", 0.8, {"graph": "lobby", "values": {"Run": 1}}),
         ("Diver", "player_body", 1.0, {"graph": "diver", "state": "freeFall"}),
-        ("DogIdle", "dog", 0.9, {"graph": "dog", "state": "idle"}),
-        ("DogRun", "dog", 0.9, {"graph": "dog", "state": "run"}),
+        ("DogIdle", "dog", 1.0, {"graph": "dog", "state": "idle", "rotation": (0, 250, 0)}),
+        ("DogRun", "dog", 1.0, {"graph": "dog", "values": {"Speed": 3}, "rotation": (0, 270, 0)}),
     ]
     people = row("Characters", items, 3.0, 0.6)
     people["children"].append(thing("PlayerArms", "player_arms", (9.8, 1.4, 3.0), (0, 200, 0)))

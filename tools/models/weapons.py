@@ -1,4 +1,6 @@
 """The catalogue's weapons at true size, held at the origin (the grip), barrel or blade along +z."""
+import math
+
 from shapes import along_z, box, cone, cylinder, model, part, socket, sphere, wedge
 
 
@@ -114,13 +116,25 @@ def knife():
     ], [socket("grip", "body"), socket("tip", "body", at=(0, 0, 0.25))])
 
 
+def curved_blade():
+    """Four straight pieces bending up a little more each, overlapping so no step shows."""
+    pieces, y, z, turn = [], 0.0, 0.14, 0.0
+    for _ in range(4):
+        turn -= 1.6
+        length = 0.19
+        dy = -math.sin(math.radians(turn)) * length
+        pieces.append(box((0.008, 0.03, length + 0.01), "blade", at=(0, y + dy / 2, z + length / 2), rot=(turn, 0, 0)))
+        y += dy
+        z += length
+    return pieces
+
+
 def katana():
     return model("Katana: long bright blade with a slight curve, round guard, wrapped handle.", [
         part("body", [box((0.03, 0.035, 0.26), "wrap", at=(0, 0, 0.0)),
                       along_z(cylinder, 0.08, 0.012, "brass", at=(0, 0, 0.135)),
-                      box((0.008, 0.03, 0.35), "blade", at=(0, 0.002, 0.32), rot=(-1.5, 0, 0)),
-                      box((0.008, 0.03, 0.35), "blade", at=(0, 0.012, 0.66), rot=(-4, 0, 0)),
-                      wedge((0.008, 0.03, 0.06), "blade", at=(0, 0.02, 0.86), rot=(0, 180, 0))]),
+                      ] + curved_blade() + [
+                      wedge((0.008, 0.03, 0.06), "blade", at=(0, 0.024, 0.87), rot=(-6, 180, 0))]),
     ], [socket("grip", "body"), socket("tip", "body", at=(0, 0.02, 0.9))])
 
 
