@@ -24,13 +24,6 @@ glm::vec3 meshScale(const std::string& mesh, glm::vec3 size) {
     return size;
 }
 
-MeshKind meshKind(const std::string& mesh) {
-    if (mesh == "sphere") return MeshKind::Sphere;
-    if (mesh == "capsule") return MeshKind::Capsule;
-    if (mesh == "cylinder" || mesh == "cone") return MeshKind::Cylinder;
-    return MeshKind::Box;
-}
-
 }  // namespace
 
 void ModelRenderer::awake() {
@@ -72,7 +65,7 @@ void ModelRenderer::build(const ModelDefinition& def) {
             drawn.transform().setLocalRotation(shape.rotation);
             drawn.transform().setLocalScale(meshScale(shape.mesh, shape.size));
             auto& renderer = drawn.addComponent<MeshRenderer>();
-            renderer.mesh = meshKind(shape.mesh);
+            renderer.mesh = shape.mesh;
             renderer.color = colourOf(shape.colour);
         }
         parts_.emplace_back(object.transform());

@@ -119,9 +119,9 @@ def sky():
 def flying():
     # The plane stands parked behind the buildings (its gear pods on the ground), props turning.
     plane = thing("TransportPlane", "transport_plane", (22, 2.0, 48), (0, 215, 0), graph="propellers")
-    diver = thing("Parachutist", "player_body", (-3, 5.5, 26), (0, 200, 0), graph="diver", state="parachute",
+    diver = thing("Parachutist", "player_body", (5, 3.0, 24), (0, 200, 0), graph="diver", state="parachute",
                   values={"Parachute": 1, "X": -0.6})
-    chute = thing("Parachute", "parachute", (-3, 7.4, 26), (0, 200, 0))
+    chute = thing("Parachute", "parachute", (5, 4.9, 24), (0, 200, 0))
     return [plane, chute, diver]
 
 
