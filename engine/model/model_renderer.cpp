@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/model/content_reader.h"
 #include "engine/model/model_library.h"
+#include "engine/model/part_mesh.h"
 #include "engine/model/scene_palette.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/reflection.h"
@@ -17,12 +18,6 @@ const bool registered = [] {
 }();
 
 constexpr Color kMissingColour{1, 0, 1, 1};  // loud on purpose: a colour the palette lacks
-
-// The library's meshes are unit sized except capsule and cylinder, which stand two units high.
-glm::vec3 meshScale(const std::string& mesh, glm::vec3 size) {
-    if (mesh == "capsule" || mesh == "cylinder") return {size.x, size.y * 0.5f, size.z};
-    return size;
-}
 
 }  // namespace
 
@@ -50,6 +45,7 @@ void ModelRenderer::build(const ModelDefinition& def) {
         world().log().error("model {}: colour \"{}\" is not in palette \"{}\"", model, name, paletteUsed);
         return kMissingColour;
     };
+    MeshLibrary& meshes = MeshLibrary::of(world());
     const int layer = gameObject().layer;
     parts_.clear();
     for (const ModelPart& part : def.parts) {
@@ -58,15 +54,10 @@ void ModelRenderer::build(const ModelDefinition& def) {
         object.layer = layer;
         object.transform().setLocalPosition(part.position);
         object.transform().setLocalRotation(part.rotation);
-        for (const ModelShape& shape : part.shapes) {
-            GameObject& drawn = world().createObject("shape", &object.transform());
-            drawn.layer = layer;
-            drawn.transform().setLocalPosition(shape.position);
-            drawn.transform().setLocalRotation(shape.rotation);
-            drawn.transform().setLocalScale(meshScale(shape.mesh, shape.size));
-            auto& renderer = drawn.addComponent<MeshRenderer>();
-            renderer.mesh = shape.mesh;
-            renderer.color = colourOf(shape.colour);
+        if (!part.shapes.empty()) {
+            const std::string name = partMeshName(model, paletteUsed, part.name);
+            partMesh(meshes, name, part, colourOf);
+            object.addComponent<MeshRenderer>().mesh = name;
         }
         parts_.emplace_back(object.transform());
     }

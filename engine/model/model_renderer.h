@@ -1,6 +1,7 @@
 #pragma once
 // Draws a model from content/models: builds its parts as child objects (transforms that animation
-// moves and colliders follow), each shape a MeshRenderer, and finds parts and sockets by name.
+// moves and colliders follow), each drawing its shapes as one merged mesh, and finds parts and
+// sockets by name.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 

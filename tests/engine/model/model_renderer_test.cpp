@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/model/scene_palette.h"
+#include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/content_folder.h"
 #include "tests/support/temp_folder.h"
@@ -35,8 +36,14 @@ struct ModelScene {
     World world;
 };
 
+// The vertex colour of a part's shape: shapes are merged in file order into the part's one mesh.
 Color colourOf(Transform* part, std::size_t shape) {
-    return part->child(shape).gameObject().getComponent<MeshRenderer>()->color;
+    auto* renderer = part->gameObject().getComponent<MeshRenderer>();
+    MeshLibrary& library = MeshLibrary::of(part->gameObject().world());
+    const MeshData& merged = library.data(library.find(renderer->mesh), 0);
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < shape; ++i) first += library.data(library.find(i == 0 ? "sphere" : "capsule"), 0).vertices.size();
+    return merged.vertices[first].colour;
 }
 
 TEST(ModelRenderer, BuildsPartsAsChildObjectsFoundByName) {
@@ -55,10 +62,22 @@ TEST(ModelRenderer, BuildsPartsAsChildObjectsFoundByName) {
     EXPECT_EQ(figure.part("tail"), nullptr);
     EXPECT_EQ(figure.socket("head"), nullptr);
     EXPECT_EQ(figure.part("hand"), nullptr);
-    // Each shape is its own drawn child, scaled to its size (capsules stand two units high).
-    ASSERT_EQ(head->childCount(), 2u);
-    EXPECT_EQ(head->child(1).localScale(), glm::vec3(1, 2, 1));
+    // A part's shapes are one mesh, shared by every copy of the model in the same palette; the
+    // capsule is 4 m tall as the file asks, though the library's stands 2 m.
+    auto* drawn = head->gameObject().getComponent<MeshRenderer>();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->mesh, "model:figure/desert/head");
+    EXPECT_EQ(s.add("figure").part("head")->gameObject().getComponent<MeshRenderer>()->mesh, drawn->mesh);
+    MeshLibrary& library = MeshLibrary::of(s.world);
+    const MeshData& merged = library.data(library.find(drawn->mesh), 0);
+    float top = 0;
+    for (const MeshVertex& v : merged.vertices) top = std::max(top, v.position.y);
+    EXPECT_NEAR(top, 2, 1e-4f);
+    EXPECT_EQ(merged.vertices.size(), library.data(library.find("sphere"), 0).vertices.size() +
+                                          library.data(library.find("capsule"), 0).vertices.size());
     EXPECT_EQ(colourOf(head, 0), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(colourOf(head, 1), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(hips->childCount(), 2u) << "parts only: shapes are not objects";
 }
 
 TEST(ModelRenderer, ColoursComeFromTheChosenOrTheScenePalette) {
