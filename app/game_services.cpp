@@ -14,6 +14,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_system.h"
 #include "game/state/game_world.h"
+#include "game/store/weapon_silhouettes.h"
 
 #include <filesystem>
 
@@ -25,7 +26,7 @@ bool addGameServices(World& world, const std::string& dataFolder, const std::str
     world.addService<ContentFolder>(ContentFolder{contentFolder});
     auto& input = world.addService<Input>(world);
     if (!input.loadBindings((fs::path(contentFolder) / "input.json").string())) return false;
-    world.addService<UiSystem>(world);
+    world.addService<UiSystem>(world, UiFont::kDefaultPath, game::weaponSilhouetteSprites(world));
     world.addService<PhysicsWorld>(world);
     world.addService<NavMesh>(world).setCacheFolder((fs::path(dataFolder) / "navmesh").string());
     if (window) {
