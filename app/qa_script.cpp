@@ -177,6 +177,12 @@ QaScript parseQaScript(const std::string& source, const std::string& name) {
         script.error = fmt::format("qa script {}: expected an object with a \"steps\" array", name);
         return script;
     }
+    for (const auto& [key, value] : document.items())
+        if (key != "steps" && key != "note") {
+            script.error = fmt::format("qa script {}: unknown key '{}' at the top level; a script has \"steps\" and may have a \"note\"",
+                                       name, key);
+            return script;
+        }
     const json& steps = document.at("steps");
     for (std::size_t i = 0; i < steps.size(); ++i) {
         try {

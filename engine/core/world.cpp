@@ -194,6 +194,7 @@ void World::reparent(Transform& child, Transform* parent) {
     } else {
         addRoot(child.gameObject());
     }
+    child.moved();
     GameObject& object = child.gameObject();
     const bool shouldBeActive = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     if (shouldBeActive && !object.activeInHierarchy_) activate(object);
@@ -227,6 +228,8 @@ GameObject& World::copyTree(const GameObject& original, Transform* parent,
     copy.transform().localPosition_ = original.transform().localPosition_;
     copy.transform().localRotation_ = original.transform().localRotation_;
     copy.transform().localScale_ = original.transform().localScale_;
+    copy.transform().static_ = original.transform().static_;
+    copy.transform().moved();
     remap[original.handle().index] = copy.handle();
     for (const auto& c : original.components_) {
         if (c->destroying_) continue;

@@ -30,6 +30,9 @@ TEST(QaScript, MistakesNameTheFileTheStepAndTheReason) {
         {R"({"steps": [{"touch": [1]}]})", "/steps/0: 'touch' must be [x, y] in pixels, not [1]"},
         {R"({"steps": [{"click": "A", "fingers": 1}]})", "/steps/0: 'click' does not take 'fingers'"},
         {R"({"steps": {"wait": 1}})", "qa script s.json: expected an object with a \"steps\" array"},
+        {R"({"steps": [{"wait": 1}], "timeout": 30})",
+         "qa script s.json: unknown key 'timeout' at the top level; a script has \"steps\" and may have a \"note\""},
+        {R"({"stpes": [], "steps": [{"wait": 1}]})", "qa script s.json: unknown key 'stpes' at the top level"},
         {R"({"steps": [{"wait": 1}, ])", "qa script s.json: not valid JSON: "},
     };
     for (const auto& c : cases) {
