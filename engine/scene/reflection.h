@@ -166,10 +166,12 @@ public:
         descriptor_.base = &Reflection::global().component(typeid(B), "");
         return *this;
     }
-    // A field T itself declares; a base's fields come with inherits<B>().
+    // A field T itself declares, or one of a plain (non-component) base such as a material record;
+    // a component base's fields come with inherits<B>().
     template <class Owner, class F>
     ComponentBuilder& field(std::string name, F Owner::*member) {
-        static_assert(std::is_same_v<Owner, T>, "register a base class's fields with the base, and share them with inherits<B>()");
+        static_assert(std::is_same_v<Owner, T> || !std::is_base_of_v<Component, Owner>,
+                      "register a component base's fields with the base, and share them with inherits<B>()");
         FieldDescriptor d = reflection_detail::fieldOf(std::move(name), member);
         auto inner = d.address;
         d.address = [inner](void* c) { return inner(static_cast<Owner*>(static_cast<T*>(static_cast<Component*>(c)))); };
