@@ -49,9 +49,9 @@ def weapons_row():
     for model, length in WEAPON_LENGTH.items():
         label = model.split("_", 1)[1]
         items.append((label, model, length * WEAPON_SCALE, {"scale": WEAPON_SCALE}))
-    table = {"name": "Table", "transform": {"position": [0, 0.45, -3], "scale": [22, 0.9, 1.4]},
+    table = {"name": "Table", "transform": {"position": [0, 0.45, -0.6], "scale": [20, 0.9, 1.4]},
              "components": [{"type": "MeshRenderer", "fields": {"mesh": "Box", "color": "#5b4a3a"}}]}
-    weapon_row = row("Weapons", items, -3, 0.3, y=1.0, rotation=(0, -90, 0))
+    weapon_row = row("Weapons", items, -0.6, 0.3, y=1.0, rotation=(0, -90, 0))
     weapon_row["children"].insert(0, table)
     return weapon_row
 
@@ -74,7 +74,7 @@ def characters_row():
         ("DogIdle", "dog", 1.0, {"graph": "dog", "state": "idle", "rotation": (0, 250, 0)}),
         ("DogRun", "dog", 1.0, {"graph": "dog", "values": {"Speed": 3}, "rotation": (0, 270, 0)}),
     ]
-    people = row("Characters", items, 3.0, 0.6)
+    people = row("Characters", items, 3.4, 0.6)
     people["children"].append(thing("PlayerArms", "player_arms", (9.8, 1.4, 3.0), (0, 200, 0)))
     return people
 
@@ -110,7 +110,7 @@ def sky():
          "components": [{"type": "DirectionalLight", "fields": {"color": "#fff1d6"}}]},
         {"name": "Ground", "transform": {"scale": [30, 1, 30]},
          "components": [{"type": "MeshRenderer", "fields": {"mesh": "Plane", "color": "#c9a86b"}}]},
-        {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 9, -10], "rotation": [26, 0, 0]},
+        {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 7.5, -8], "rotation": [25, 0, 0]},
          "components": [{"type": "Camera", "fields": {"backgroundColor": "#bcd3e6", "fieldOfView": 60,
                                                        "farClipPlane": 400}}]},
     ]
