@@ -49,8 +49,6 @@ public:
 
     // One step of the given game seconds: times advance, transitions fire, the pose is written.
     void advance(float seconds);
-    const AnimatorGraph* graphData() const { return graph_.get(); }
-    const Pose& pose() const { return pose_; }
 
 private:
     struct Playing {

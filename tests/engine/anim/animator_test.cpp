@@ -94,6 +94,7 @@ TEST(Animator, ACrossFadeMovesLinearlyFromOnePoseToTheOther) {
         s.animator.advance(0.1f);
         ASSERT_TRUE(s.animator.inTransition());
         EXPECT_NEAR(s.arm().x, expected, 1e-4f);
+        EXPECT_NEAR(s.animator.transitionProgress(), 1 - expected, 1e-4f);
     }
     s.animator.advance(0.1f);
     EXPECT_FALSE(s.animator.inTransition());
