@@ -199,11 +199,16 @@ def go(frm, to, *conditions, blend=0.2, exit_time=None):
     return t
 
 
+UPPER_BODY = ["spine", "head", "armL", "forearmL", "armR", "forearmR"]
+
+
 def soldier_graph():
-    states = [{"name": n, "clip": n} for n in ("idle", "walk", "run", "crouch", "prone", "aim", "fire", "reload",
-                                                "throw", "hit", "die")]
+    """The legs (base layer) walk, run, crouch, lie, flinch and die; the upper body (its own layer)
+    aims, fires, reloads and throws over whatever the legs do."""
     alive = when("Dead", **{"is": False})
-    transitions = [
+    standing = when("Prone", **{"is": False})
+    base = [{"name": n, "clip": n} for n in ("idle", "walk", "run", "crouch", "prone", "hit", "die")]
+    base_moves = [
         go("any", "die", when("Dead"), blend=0.15),
         go("any", "hit", when("Hit"), alive, blend=0.05),
         go("hit", "idle", exit_time=1.0, blend=0.15),
@@ -211,21 +216,30 @@ def soldier_graph():
         go("prone", "idle", when("Prone", **{"is": False}), blend=0.4),
         go("idle", "crouch", when("Crouch")), go("walk", "crouch", when("Crouch")),
         go("crouch", "idle", when("Crouch", **{"is": False}), blend=0.3),
-        go("idle", "throw", when("Throw"), blend=0.1), go("aim", "throw", when("Throw"), blend=0.1),
-        go("throw", "idle", exit_time=1.0),
-        go("idle", "reload", when("Reload"), blend=0.1), go("aim", "reload", when("Reload"), blend=0.1),
-        go("reload", "aim", when("Aim"), exit_time=1.0), go("reload", "idle", exit_time=1.0),
-        go("idle", "aim", when("Aim"), blend=0.15), go("walk", "aim", when("Aim"), blend=0.15),
-        go("aim", "fire", when("Fire"), blend=0.03), go("fire", "aim", exit_time=1.0, blend=0.05),
-        go("aim", "idle", when("Aim", **{"is": False})),
         go("idle", "run", when("Speed", above=3.5)), go("idle", "walk", when("Speed", above=0.1)),
         go("walk", "run", when("Speed", above=3.5)), go("walk", "idle", when("Speed", below=0.1)),
         go("run", "walk", when("Speed", below=3.5)),
     ]
-    return {"import": [], "parameters": [param("Speed", "float"), param("Crouch", "bool"), param("Prone", "bool"),
-                                         param("Aim", "bool"), param("Fire", "trigger"), param("Reload", "trigger"),
-                                         param("Throw", "trigger"), param("Hit", "trigger"), param("Dead", "bool")],
-            "states": states, "initialState": "idle", "transitions": transitions}
+    upper = [{"name": "none"}] + [{"name": n, "clip": n} for n in ("aim", "fire", "reload", "throw")]
+    upper_moves = [
+        go("any", "none", when("Dead"), blend=0.1),
+        go("any", "none", when("Prone"), blend=0.3),
+        go("none", "throw", when("Throw"), alive, standing, blend=0.1),
+        go("aim", "throw", when("Throw"), blend=0.1),
+        go("throw", "none", exit_time=1.0),
+        go("none", "reload", when("Reload"), alive, standing, blend=0.1),
+        go("aim", "reload", when("Reload"), blend=0.1),
+        go("reload", "aim", when("Aim"), exit_time=1.0), go("reload", "none", exit_time=1.0),
+        go("none", "aim", when("Aim"), alive, standing, blend=0.15),
+        go("aim", "fire", when("Fire"), blend=0.03), go("fire", "aim", exit_time=1.0, blend=0.05),
+        go("aim", "none", when("Aim", **{"is": False})),
+    ]
+    return {"parameters": [param("Speed", "float"), param("Crouch", "bool"), param("Prone", "bool"),
+                           param("Aim", "bool"), param("Fire", "trigger"), param("Reload", "trigger"),
+                           param("Throw", "trigger"), param("Hit", "trigger"), param("Dead", "bool")],
+            "states": base, "initialState": "idle", "transitions": base_moves,
+            "layers": [{"name": "upper", "parts": UPPER_BODY, "states": upper, "initialState": "none",
+                        "transitions": upper_moves}]}
 
 
 def diver_graph():
@@ -267,7 +281,6 @@ def propeller_graph():
 
 def files():
     soldier = soldier_graph()
-    soldier.pop("import")
     soldier = {"note": "Soldier clips and graph; the player's body, the diver and lobby figures use the same parts.",
                "clips": soldier_clips(), **soldier}
     return {

@@ -65,11 +65,11 @@ def characters_row():
         return {"graph": "soldier", "state": state, "values": values, "carry": carry}
     items = [
         ("SoldierTanIdle", "soldier_tan", 0.8, soldier("idle", "weapon_m1911")),
-        ("SoldierTanWalk", "soldier_tan", 0.8, soldier("walk", "weapon_knife", Speed=1.5)),
-        ("SoldierTanAim", "soldier_tan", 0.8, soldier("aim", "weapon_m4", Aim=1)),
+        ("SoldierTanWalkAim", "soldier_tan", 0.8, soldier("walk", "weapon_m4", Speed=1.5, Aim=1)),
+        ("SoldierTanReload", "soldier_tan", 0.8, soldier("idle", "weapon_shotgun", Aim=1, Reload=1)),
         ("SoldierTanCrouch", "soldier_tan", 0.8, soldier("crouch", "weapon_mp5", Crouch=1)),
         ("SoldierOliveRun", "soldier_olive", 0.8, soldier("run", "weapon_ak47", Speed=5)),
-        ("SoldierOliveThrow", "soldier_olive", 0.8, dict(soldier("throw", "weapon_grenade"), speed=0.4)),
+        ("SoldierOliveThrow", "soldier_olive", 0.8, dict(soldier("idle", "weapon_grenade", Throw=1), speed=0.27)),
         ("SoldierOliveProne", "soldier_olive", 1.8, dict(soldier("prone", "weapon_sniper", Prone=1), rotation=(0, 90, 0))),
         ("SoldierOliveDie", "soldier_olive", 1.8, dict(soldier("die", Dead=1), rotation=(0, 270, 0))),
         ("PlayerBody", "player_body", 0.8, {"graph": "lobby", "values": {"Run": 1}}),
