@@ -6,7 +6,6 @@
 #include "engine/scene/reflection.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace quarn {
 
