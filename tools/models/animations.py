@@ -173,6 +173,34 @@ def dog_clips():
     }
 
 
+def arms_clips():
+    """First-person arms: the view's sway, a kick per shot, the left hand fetching a magazine."""
+    return {
+        "armsIdle": timeline(2.0, [(0, {}), (1.0, {"arms": ((0.6, 0.4, 0), (0, -0.004, 0))}), (2.0, {})], loop=True),
+        "armsRun": loop_cycle(0.62, [{"arms": ((2, 2, 1), (0.01, -0.02, 0))}, {"arms": ((0, 0, 0), (0, 0.01, 0))},
+                                     {"arms": ((2, -2, -1), (-0.01, -0.02, 0))}, {"arms": ((0, 0, 0), (0, 0.01, 0))}]),
+        "armsFire": timeline(0.2, [(0, {}), (0.04, {"arms": ((-5, 0, 0), (0, 0.01, -0.05))}), (0.2, {})]),
+        "armsReload": timeline(1.6, [
+            (0, {}),
+            (0.3, {"arms": ((10, 0, -6), (0, -0.04, 0)), "armL": ((35, 10, 0), (0, -0.12, -0.08))}),
+            (0.8, {"arms": ((12, 0, -8), (0, -0.05, 0)), "armL": ((50, 15, 0), (0, -0.2, -0.1))}),
+            (1.2, {"arms": ((10, 0, -6), (0, -0.04, 0)), "armL": ((20, 5, 0), (0, -0.06, -0.04))}),
+            (1.6, {})]),
+    }
+
+
+def arms_graph():
+    return {"parameters": [param("Run", "bool"), param("Fire", "trigger"), param("Reload", "trigger")],
+            "states": [{"name": "idle", "clip": "armsIdle"}, {"name": "run", "clip": "armsRun"},
+                       {"name": "fire", "clip": "armsFire"}, {"name": "reload", "clip": "armsReload"}],
+            "initialState": "idle",
+            "transitions": [go("any", "reload", when("Reload"), blend=0.1),
+                            go("idle", "fire", when("Fire"), blend=0.02), go("run", "fire", when("Fire"), blend=0.02),
+                            go("fire", "fire", when("Fire"), blend=0.0),
+                            go("fire", "idle", exit_time=1.0, blend=0.05), go("reload", "idle", exit_time=1.0),
+                            go("idle", "run", when("Run")), go("run", "idle", when("Run", **{"is": False}), blend=0.3)]}
+
+
 def propeller_clips():
     keys = [(t * 0.06, (0, 0, -120 * t)) for t in range(4)]
     return {"spin": clip(0.18, {"prop%d" % i: keys for i in range(4)})}
@@ -288,5 +316,6 @@ def files():
         "diver": {"note": "Skydive: on board, free fall, steering under the canopy by X, landing.", **diver_graph()},
         "lobby": {"note": "Lobby figures: stand, or run while Run is set.", **lobby_graph()},
         "dog": {"note": "Guard dog.", "clips": dog_clips(), **dog_graph()},
+        "arms": {"note": "First-person arms: sway, run bob, recoil per shot, reload.", "clips": arms_clips(), **arms_graph()},
         "propellers": {"note": "Spins the transport plane's four propellers.", "clips": propeller_clips(), **propeller_graph()},
     }

@@ -78,7 +78,7 @@ def characters_row():
         ("DogRun", "dog", 1.0, {"graph": "dog", "values": {"Speed": 3}, "rotation": (0, 270, 0)}),
     ]
     people = row("Characters", items, 3.4, 0.6)
-    people["children"].append(thing("PlayerArms", "player_arms", (9.8, 1.4, 3.4), (0, 200, 0), carry="weapon_m4"))
+    people["children"].append(thing("PlayerArms", "player_arms", (9.8, 1.4, 3.4), (0, 200, 0), graph="arms", carry="weapon_m4"))
     return people
 
 
