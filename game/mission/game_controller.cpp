@@ -8,6 +8,8 @@
 #include "engine/scene/reflection.h"
 #include "game/state/game_configuration.h"
 #include "game/state/sound_manager.h"
+#include "kits/shooter/player/fps_player.h"
+#include "kits/shooter/shooter_events.h"
 
 namespace quarn::game {
 
@@ -77,7 +79,11 @@ void GameController::awake() {
     else
         activate(levelsManager);  // its creation step starts the fight at once
     restartRoutine("fadeMusic", fadeMusicIn());
+    // The player's death ends the fight at once, even when the truncated hit points read 0.
+    playerDeath_ = shooter::ShooterEvents::of(world()).playerDied.subscribe([this](Transform&) { MissionOver(); });
 }
+
+void GameController::onDestroy() { shooter::ShooterEvents::of(world()).playerDied.unsubscribe(playerDeath_); }
 
 void GameController::StartGame() {
     if (SoundManager* sounds = SoundManager::Instance.get()) sounds->GamePlay(GameConfiguration::gameMode);
@@ -163,8 +169,8 @@ RoyaleMatch* GameController::royaleMatch() const { return roleOn<RoyaleMatch>(ba
 MissionHud* GameController::hud() const { return roleOn<MissionHud>(inGameUiManager); }
 
 float GameController::playerHitPoints() const {
-    PlayerVitals* vitals = roleOn<PlayerVitals>(fpsPlayer);
-    return vitals ? vitals->hitPoints() : 0.0f;
+    const shooter::FPSPlayer* player = roleOn<shooter::FPSPlayer>(fpsPlayer);
+    return player ? player->hitPoints : 0.0f;
 }
 
 Routine GameController::fadeMusicIn() {

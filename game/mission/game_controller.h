@@ -2,6 +2,7 @@
 // The controller of one fight in the gameplay scene, in both modes: switches on the mode's controller,
 // starts the fight, fades the mission music, routes kills and turns the end of the fight into the
 // summary screen after a short delay.
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "game/mission/fight_roles.h"
@@ -28,7 +29,7 @@ public:
     Ref<GameObject> levelsManager;        // carries the campaign's level manager
     Ref<GameObject> battleRoyaleManager;  // carries the battle-royale match controller
     Ref<GameObject> MainPlayer;
-    Ref<GameObject> fpsPlayer;            // carries the player's hit points
+    Ref<GameObject> fpsPlayer;            // carries the shooter kit's player (its hit points)
     Ref<GameObject> PoliceCar;
     Ref<GameObject> inGameUiManager;      // carries the in-mission HUD
     Ref<AudioSource> music;
@@ -36,6 +37,7 @@ public:
 
     void awake() override;
     void update() override;
+    void onDestroy() override;
 
     void StartGame();
     void EnemyKill(bool killedByPlayer, Transform* transform, bool isHeadShot, std::string_view attackerName,
@@ -64,6 +66,7 @@ private:
     Routine fadeMusicOut();
 
     bool ended_ = false;
+    Subscription playerDeath_ = 0;
 };
 
 // The end screen's values from the fight's counts.
