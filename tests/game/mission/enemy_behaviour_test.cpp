@@ -1,0 +1,89 @@
+#include "engine/physics/physics_world.h"
+#include "game/mission/npc_attack.h"
+#include "game/mission/npc_attack_setup.h"
+#include "kits/shooter/npc/npc_brain.h"
+#include "kits/shooter/npc/npc_builder.h"
+#include "kits/shooter/shooter_events.h"
+#include "tests/support/fight_scene.h"
+
+#include <gtest/gtest.h>
+
+namespace quarn::game {
+namespace {
+
+using shooter::EnemyType;
+using shooter::NpcBrain;
+using shooter::NpcState;
+
+struct Enemy {
+    GameObject* body;
+    NpcBrain* brain;
+    NPCAttack* attack;
+};
+
+Enemy enemyAt(testing::FightScene& scene, EnemyType type, glm::vec3 feet, float facingDegrees) {
+    GameObject& o = shooter::buildNpc(scene.world, type, feet);
+    o.transform().setEulerAngles({0, facingDegrees, 0});
+    NPCAttack& attack = armNpc(o, type);
+    o.setActive(true);
+    return {&o, o.getComponent<NpcBrain>(), &attack};
+}
+
+// The player stands 15 m from a soldier, on the far side of a wall 12 m wide; the soldier faces away.
+TEST(EnemyBehaviour, AShotBehindAWallBringsTheSoldierRoundItToHurtThePlayerNeverThroughIt) {
+    testing::FightScene scene(7);
+    scene.ground(80);
+    GameObject& wall = scene.box("Wall", {0, 1.5f, 0}, {12, 3, 0.5f});
+    scene.buildNav();
+    testing::StandInPlayer& player = scene.player({0, 0, 10});
+    const Enemy soldier = enemyAt(scene, EnemyType::Soldier, {0, 0, -5}, 180);
+
+    scene.run(2);
+    EXPECT_EQ(soldier.brain->state, NpcState::Idle) << "it neither sees nor hears the player yet";
+    const glm::vec3 muzzle = player.transform().position() + glm::vec3(0, 1.5f, 0);
+    shooter::ShooterEvents::of(scene.world).noises.invoke(muzzle, 60, &player.transform());
+    EXPECT_EQ(soldier.brain->state, NpcState::Alert);
+
+    float widest = 0;
+    float lastShot = soldier.attack->shootStartTime;
+    int shotsSeen = 0;
+    const bool hurt = scene.run(20, [&] {
+        widest = std::max(widest, std::abs(soldier.body->transform().position().x));
+        if (soldier.attack->shootStartTime != lastShot) {
+            lastShot = soldier.attack->shootStartTime;
+            ++shotsSeen;
+            const glm::vec3 eye = soldier.attack->rayOrigin;
+            const glm::vec3 toPlayer = muzzle - eye;
+            const auto blocked = scene.physics->raycast(eye, glm::normalize(toPlayer), glm::length(toPlayer),
+                                                        layerBit(shooter::layers::World));
+            EXPECT_FALSE(blocked && blocked->object.get() == &wall) << "a shot fired with the wall in the way";
+        }
+        return !player.hurts.empty();
+    });
+    ASSERT_TRUE(hurt) << "the player was not hurt within 20 s; the soldier is at "
+                      << soldier.body->transform().position().x << ", " << soldier.body->transform().position().z;
+    EXPECT_GT(widest, 6.0f) << "it walked round the end of the wall";
+    EXPECT_GT(shotsSeen, 0);
+    EXPECT_EQ(player.hurts[0].attacker, &soldier.body->transform());
+    EXPECT_FALSE(player.hurts[0].melee);
+    EXPECT_GE(player.hurts[0].amount, 5.0f);
+    EXPECT_LE(player.hurts[0].amount, 10.0f);
+}
+
+TEST(EnemyBehaviour, ADogRunsToThePlayerAndBites) {
+    testing::FightScene scene(3);
+    scene.ground(80);
+    scene.buildNav();
+    testing::StandInPlayer& player = scene.player({0, 0, 0});
+    const Enemy dog = enemyAt(scene, EnemyType::Dog, {3, 0, -18}, 0);
+    const bool bitten = scene.run(10, [&] { return !player.hurts.empty(); });
+    ASSERT_TRUE(bitten) << "the dog is at " << dog.body->transform().position().x << ", "
+                        << dog.body->transform().position().z;
+    EXPECT_LT(glm::distance(dog.body->transform().position(), player.transform().position()), 2.5f);
+    EXPECT_TRUE(player.hurts[0].melee);
+    EXPECT_GE(player.hurts[0].amount, 10.0f);
+    EXPECT_LE(player.hurts[0].amount, 20.0f);
+}
+
+}  // namespace
+}  // namespace quarn::game
