@@ -8,6 +8,7 @@
 #include "engine/scene/reflection.h"
 #include "game/state/game_configuration.h"
 #include "game/state/sound_manager.h"
+#include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/shooter_events.h"
 
 namespace quarn::game {
@@ -80,6 +81,8 @@ void GameController::awake() {
     else
         activate(levelsManager);  // its creation step starts the fight at once
     restartRoutine("fadeMusic", fadeMusicIn());
+    // The player's death ends the fight at once, even when the truncated hit points read 0.
+    playerDeath_ = shooter::ShooterEvents::of(world()).playerDied.subscribe([this](Transform&) { MissionOver(); });
 }
 
 // The shooter kit reports deaths and destroyed vehicles, and names its characters, through its events.
@@ -94,8 +97,9 @@ void GameController::listenToTheFight() {
 }
 
 void GameController::onDestroy() {
-    if (!deaths_) return;
     auto& events = shooter::ShooterEvents::of(world());
+    events.playerDied.unsubscribe(playerDeath_);
+    if (!deaths_) return;
     events.deaths.unsubscribe(deaths_);
     events.vehicleDestroyed.unsubscribe(vehicles_);
     events.nameProvider = nullptr;
@@ -185,8 +189,8 @@ RoyaleMatch* GameController::royaleMatch() const { return roleOn<RoyaleMatch>(ba
 MissionHud* GameController::hud() const { return roleOn<MissionHud>(inGameUiManager); }
 
 float GameController::playerHitPoints() const {
-    PlayerVitals* vitals = roleOn<PlayerVitals>(fpsPlayer);
-    return vitals ? vitals->hitPoints() : 0.0f;
+    const shooter::FPSPlayer* player = roleOn<shooter::FPSPlayer>(fpsPlayer);
+    return player ? player->hitPoints : 0.0f;
 }
 
 Routine GameController::fadeMusicIn() {

@@ -31,7 +31,7 @@ public:
     Ref<GameObject> levelsManager;        // carries the campaign's level manager
     Ref<GameObject> battleRoyaleManager;  // carries the battle-royale match controller
     Ref<GameObject> MainPlayer;
-    Ref<GameObject> fpsPlayer;            // carries the player's hit points
+    Ref<GameObject> fpsPlayer;            // carries the shooter kit's player (its hit points)
     Ref<GameObject> PoliceCar;
     Ref<GameObject> inGameUiManager;      // carries the in-mission HUD
     Ref<AudioSource> music;
@@ -69,7 +69,7 @@ private:
     void listenToTheFight();
 
     bool ended_ = false;
-    Subscription deaths_ = 0, vehicles_ = 0;
+    Subscription deaths_ = 0, vehicles_ = 0, playerDeath_ = 0;
 };
 
 // The end screen's values from the fight's counts.
