@@ -9,8 +9,10 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
 #include "game/mission/npc_attack.h"
 #include "game/mission/npc_attack_setup.h"
+#include "kits/shooter/camera/camera_control.h"
 #include "kits/shooter/damage/damage_receivers.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/npc/npc_brain.h"
@@ -86,6 +88,11 @@ struct Arena {
         body.addComponent<Unhurt>();
         body.transform().setPosition(*nav.samplePosition({0, 0, 0}, 5));
         body.setActive(true);
+        GameObject& eye = world.createObject("Main Camera", nullptr, false);
+        eye.tag = "MainCamera";
+        eye.addComponent<Camera>();
+        eye.addComponent<shooter::CameraControl>().player = &body;
+        eye.setActive(true);
     }
     void frame() {
         world.frame(kFrame);

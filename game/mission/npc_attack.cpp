@@ -9,11 +9,13 @@
 #include "engine/scene/reflection.h"
 #include "game/state/game_configuration.h"
 #include "kits/minimap/map_marker.h"
+#include "kits/shooter/camera/camera_control.h"
 #include "kits/shooter/damage/damage_receivers.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/npc/npc_brain.h"
 #include "kits/shooter/npc/player_lookup.h"
 #include "kits/shooter/npc/sight.h"
+#include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/shot_effects.h"
 
 namespace quarn::game {
@@ -68,11 +70,11 @@ void NPCAttack::onEnable() {
     myTransform = &transform();
     if (MeshRenderer* flash = muzzleFlash.get()) muzzleFlashTransform = &flash->transform();
     AIComponent = gameObject().getComponent<shooter::NpcBrain>();
-    playerObj = findPlayerObject(world());
+    playerObj = shooter::CameraControl::mainPlayer(world());
     if (GameObject* player = playerObj.get()) {
         auto* drawer = player->getComponentInChildren<shooter::ShotEffects>();
         WeaponEffectsComponent = dynamic_cast<Component*>(drawer);
-        FPSWalker = player->getComponentInChildren<PlayerMovementShim>();
+        FPSWalker = player->getComponent<shooter::FPSMovement>();
     }
     aSource = gameObject().getComponent<AudioSource>();
     shootStartTime = -2 * fireRate;
@@ -147,8 +149,8 @@ glm::vec3 NPCAttack::aimPoint() const {
     const glm::vec3 seen = brain->lastVisibleTargetPosition;
     if (glm::distance(transform().position(), seen) <= kCloseRange) return seen;
     if (brain->targetBrain) return spread(seen);
-    PlayerMovementShim* walker = FPSWalker.get();
-    if (walker && (walker->crouching() || walker->prone())) return spread(seen);
+    shooter::FPSMovement* walker = FPSWalker.get();
+    if (walker && (walker->crouched() || walker->prone())) return spread(seen);
     GameObject* player = playerObj.get();
     const glm::vec3 up = player ? player->transform().up() : glm::vec3(0, 1, 0);
     return spread(seen) + up * brain->targetEyeHeight;

@@ -5,7 +5,6 @@
 // on the minimap while it fires.
 #include "engine/core/game_object.h"
 #include "engine/physics/raycast_hit.h"
-#include "game/mission/player_shim.h"
 #include "kits/shooter/npc/enemy_type.h"
 #include "kits/shooter/npc/npc_attacker.h"
 
@@ -18,6 +17,7 @@ class MeshRenderer;
 }
 
 namespace quarn::shooter {
+class FPSMovement;
 class NpcBrain;
 class ShotEffects;
 }
@@ -29,7 +29,7 @@ public:
     shooter::EnemyType enemyType = shooter::EnemyType::Soldier;
     Ref<shooter::NpcBrain> AIComponent;
     Ref<Component> WeaponEffectsComponent;  // the player's weapon effects (shooter::ShotEffects)
-    Ref<PlayerMovementShim> FPSWalker;
+    Ref<shooter::FPSMovement> FPSWalker;
     Ref<GameObject> playerObj;
     Ref<Transform> myTransform;
     glm::vec3 targetPos{0};

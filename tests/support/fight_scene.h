@@ -1,6 +1,7 @@
 #pragma once
 // A small fight built in code: physics, navigation, sound, the characters' registry, ground and walls,
-// and a stand-in for the player's body that records every hurt it takes.
+// and the player's rig: body, legs, lean collider and the main camera that names them. Receiver
+// probes record the hurts that reach any object carrying them.
 #include "engine/audio/audio_clips.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/world.h"
@@ -8,9 +9,15 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "kits/shooter/camera/camera_control.h"
 #include "kits/shooter/damage/damage_receivers.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/npc/npc_manager.h"
+#include "kits/shooter/player/fps_movement.h"
+#include "kits/shooter/player/fps_player.h"
+#include "kits/shooter/player/lean_collider.h"
+#include "kits/shooter/player/player_input.h"
 
 #include <functional>
 #include <vector>
@@ -23,7 +30,7 @@ struct Hurt {
     bool melee;
 };
 
-class StandInPlayer : public Component, public shooter::PlayerDamageReceiver {
+class PlayerProbe : public Component, public shooter::PlayerDamageReceiver {
 public:
     float hitPoints = 100;
     std::vector<Hurt> hurts;
@@ -33,11 +40,14 @@ public:
     }
 };
 
-class StandInLean : public Component, public shooter::LeanDamageReceiver {
+class LeanProbe : public Component, public shooter::LeanDamageReceiver {
 public:
     std::vector<float> hurts;
     void ApplyDamage(float amount) override { hurts.push_back(amount); }
 };
+
+// The player's controls, held by the test.
+class Controls : public Component, public shooter::PlayerInput {};
 
 class FightScene {
 public:
@@ -59,26 +69,34 @@ public:
     }
     GameObject& ground(float size = 60) { return box("Ground", {0, -0.5f, 0}, {size, 1, size}); }
 
-    // The player's body with its feet at `feet`, and its lean collider above its shoulder.
-    StandInPlayer& player(glm::vec3 feet) {
+    // The player with its feet at `feet`, looking down +z, and the main camera following it.
+    shooter::FPSPlayer& player(glm::vec3 feet) {
         GameObject& body = world.createObject("Player", nullptr, false);
         body.tag = std::string(shooter::tags::Player);
         body.layer = shooter::layers::PlayerBody;
         body.transform().setPosition(feet);
-        auto& capsule = body.addComponent<CapsuleCollider>();
-        capsule.radius = 0.4f;
+        auto& capsule = body.addComponent<CapsuleCollider>();  // standing, as the legs will keep it
+        capsule.radius = 0.35f;
         capsule.height = 1.8f;
         capsule.center = {0, 0.9f, 0};
-        auto& receiver = body.addComponent<StandInPlayer>();
+        body.addComponent<Controls>();
+        body.addComponent<shooter::FPSMovement>();
+        auto& player = body.addComponent<shooter::FPSPlayer>();
         GameObject& lean = world.createObject("Lean", &body.transform());
         lean.tag = std::string(shooter::tags::Player);
         lean.layer = shooter::layers::PlayerLean;
-        lean.transform().setLocalPosition({0.6f, 1.5f, 0});
+        lean.transform().setLocalPosition({0, 1.5f, 0});
         lean.addComponent<BoxCollider>().size = glm::vec3(0.3f);
-        lean.addComponent<StandInLean>();
+        lean.addComponent<shooter::LeanCollider>();
+        GameObject& eye = world.createObject("Main Camera", nullptr, false);
+        eye.tag = "MainCamera";
+        eye.addComponent<Camera>();
+        eye.addComponent<shooter::CameraControl>().player = &body;
         body.setActive(true);
-        return receiver;
+        eye.setActive(true);
+        return player;
     }
+    static float hurt(const shooter::FPSPlayer& player) { return player.maximumHitPoints - player.hitPoints; }
 
     void buildNav() {
         if (!nav->build()) throw std::runtime_error("no navigation mesh");

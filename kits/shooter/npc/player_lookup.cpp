@@ -1,17 +1,14 @@
 #include "kits/shooter/npc/player_lookup.h"
 
+#include "kits/shooter/camera/camera_control.h"
 #include "kits/shooter/damage/damage_receivers.h"
-#include "kits/shooter/layers_and_tags.h"
 
 namespace quarn::shooter {
 
 PlayerParts findPlayer(World& world) {
-    for (GameObject* tagged : world.findAllWithTag(tags::Player))
-        if (auto* receiver = tagged->getComponentInParent<PlayerDamageReceiver>()) {
-            Transform& body = dynamic_cast<Component*>(receiver)->transform();
-            return {&body, findPlayerLean(body)};
-        }
-    return {};
+    GameObject* player = CameraControl::mainPlayer(world);
+    if (!player) return {};
+    return {&player->transform(), findPlayerLean(player->transform())};
 }
 
 Transform* findPlayerLean(Transform& body) {

@@ -1,6 +1,6 @@
 #pragma once
-// Finds the player as characters see it: the body that takes the hurt and the collider that follows
-// its lean.
+// Finds the player as characters see it: the object the main camera's control names, and the
+// collider below it that follows its lean.
 #include "engine/core/world.h"
 
 namespace quarn::shooter {

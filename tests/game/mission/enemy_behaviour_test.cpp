@@ -35,7 +35,7 @@ TEST(EnemyBehaviour, AShotBehindAWallBringsTheSoldierRoundItToHurtThePlayerNever
     scene.ground(80);
     GameObject& wall = scene.box("Wall", {0, 1.5f, 0}, {12, 3, 0.5f});
     scene.buildNav();
-    testing::StandInPlayer& player = scene.player({0, 0, 10});
+    shooter::FPSPlayer& player = scene.player({0, 0, 10});
     const Enemy soldier = enemyAt(scene, EnemyType::Soldier, {0, 0, -5}, 180);
 
     scene.run(2);
@@ -58,31 +58,33 @@ TEST(EnemyBehaviour, AShotBehindAWallBringsTheSoldierRoundItToHurtThePlayerNever
                                                         layerBit(shooter::layers::World));
             EXPECT_FALSE(blocked && blocked->object.get() == &wall) << "a shot fired with the wall in the way";
         }
-        return !player.hurts.empty();
+        return player.hitPoints < player.maximumHitPoints;
     });
     ASSERT_TRUE(hurt) << "the player was not hurt within 20 s; the soldier is at "
                       << soldier.body->transform().position().x << ", " << soldier.body->transform().position().z;
     EXPECT_GT(widest, 6.0f) << "it walked round the end of the wall";
     EXPECT_GT(shotsSeen, 0);
-    EXPECT_EQ(player.hurts[0].attacker, &soldier.body->transform());
-    EXPECT_FALSE(player.hurts[0].melee);
-    EXPECT_GE(player.hurts[0].amount, 5.0f);
-    EXPECT_LE(player.hurts[0].amount, 10.0f);
+    glm::vec3 towardsSoldier = soldier.body->transform().position() - player.transform().position();
+    towardsSoldier.y = 0;
+    EXPECT_GT(glm::dot(player.lastAttackDirection, glm::normalize(towardsSoldier)), 0.99f) << "hurt by the soldier";
+    EXPECT_FALSE(player.lastHurtWasMelee);
+    EXPECT_GE(testing::FightScene::hurt(player), 5.0f) << "one shot";
+    EXPECT_LE(testing::FightScene::hurt(player), 10.0f) << "one shot";
 }
 
 TEST(EnemyBehaviour, ADogRunsToThePlayerAndBites) {
     testing::FightScene scene(3);
     scene.ground(80);
     scene.buildNav();
-    testing::StandInPlayer& player = scene.player({0, 0, 0});
+    shooter::FPSPlayer& player = scene.player({0, 0, 0});
     const Enemy dog = enemyAt(scene, EnemyType::Dog, {3, 0, -18}, 0);
-    const bool bitten = scene.run(10, [&] { return !player.hurts.empty(); });
+    const bool bitten = scene.run(10, [&] { return player.hitPoints < player.maximumHitPoints; });
     ASSERT_TRUE(bitten) << "the dog is at " << dog.body->transform().position().x << ", "
                         << dog.body->transform().position().z;
     EXPECT_LT(glm::distance(dog.body->transform().position(), player.transform().position()), 2.5f);
-    EXPECT_TRUE(player.hurts[0].melee);
-    EXPECT_GE(player.hurts[0].amount, 10.0f);
-    EXPECT_LE(player.hurts[0].amount, 20.0f);
+    EXPECT_TRUE(player.lastHurtWasMelee);
+    EXPECT_GE(testing::FightScene::hurt(player), 10.0f) << "one bite";
+    EXPECT_LE(testing::FightScene::hurt(player), 20.0f) << "one bite";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "tests/support/fight_scene.h"
 
+
 #include <gtest/gtest.h>
 
 namespace quarn::game {
@@ -24,7 +25,8 @@ TEST(EnemyBullet, HurtsThePlayerByItsRayAndAgainOnTouchThenIsGone) {
     };
     for (const Case& c : cases) {
         testing::FightScene scene;
-        testing::StandInPlayer& player = scene.player({0, 0, 6});
+        scene.ground();
+        shooter::FPSPlayer& player = scene.player({0, 0, 6});
         GameObject& shell = scene.world.createObject("Bullet", nullptr, false);
         shell.transform().setPosition({0, 1, 0});
         shell.transform().lookAt(shell.transform().position() + c.facing);
@@ -39,13 +41,10 @@ TEST(EnemyBullet, HurtsThePlayerByItsRayAndAgainOnTouchThenIsGone) {
         shell.setActive(true);
         const Ref<GameObject> alive = &shell;
         scene.run(testing::FightScene::kFrame);
-        ASSERT_EQ(player.hurts.size(), c.byRay) << c.what;
+        EXPECT_EQ(testing::FightScene::hurt(player), 7.0f * c.byRay) << c.what;
         scene.run(1);
-        ASSERT_EQ(player.hurts.size(), c.afterFlight) << c.what;
-        for (const testing::Hurt& h : player.hurts) {
-            EXPECT_EQ(h.amount, 7.0f) << c.what;
-            EXPECT_FALSE(h.melee) << c.what;
-        }
+        EXPECT_EQ(testing::FightScene::hurt(player), 7.0f * c.afterFlight) << c.what;
+        EXPECT_FALSE(player.lastHurtWasMelee) << c.what;
         EXPECT_EQ(static_cast<bool>(alive), c.afterFlight < 2) << c.what << ": gone once it touched the player";
     }
 }

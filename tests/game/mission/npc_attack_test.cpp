@@ -36,19 +36,13 @@ struct EffectsProbe : Component, shooter::ShotEffects {
     }
 };
 
-struct Posture : PlayerMovementShim {
-    bool crouched = false;
-    bool crouching() const override { return crouched; }
-    bool prone() const override { return false; }
-};
-
 class EnemyFire : public ::testing::Test {
 protected:
     EnemyFire() {
         scene.ground();
         player = &scene.player({0, 0, 10});
         effects = &player->gameObject().addComponent<EffectsProbe>();
-        posture = &player->gameObject().addComponent<Posture>();
+        controls = player->gameObject().getComponent<testing::Controls>();
         GameConfiguration::gameMode = GameMode::Campaign;
     }
     ~EnemyFire() override { GameConfiguration::gameMode = GameMode::Campaign; }
@@ -87,9 +81,9 @@ protected:
     }
 
     testing::FightScene scene;
-    testing::StandInPlayer* player = nullptr;
+    shooter::FPSPlayer* player = nullptr;
     EffectsProbe* effects = nullptr;
-    Posture* posture = nullptr;
+    testing::Controls* controls = nullptr;
     NpcBrain* brain = nullptr;
     AudioSource* source = nullptr;
     MeshRenderer* muzzle = nullptr;
@@ -99,7 +93,7 @@ TEST_F(EnemyFire, SetUpFindsItsPartsAndNeverHoldsBackTheFirstShot) {
     NPCAttack& attack = enemy();
     EXPECT_EQ(attack.AIComponent.get(), brain);
     EXPECT_EQ(attack.playerObj.get(), &player->gameObject());
-    EXPECT_EQ(attack.FPSWalker.get(), posture);
+    EXPECT_EQ(attack.FPSWalker.get(), player->gameObject().getComponent<shooter::FPSMovement>());
     EXPECT_EQ(attack.WeaponEffectsComponent.get(), effects);
     EXPECT_EQ(attack.aSource.get(), source);
     EXPECT_EQ(attack.muzzleFlashTransform.get(), &muzzle->transform());
@@ -200,7 +194,9 @@ TEST_F(EnemyFire, AimFollowsTheTableOfTargetsAndDistances) {
     for (const Case& c : cases) {
         brain->targetBrain = c.atBot ? &bot : nullptr;
         brain->lastVisibleTargetPosition = c.seen;
-        posture->crouched = c.crouched;
+        controls->crouchHold = c.crouched;
+        scene.run(0.5);
+        ASSERT_EQ(attack.FPSWalker->crouched(), c.crouched) << c.what;
         Random replay = scene.world.random();
         glm::vec3 expected = c.seen;
         if (c.spread) {
@@ -256,8 +252,8 @@ TEST_F(EnemyFire, WhatAShotDoesDependsOnTheLayerOfWhatItHits) {
         explosive.hitPoints = 1e6f;
         auto& character = target.addComponent<shooter::CharacterDamage>();
         character.hitPoints = 1e6f;
-        auto& hurt = target.addComponent<testing::StandInPlayer>();
-        auto& lean = target.addComponent<testing::StandInLean>();
+        auto& hurt = target.addComponent<testing::PlayerProbe>();
+        auto& lean = target.addComponent<testing::LeanProbe>();
         auto& body = target.addComponent<Rigidbody>();
         body.useGravity = false;
         scene.run(testing::FightScene::kFrame);

@@ -48,7 +48,7 @@ TEST(BrainSight, ItSeesInsideItsConeAndRangeAndNeverThroughAWall) {
         testing::FightScene fresh;
         fresh.ground(200);
         fresh.box("Wall", {0, 1.5f, 10}, {8, 3, 0.5f});
-        testing::StandInPlayer& player = fresh.player(c.player);
+        FPSPlayer& player = fresh.player(c.player);
         GameObject& o = buildNpc(fresh.world, EnemyType::Soldier, {0, 0, 0});
         o.setActive(true);
         NpcBrain& brain = *o.getComponent<NpcBrain>();

@@ -113,7 +113,8 @@ TEST_F(Explosives, AMineGoesOffUnderAFootOrABulletOnce) {
         trigger.isTrigger = true;
         trigger.radius = 0.8f;
         auto& mine = mineObject.addComponent<Mine>();
-        testing::StandInPlayer& walker = scene.player({c.stepOn ? 3.0f : 2.0f, 0, 0});
+        FPSPlayer& walker = scene.player({c.stepOn ? 3.0f : 2.0f, 0, 0});
+        walker.hitPoints = walker.maximumHitPoints = 1000;
         auto& body = walker.gameObject().addComponent<Rigidbody>();
         body.isKinematic = true;
         scene.run(0.2);
@@ -126,9 +127,10 @@ TEST_F(Explosives, AMineGoesOffUnderAFootOrABulletOnce) {
         }
         scene.run(0.2);
         EXPECT_EQ(detonated.size(), 1u) << c.what;
-        ASSERT_EQ(walker.hurts.size(), 1u) << c.what;
-        EXPECT_GT(walker.hurts[0].amount, 0) << c.what;
+        const float distance = glm::distance(walker.transform().position(), mineObject.transform().position());
+        EXPECT_NEAR(testing::FightScene::hurt(walker), 120 * blastFalloff(distance, 5), 0.5f) << c.what << ": hurt once";
         scene.world.destroy(walker.gameObject());
+        scene.world.destroy(*scene.world.find("Main Camera"));
         scene.run(testing::FightScene::kFrame);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "tests/support/fight_scene.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace quarn::shooter {
@@ -25,7 +27,8 @@ TEST(TankTurret, FiresItsSharedShellDamageAtAPlayerInRangeAndInSightOnly) {
         testing::FightScene scene;
         scene.ground(120);
         if (c.wall) scene.box("Wall", {0, 1.5f, -10}, {10, 3, 0.5f});
-        testing::StandInPlayer& player = scene.player(c.player);
+        FPSPlayer& player = scene.player(c.player);
+        player.hitPoints = player.maximumHitPoints = 1000;
         GameObject& tank = scene.box("Tank", {0, 1, 0}, {3, 2, 5});
         GameObject& turret = scene.world.createObject("Turret", &tank.transform());
         turret.transform().setLocalPosition({0, 1.3f, 0});
@@ -35,14 +38,16 @@ TEST(TankTurret, FiresItsSharedShellDamageAtAPlayerInRangeAndInSightOnly) {
         gun.turret = &turret.transform();
         gun.muzzle = &muzzle.transform();
         scene.run(8);
-        EXPECT_EQ(!player.hurts.empty(), c.hurt) << c.where;
-        for (const testing::Hurt& h : player.hurts) {
-            EXPECT_EQ(h.amount, 13.0f) << c.where;
-            EXPECT_EQ(h.attacker, &tank.transform()) << c.where;
+        const float hurt = testing::FightScene::hurt(player);
+        EXPECT_EQ(hurt > 0, c.hurt) << c.where;
+        EXPECT_EQ(std::fmod(hurt, 13.0f), 0.0f) << c.where << ": whole shells of the shared damage";
+        if (c.hurt) {
+            EXPECT_GT(player.lastAttackDirection.z, 0.99f) << c.where << ": from the tank";
         }
         if (c.hurt) {
             EXPECT_GT(glm::dot(turret.transform().forward(), glm::vec3(0, 0, -1)), 0.99f) << "it turned round";
             EXPECT_GE(gun.shellsFired(), 2) << c.where << ": a shell every few seconds";
+            EXPECT_EQ(hurt, 13.0f * static_cast<float>(gun.shellsFired())) << c.where;
         }
     }
     TankTurret::bulletDamage = sharedDamage;
