@@ -38,10 +38,9 @@ void buildScene(World& world, int meshes) {
     GameObject& ground = world.createObject("Ground");
     ground.transform().setLocalScale({20, 1, 20});
     auto& sand = ground.addComponent<MeshRenderer>();
-    sand.mesh = MeshKind::Plane;
+    sand.mesh = "plane";
     sand.color = {0.76f, 0.68f, 0.5f, 1};
-    const MeshKind kinds[] = {MeshKind::Box, MeshKind::Box, MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule,
-                              MeshKind::Cylinder};
+    const char* kinds[] = {"box", "box", "box", "sphere", "capsule", "cylinder"};
     for (int i = 0; i < meshes; ++i) {
         GameObject& object = world.createObject("Mesh");
         object.transform().setPosition({float(i % 20) * 4 - 40, 0.5f + float(i % 3), float(i / 20) * 4});

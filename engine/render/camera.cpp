@@ -14,7 +14,8 @@ namespace {
 const bool registered = [] {
     reflectEnum<CameraClear>("CameraClear", {{"SolidColor", CameraClear::SolidColor},
                                              {"Depth", CameraClear::Depth},
-                                             {"Nothing", CameraClear::Nothing}});
+                                             {"Nothing", CameraClear::Nothing},
+                                             {"Sky", CameraClear::Sky}});
     reflectComponent<Camera>("Camera")
         .field("fieldOfView", &Camera::fieldOfView)
         .field("nearClipPlane", &Camera::nearClipPlane)

@@ -11,7 +11,8 @@ namespace quarn {
 
 class World;
 
-enum class CameraClear { SolidColor, Depth, Nothing };
+// Sky: the scene settings' sky gradient behind everything (drawn only where nothing else is).
+enum class CameraClear { SolidColor, Depth, Nothing, Sky };
 
 struct Ray {
     glm::vec3 origin;

@@ -1,18 +1,19 @@
 #pragma once
-// The procedural meshes on the GPU, one vertex array per kind and detail level, built on first use.
-// Per-instance attributes (model matrix, colour) come from a buffer the caller binds at each draw.
+// The library's meshes on the GPU, one vertex array per mesh and detail level, uploaded on first use
+// and again after the library replaced the mesh. Per-instance attributes (model matrix, material)
+// come from a buffer the caller binds at each draw.
 #include "engine/render/gl.h"
-#include "engine/render/mesh_kind.h"
+#include "engine/render/mesh_library.h"
 
-#include <map>
-#include <utility>
+#include <cstdint>
+#include <unordered_map>
 
 namespace quarn {
 
 struct GpuMesh {
     GLuint vertexArray = 0, vertices = 0, indices = 0;
     GLsizei indexCount = 0;
-    float boundingRadius = 0;
+    std::uint32_t version = 0;
 };
 
 class MeshCache {
@@ -21,10 +22,10 @@ public:
     MeshCache(const MeshCache&) = delete;
     MeshCache& operator=(const MeshCache&) = delete;
     ~MeshCache();
-    const GpuMesh& get(MeshKind kind, int detail);
+    const GpuMesh& get(const MeshLibrary& library, MeshId id, int detail);
 
 private:
-    std::map<std::pair<MeshKind, int>, GpuMesh> meshes_;
+    std::unordered_map<std::uint64_t, GpuMesh> meshes_;
 };
 
 }  // namespace quarn

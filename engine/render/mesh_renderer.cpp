@@ -7,15 +7,27 @@ namespace quarn {
 
 namespace {
 const bool registered = [] {
-    reflectEnum<MeshKind>("MeshKind", {{"Box", MeshKind::Box},
-                                       {"Sphere", MeshKind::Sphere},
-                                       {"Capsule", MeshKind::Capsule},
-                                       {"Cylinder", MeshKind::Cylinder},
-                                       {"Plane", MeshKind::Plane}});
-    reflectComponent<MeshRenderer>("MeshRenderer").field("mesh", &MeshRenderer::mesh).field("color", &MeshRenderer::color);
+    reflectComponent<MeshRenderer>("MeshRenderer")
+        .field("mesh", &MeshRenderer::mesh)
+        .field("color", &Material::color)
+        .field("blend", &Material::blend)
+        .field("unlit", &Material::unlit)
+        .field("emissive", &Material::emissive);
     return true;
 }();
 }  // namespace
+
+MeshId MeshRenderer::meshId(const MeshLibrary& library) {
+    if (resolved_ && mesh == resolvedName_) return resolved_;
+    if (mesh != resolvedName_) reportedMissing_ = false;
+    resolved_ = library.find(mesh);
+    resolvedName_ = mesh;
+    if (!resolved_ && !reportedMissing_) {
+        reportedMissing_ = true;
+        world().log().error("{}: MeshRenderer draws nothing: no mesh is named \"{}\"", gameObject().name, mesh);
+    }
+    return resolved_;
+}
 
 void MeshRenderer::onEnable() {
     if (auto* renderer = world().service<Renderer>()) renderer->scene().meshes.add(*this);

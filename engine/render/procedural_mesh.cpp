@@ -12,8 +12,7 @@ namespace {
 class MeshBuilder {
 public:
     std::uint32_t vertex(glm::vec3 position, glm::vec2 uv) {
-        mesh_.vertices.push_back({position, uv});
-        mesh_.boundingRadius = std::max(mesh_.boundingRadius, glm::length(position));
+        mesh_.vertices.push_back({position, glm::vec3(0), Color{}, uv});
         return static_cast<std::uint32_t>(mesh_.vertices.size() - 1);
     }
     // Adds the triangle facing `outward`, dropping it when it has no area (at the poles).
@@ -24,7 +23,7 @@ public:
         if (glm::dot(n, outward) < 0) std::swap(b, c);
         mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
     }
-    // Every shape here except the plane is convex around the origin: outward is away from it.
+    // The round shapes are convex around the origin: outward is away from it.
     void convexTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         const glm::vec3 centroid =
             (mesh_.vertices[a].position + mesh_.vertices[b].position + mesh_.vertices[c].position) / 3.0f;
@@ -34,13 +33,13 @@ public:
         triangle(a, b, c, outward);
         triangle(a, c, d, outward);
     }
-    MeshData take() { return std::move(mesh_); }
+    MeshData take() { return withFaceNormals(mesh_); }
 
 private:
     MeshData mesh_;
 };
 
-MeshData box() {
+MeshData box(int) {
     MeshBuilder b;
     for (int axis = 0; axis < 3; ++axis) {
         for (float side : {-1.0f, 1.0f}) {
@@ -58,10 +57,26 @@ MeshData box() {
     return b.take();
 }
 
-MeshData plane() {
+MeshData plane(int) {
     MeshBuilder b;
     const auto corner = [&](float x, float z) { return b.vertex({x * 5, 0, z * 5}, {(x + 1) * 0.5f, (z + 1) * 0.5f}); };
     b.quad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1), {0, 1, 0});
+    return b.take();
+}
+
+// The ramp fills the half of the unit cube below the plane through its front-bottom and
+// back-top edges.
+MeshData wedge(int) {
+    MeshBuilder b;
+    const auto at = [&](float x, float y, float z) { return b.vertex({x, y, z}, {x + 0.5f, z + 0.5f}); };
+    const std::uint32_t frontLeft = at(-0.5f, -0.5f, -0.5f), frontRight = at(0.5f, -0.5f, -0.5f);
+    const std::uint32_t backLeft = at(-0.5f, -0.5f, 0.5f), backRight = at(0.5f, -0.5f, 0.5f);
+    const std::uint32_t topLeft = at(-0.5f, 0.5f, 0.5f), topRight = at(0.5f, 0.5f, 0.5f);
+    b.quad(frontLeft, frontRight, backRight, backLeft, {0, -1, 0});
+    b.quad(backLeft, backRight, topRight, topLeft, {0, 0, 1});
+    b.quad(frontLeft, frontRight, topRight, topLeft, {0, 1, -1});
+    b.triangle(frontLeft, backLeft, topLeft, {-1, 0, 0});
+    b.triangle(frontRight, backRight, topRight, {1, 0, 0});
     return b.take();
 }
 
@@ -90,7 +105,8 @@ MeshData revolve(const std::vector<glm::vec2>& profile, int segments) {
 
 int segmentsFor(int detail) { return 8 + 4 * std::clamp(detail, 0, kMeshDetailLevels - 1); }
 
-// Half a circle of the given radius from the top pole down, centred at height `centre`.
+// Part of a circle of the given radius centred at height `centre`, from angle `from` to `to`
+// measured from the top.
 void appendArc(std::vector<glm::vec2>& profile, float centre, float radius, int steps, float from, float to) {
     for (int k = 0; k <= steps; ++k) {
         const float theta = from + (to - from) * float(k) / float(steps);
@@ -113,21 +129,40 @@ MeshData capsule(int detail) {
     return revolve(profile, segmentsFor(detail));
 }
 
-MeshData cylinder(int detail) {
-    return revolve({{1, 0}, {1, 0.5f}, {-1, 0.5f}, {-1, 0}}, segmentsFor(detail));
+MeshData cylinder(int detail) { return revolve({{1, 0}, {1, 0.5f}, {-1, 0.5f}, {-1, 0}}, segmentsFor(detail)); }
+
+MeshData cone(int detail) { return revolve({{0.5f, 0}, {-0.5f, 0.5f}, {-0.5f, 0}}, segmentsFor(detail)); }
+
+// A flat round disc facing up, opaque at the centre and fading to clear at the rim (soft shadows).
+MeshData disc(int detail) {
+    MeshBuilder b;
+    const int segments = segmentsFor(detail);
+    const std::uint32_t centre = b.vertex({0, 0, 0}, {0.5f, 0.5f});
+    std::vector<std::uint32_t> rim;
+    for (int j = 0; j <= segments; ++j) {
+        const float phi = glm::two_pi<float>() * float(j) / float(segments);
+        rim.push_back(b.vertex({0.5f * std::cos(phi), 0, 0.5f * std::sin(phi)}, {0.5f + 0.5f * std::cos(phi), 0.5f + 0.5f * std::sin(phi)}));
+    }
+    for (int j = 0; j < segments; ++j) b.triangle(centre, rim[j], rim[j + 1], {0, 1, 0});
+    MeshData mesh = b.take();
+    for (MeshVertex& v : mesh.vertices) v.colour.a = v.position == glm::vec3(0) ? 1.0f : 0.0f;
+    return mesh;
 }
 
 }  // namespace
 
-MeshData buildMesh(MeshKind kind, int detail) {
-    switch (kind) {
-        case MeshKind::Box: return box();
-        case MeshKind::Sphere: return sphere(detail);
-        case MeshKind::Capsule: return capsule(detail);
-        case MeshKind::Cylinder: return cylinder(detail);
-        case MeshKind::Plane: return plane();
-    }
-    return box();
+std::span<const BuiltInMesh> builtInMeshes() {
+    static const BuiltInMesh meshes[] = {
+        {"box", "Box", false, box},
+        {"sphere", "Sphere", true, sphere},
+        {"capsule", "Capsule", true, capsule},
+        {"cylinder", "Cylinder", true, cylinder},
+        {"plane", "Plane", false, plane},
+        {"cone", nullptr, true, cone},
+        {"wedge", nullptr, false, wedge},
+        {"disc", nullptr, true, disc},
+    };
+    return meshes;
 }
 
 }  // namespace quarn

@@ -1,29 +1,23 @@
 #pragma once
-// Builds the triangles of a procedural mesh at a detail level. Front faces wind clockwise seen from
-// outside (the left-handed convention), so the cross product of the first two edges points outwards.
-#include "engine/render/mesh_kind.h"
+// The shapes built by code that every library starts with. Sizes: unit box, 0.5-radius sphere,
+// 2-high capsule and cylinder of radius 0.5, 10 x 10 plane facing up, unit-high cone of base radius
+// 0.5, unit wedge (a ramp rising towards +z), unit disc facing up whose vertex alpha fades from 1 at
+// the centre to 0 at the rim. All stand centred on the origin, flat shaded.
+#include "engine/render/mesh_data.h"
 
-#include <glm/glm.hpp>
-
-#include <cstdint>
-#include <vector>
+#include <span>
 
 namespace quarn {
 
-struct MeshVertex {
-    glm::vec3 position;
-    glm::vec2 uv;
-};
-
-struct MeshData {
-    std::vector<MeshVertex> vertices;
-    std::vector<std::uint32_t> indices;
-    float boundingRadius = 0;  // around the origin, in mesh units
-};
-
 inline constexpr int kMeshDetailLevels = 3;
 
-// detail 0 is the coarsest (fewest segments on round shapes); boxes and planes ignore it.
-MeshData buildMesh(MeshKind kind, int detail);
+struct BuiltInMesh {
+    const char* name;
+    const char* formerName;   // the capitalised name older scenes use; null when there is none
+    bool rounded;             // built at each detail level (0 the coarsest); others have one level
+    MeshData (*build)(int detail);
+};
+
+std::span<const BuiltInMesh> builtInMeshes();
 
 }  // namespace quarn

@@ -5,11 +5,17 @@
 
 namespace quarn {
 
+// Blob: a soft dark disc under each body and vehicle; Map: the sun casts real shadows.
+enum class ShadowQuality { None, Blob, Map };
+
 struct QualityLevel {
     std::string name;
-    float resolutionScale;  // of the screen, for the 3D views (the UI always draws at full size)
-    float fogDistanceScale; // fog comes this much closer; objects lost in full fog are not drawn
-    int meshDetail;         // segments of round meshes, 0 the coarsest
+    float resolutionScale;   // of the screen, for the 3D views (the UI always draws at full size)
+    bool automaticScale;     // lower the scale (down to half of it) while frames take too long
+    float fogDistanceScale;  // fog comes this much closer; objects lost in full fog are not drawn
+    int meshDetail;          // segments of round meshes, 0 the coarsest
+    float drawDistance;      // metres: nothing whose bounds lie wholly farther is drawn
+    ShadowQuality shadows;
 };
 
 std::span<const QualityLevel> qualityLevels();

@@ -12,7 +12,9 @@ const bool registered = [] {
         .field("fog", &RenderSettings::fog)
         .field("fogColor", &RenderSettings::fogColor)
         .field("fogStartDistance", &RenderSettings::fogStartDistance)
-        .field("fogEndDistance", &RenderSettings::fogEndDistance);
+        .field("fogEndDistance", &RenderSettings::fogEndDistance)
+        .field("skyColor", &RenderSettings::skyColor)
+        .field("horizonColor", &RenderSettings::horizonColor);
     return true;
 }();
 }  // namespace

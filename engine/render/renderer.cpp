@@ -1,8 +1,10 @@
 #include "engine/render/renderer.h"
 
+#include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/directional_light.h"
 #include "engine/render/gl.h"
+#include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_target.h"
@@ -16,15 +18,14 @@
 
 namespace quarn {
 
-// The OpenGL half: the 3D views go into `scene` (smaller than the screen at low quality), are
-// scaled into `frame`, the UI is drawn over them there, and `frame` is copied to the window. Keeping
-// `frame` means a screenshot can be taken at any time after a frame, whatever the window swapped.
+// The OpenGL half. `scene` holds the 3D views when they draw below full resolution; `capture` holds
+// a frame drawn again for reading back, since the window's own buffer is gone after a swap.
 struct Renderer::Gpu {
     TextureCache textures;
     ScenePass scenePass;
     UiPass uiPass;
     RenderTarget scene;
-    RenderTarget frame;
+    RenderTarget capture;
 };
 
 namespace {
@@ -40,6 +41,11 @@ void blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize, GLenum
     glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT, filter);
 }
 
+// The automatic scale steps this far at a time, after this many frames too slow or fast in a row.
+constexpr float kScaleStep = 0.1f;
+constexpr int kSlowFramesToShrink = 10, kFastFramesToGrow = 90;
+constexpr float kSlowFrame = 1.0f / 55, kFastFrame = 1.0f / 75;
+
 }  // namespace
 
 Renderer::Renderer(World& world, RenderBackend backend, glm::ivec2 screenSize)
@@ -47,6 +53,7 @@ Renderer::Renderer(World& world, RenderBackend backend, glm::ivec2 screenSize)
       backend_(backend),
       screenSize_(glm::max(screenSize, glm::ivec2(1))),
       qualityLevel_(int(qualityLevels().size()) - 1) {
+    scale_ = quality().resolutionScale;
     if (backend_ == RenderBackend::OpenGL) {
         gpu_ = std::make_unique<Gpu>();
         world_.log().info("renderer: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
@@ -56,6 +63,7 @@ Renderer::Renderer(World& world, RenderBackend backend, glm::ivec2 screenSize)
     enrolExisting(world_, scene_.cameras);
     enrolExisting(world_, scene_.lights);
     enrolExisting(world_, scene_.settings);
+    enrolExisting(world_, scene_.blobShadows);
 }
 
 Renderer::~Renderer() = default;
@@ -64,45 +72,72 @@ void Renderer::setScreenSize(glm::ivec2 size) { screenSize_ = glm::max(size, glm
 
 void Renderer::setQualityLevel(int level) {
     qualityLevel_ = std::clamp(level, 0, int(qualityLevels().size()) - 1);
+    scale_ = quality().resolutionScale;
+    slowFrames_ = fastFrames_ = 0;
 }
 
 const QualityLevel& Renderer::quality() const { return qualityLevels()[std::size_t(qualityLevel_)]; }
 
+void Renderer::adaptScale() {
+    const QualityLevel& level = quality();
+    if (!level.automaticScale) return;
+    const float frame = world_.time().unscaledDeltaTime;
+    slowFrames_ = frame > kSlowFrame ? slowFrames_ + 1 : 0;
+    fastFrames_ = frame < kFastFrame ? fastFrames_ + 1 : 0;
+    if (slowFrames_ >= kSlowFramesToShrink) {
+        scale_ = std::max(scale_ - kScaleStep, level.resolutionScale * 0.5f);
+        slowFrames_ = 0;
+    } else if (fastFrames_ >= kFastFramesToGrow) {
+        scale_ = std::min(scale_ + kScaleStep, level.resolutionScale);
+        fastFrames_ = 0;
+    }
+}
+
 void Renderer::render() {
+    scene_.queue.clear();
+    beforeDraw.invoke(scene_.queue);
     stats_ = {};
     if (!gpu_) return;
-    const float scale = quality().resolutionScale;
-    const glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::round(glm::vec2(screenSize_) * scale)), glm::ivec2(1));
-    gpu_->frame.resize(screenSize_);
-    RenderTarget& sceneTarget = sceneSize == screenSize_ ? gpu_->frame : gpu_->scene;
-    sceneTarget.resize(sceneSize);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget.framebuffer());
-    glViewport(0, 0, sceneSize.x, sceneSize.y);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    gpu_->scenePass.draw(scene_, quality(), sceneSize, gpu_->textures, stats_);
-    if (&sceneTarget != &gpu_->frame)
-        blit(sceneTarget.framebuffer(), sceneSize, gpu_->frame.framebuffer(), screenSize_, GL_LINEAR);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, gpu_->frame.framebuffer());
-    if (const UiDrawList* ui = world_.service<UiDrawList>()) gpu_->uiPass.draw(*ui, screenSize_, gpu_->textures, stats_);
-    blit(gpu_->frame.framebuffer(), screenSize_, 0, screenSize_, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    adaptScale();
+    drawFrame(0);
     gpu_->textures.endFrame();
+}
+
+void Renderer::drawFrame(unsigned windowFramebuffer) {
+    const glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::round(glm::vec2(screenSize_) * scale_)), glm::ivec2(1));
+    const bool scaled = sceneSize != screenSize_;
+    if (scaled) gpu_->scene.resize(sceneSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, scaled ? gpu_->scene.framebuffer() : windowFramebuffer);
+    glViewport(0, 0, sceneSize.x, sceneSize.y);
+    if (scene_.cameras.members().empty()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    gpu_->scenePass.draw(scene_, MeshLibrary::of(world_), quality(), sceneSize, gpu_->textures, stats_);
+    if (scaled) blit(gpu_->scene.framebuffer(), sceneSize, windowFramebuffer, screenSize_, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
+    if (const UiDrawList* ui = world_.service<UiDrawList>()) gpu_->uiPass.draw(*ui, screenSize_, gpu_->textures, stats_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Renderer::waitForGpu() const {
     if (gpu_) glFinish();
 }
 
-PixelImage Renderer::readPixels() const {
+PixelImage Renderer::readPixels() {
     PixelImage image;
-    if (!gpu_ || gpu_->frame.framebuffer() == 0) return image;
-    image.width = gpu_->frame.size().x;
-    image.height = gpu_->frame.size().y;
+    if (!gpu_) return image;
+    const RenderStats kept = stats_;
+    gpu_->capture.resize(screenSize_);
+    // The software renderer can hand back the target's older pixels unless the window's frame is
+    // finished before the target is drawn again.
+    glFinish();
+    drawFrame(gpu_->capture.framebuffer());
+    stats_ = kept;
+    image.width = screenSize_.x;
+    image.height = screenSize_.y;
     image.rgba.resize(std::size_t(image.width) * std::size_t(image.height) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu_->frame.framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu_->capture.framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

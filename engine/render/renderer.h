@@ -1,12 +1,16 @@
 #pragma once
 // The renderer service: in its render stage it draws every enabled camera's view of the mesh
-// renderers (lit by the scene's directional light, ambient light and fog), then the UI draw list,
-// and keeps the frame for screenshots. Without an OpenGL backend (headless runs) it draws nothing
-// but keeps its state, so the quality level and the component rosters work the same.
+// renderers and the queued draws (lit by the scene's directional light, ambient light, fog and
+// sky), then the UI draw list. At full resolution it draws straight into the window; a resolution
+// scale below 1 draws the 3D views smaller and stretches them over the window. Without an OpenGL
+// backend (headless runs) it draws nothing but keeps its state, so the quality level and the
+// component rosters work the same.
+#include "engine/core/event.h"
+#include "engine/core/roster.h"
 #include "engine/core/world.h"
+#include "engine/render/draw_queue.h"
 #include "engine/render/pixel_image.h"
 #include "engine/render/quality_level.h"
-#include "engine/core/roster.h"
 
 #include <glm/glm.hpp>
 
@@ -15,9 +19,11 @@
 
 namespace quarn {
 
-class MeshRenderer;
+class BlobShadow;
 class Camera;
 class DirectionalLight;
+class MeshLibrary;
+class MeshRenderer;
 class RenderSettings;
 
 struct RenderScene {
@@ -25,6 +31,8 @@ struct RenderScene {
     Roster<Camera> cameras;
     Roster<DirectionalLight> lights;
     Roster<RenderSettings> settings;
+    Roster<BlobShadow> blobShadows;
+    DrawQueue queue;  // filled by beforeDraw's handlers, emptied after each frame
 };
 
 struct RenderStats {
@@ -49,13 +57,19 @@ public:
     void setQualityLevel(int level);
     int qualityLevel() const { return qualityLevel_; }
     const QualityLevel& quality() const;
+    // The scale the 3D views draw at now: the level's, or less while the automatic scale holds the
+    // frame rate.
+    float resolutionScale() const { return scale_; }
 
     RenderScene& scene() { return scene_; }
     const RenderStats& lastFrameStats() const { return stats_; }
 
-    // The last frame drawn, UI included (empty before the first frame or without a backend).
-    PixelImage readPixels() const;
-    // Writes the last frame as a PNG; false with one error line in the world's log.
+    // Runs at the start of each frame's drawing, backend or not: systems fill the queue here.
+    Event<DrawQueue&> beforeDraw;
+
+    // The current frame, UI included, drawn again offscreen (empty without a backend).
+    PixelImage readPixels();
+    // Writes that frame as a PNG; false with one error line in the world's log.
     bool saveScreenshot(const std::string& path);
 
     // Blocks until the GPU has finished everything drawn so far (offscreen swaps do not wait, so
@@ -66,10 +80,15 @@ public:
 
 private:
     struct Gpu;
+    void drawFrame(unsigned windowFramebuffer);
+    void adaptScale();
+
     World& world_;
     RenderBackend backend_;
     glm::ivec2 screenSize_;
     int qualityLevel_;
+    float scale_ = 1;
+    int slowFrames_ = 0, fastFrames_ = 0;
     RenderScene scene_;
     RenderStats stats_;
     std::unique_ptr<Gpu> gpu_;

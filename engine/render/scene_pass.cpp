@@ -1,6 +1,7 @@
 #include "engine/render/scene_pass.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/directional_light.h"
 #include "engine/render/mesh_renderer.h"
@@ -19,54 +20,60 @@ namespace quarn {
 
 namespace {
 
+// Lighting is worked out once per vertex and held flat across each face, so a pixel costs little
+// more than its fog; the normal matrix is the model matrix's cofactor matrix, right for any scale.
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 iModel0;
-layout(location = 3) in vec4 iModel1;
-layout(location = 4) in vec4 iModel2;
-layout(location = 5) in vec4 iModel3;
-layout(location = 6) in vec4 iColour;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iColour;
+layout(location = 9) in vec4 iEmissive;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
+flat out vec3 vLit;
+out float vAlpha;
+out float vDepth;
 out vec2 vUv;
-out vec4 vColour;
 void main() {
-    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    mat3 m = mat3(model);
+    vec3 normal = normalize(mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal);
+    vec4 base = aColour * iColour;
+    vec3 light = iEmissive.w > 0.5 ? vec3(1.0) : uAmbient + uLightColour * max(dot(normal, uLightDirection), 0.0);
+    vLit = base.rgb * light + iEmissive.rgb;
+    vAlpha = base.a;
+    vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
     vUv = aUv;
-    vColour = iColour;
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Flat shading: the face normal comes from the screen-space derivatives of the world position, so
-// meshes need no normals and any scale shades right. It is turned towards the viewer because only
-// front faces survive culling.
 const char* kFragmentShader = R"(#version 330 core
-in vec3 vWorld;
+flat in vec3 vLit;
+in float vAlpha;
+in float vDepth;
 in vec2 vUv;
-in vec4 vColour;
-uniform vec3 uCameraPosition;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColour;
-uniform vec3 uAmbient;
 uniform bool uFogOn;
 uniform vec3 uFogColour;
-uniform vec2 uFogRange;
+uniform vec2 uFogRange;  // start, 1 / (end - start)
+uniform bool uTextured;
 uniform sampler2D uTexture;
 out vec4 fragColour;
 void main() {
-    vec3 normal = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    if (dot(normal, uCameraPosition - vWorld) < 0.0) normal = -normal;
-    vec4 base = vColour * texture(uTexture, vUv);
-    vec3 lit = base.rgb * (uAmbient + uLightColour * max(dot(normal, uLightDirection), 0.0));
-    if (uFogOn) {
-        float distanceToCamera = distance(vWorld, uCameraPosition);
-        float clear = clamp((uFogRange.y - distanceToCamera) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-        lit = mix(uFogColour, lit, clear);
-    }
-    fragColour = vec4(lit, base.a);
+    vec4 colour = vec4(vLit, vAlpha);
+    if (uTextured) colour *= texture(uTexture, vUv);
+    if (uFogOn) colour.rgb = mix(colour.rgb, uFogColour, clamp((vDepth - uFogRange.x) * uFogRange.y, 0.0, 1.0));
+    fragColour = colour;
 }
 )";
 
@@ -104,11 +111,14 @@ glm::ivec4 viewportOf(const Camera& camera, glm::ivec2 target) {
     return {low, high - low};
 }
 
+bool sameDraw(const auto& a, const auto& b) { return a.mesh == b.mesh && a.texture == b.texture; }
+
 }  // namespace
 
 ScenePass::ScenePass() : program_(kVertexShader, kFragmentShader) {
     viewProjection_ = program_.uniform("uViewProjection");
     cameraPosition_ = program_.uniform("uCameraPosition");
+    cameraForward_ = program_.uniform("uCameraForward");
     lightDirection_ = program_.uniform("uLightDirection");
     lightColour_ = program_.uniform("uLightColour");
     ambient_ = program_.uniform("uAmbient");
@@ -116,22 +126,27 @@ ScenePass::ScenePass() : program_(kVertexShader, kFragmentShader) {
     fogColour_ = program_.uniform("uFogColour");
     fogRange_ = program_.uniform("uFogRange");
     texture_ = program_.uniform("uTexture");
+    textured_ = program_.uniform("uTextured");
     glGenBuffers(1, &instanceBuffer_);
 }
 
 ScenePass::~ScenePass() { glDeleteBuffers(1, &instanceBuffer_); }
 
-void ScenePass::draw(const RenderScene& scene, const QualityLevel& quality, glm::ivec2 targetSize,
-                     TextureCache& textures, RenderStats& stats) {
+void ScenePass::draw(const RenderScene& scene, const MeshLibrary& library, const QualityLevel& quality,
+                     glm::ivec2 targetSize, TextureCache& textures, RenderStats& stats) {
+    library_ = &library;
+    blobMesh_ = library.find("disc");
     std::vector<Camera*> cameras = scene.cameras.members();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     for (Camera* camera : cameras) drawCamera(*camera, scene, quality, targetSize, textures, stats);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -148,103 +163,173 @@ void ScenePass::drawCamera(const Camera& camera, const RenderScene& scene, const
         const Color& c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (camera.clearFlags == CameraClear::Depth) {
+    } else if (camera.clearFlags == CameraClear::Depth || camera.clearFlags == CameraClear::Sky) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
 
     const RenderSettings& settings = settingsOf(scene);
-    const Fog fog{settings.fog, settings.fogStartDistance * quality.fogDistanceScale,
-                  settings.fogEndDistance * quality.fogDistanceScale};
-    const glm::mat4 viewProjection = camera.projectionMatrix(float(viewport.z) / float(viewport.w)) * camera.viewMatrix();
-    collect(scene, camera, viewProjection, fog, quality.meshDetail);
+    const float fogStart = settings.fogStartDistance * quality.fogDistanceScale;
+    const float fogEnd = std::max(settings.fogEndDistance * quality.fogDistanceScale, fogStart + 1e-3f);
+    const float aspect = float(viewport.z) / float(viewport.w);
+    View view{camera.transform().position(), camera.transform().forward(),
+              camera.projectionMatrix(aspect) * camera.viewMatrix(),
+              settings.fog ? std::min(quality.drawDistance, fogEnd) : quality.drawDistance};
+    collect(scene, camera, view, quality);
+    order();
     upload();
 
     program_.use();
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    setLighting(scene, camera, fog);
+    const glm::vec2 fogRange(fogStart, 1.0f / (fogEnd - fogStart));
+    setUniforms(settings, scene, view, settings.fog, fogRange);
     glActiveTexture(GL_TEXTURE0);
     glUniform1i(texture_, 0);
-    drawBatches(false, quality.meshDetail, textures, stats);
+    drawGroup(kOpaque, quality.meshDetail, textures, stats);
+
+    glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    drawBatches(true, quality.meshDetail, textures, stats);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -4);
+    drawGroup(kShadows, quality.meshDetail, textures, stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    if (camera.clearFlags == CameraClear::Sky) {
+        const Color horizon = settings.fog ? settings.fogColor : settings.horizonColor;
+        sky_.draw(glm::inverse(view.viewProjection), view.eye, rgb(horizon), rgb(settings.skyColor), stats);
+        program_.use();
+    }
+
+    drawGroup(kAlpha, quality.meshDetail, textures, stats);
+    // Light added in the fog fades to nothing rather than to the fog colour.
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glUniform3f(fogColour_, 0, 0, 0);
+    drawGroup(kAdditive, quality.meshDetail, textures, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
-void ScenePass::setLighting(const RenderScene& scene, const Camera& camera, const Fog& fog) {
-    const RenderSettings& settings = settingsOf(scene);
-    const glm::vec3 ambient = rgb(settings.ambientLight), fogColour = rgb(settings.fogColor);
+void ScenePass::setUniforms(const RenderSettings& settings, const RenderScene& scene, const View& view, bool fogOn,
+                            glm::vec2 fogRange) {
     glm::vec3 towardsLight(0, 1, 0), lightColour(0);
     if (!scene.lights.members().empty()) {
         const DirectionalLight& light = *scene.lights.members().back();
         towardsLight = -light.transform().forward();
         lightColour = rgb(light.color) * light.intensity;
     }
-    const glm::vec3 eye = camera.transform().position();
-    glUniform3fv(cameraPosition_, 1, glm::value_ptr(eye));
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(cameraPosition_, 1, glm::value_ptr(view.eye));
+    glUniform3fv(cameraForward_, 1, glm::value_ptr(view.forward));
     glUniform3fv(lightDirection_, 1, glm::value_ptr(towardsLight));
     glUniform3fv(lightColour_, 1, glm::value_ptr(lightColour));
-    glUniform3fv(ambient_, 1, glm::value_ptr(ambient));
-    glUniform1i(fogOn_, fog.on ? 1 : 0);
-    glUniform3fv(fogColour_, 1, glm::value_ptr(fogColour));
-    glUniform2f(fogRange_, fog.start, fog.end);
+    glUniform3fv(ambient_, 1, glm::value_ptr(rgb(settings.ambientLight)));
+    glUniform1i(fogOn_, fogOn ? 1 : 0);
+    glUniform3fv(fogColour_, 1, glm::value_ptr(rgb(settings.fogColor)));
+    glUniform2fv(fogRange_, 1, glm::value_ptr(fogRange));
 }
 
-void ScenePass::collect(const RenderScene& scene, const Camera& camera, const glm::mat4& viewProjection,
-                        const Fog& fog, int detail) {
-    // Groups nothing used in the last view (a texture that went away) are forgotten.
-    std::erase_if(batches_, [](const auto& entry) { return entry.second.instances.empty(); });
-    for (auto& [key, batch] : batches_) batch.instances.clear();
-    const auto planes = frustumPlanes(viewProjection);
-    const glm::vec3 eye = camera.transform().position();
-    for (const MeshRenderer* renderer : scene.meshes.members()) {
+void ScenePass::collect(const RenderScene& scene, const Camera& camera, const View& view, const QualityLevel& quality) {
+    for (auto& items : items_) items.clear();
+    const auto planes = frustumPlanes(view.viewProjection);
+    const auto visible = [&](glm::vec3 centre, float radius) {
+        return sphereVisible(planes, centre, radius) && glm::distance(centre, view.eye) - radius <= view.farthest;
+    };
+    const auto seenByCamera = [&](const GameObject& object) {
+        return object.layer >= 0 && object.layer <= 31 && ((camera.cullingMask >> object.layer) & 1);
+    };
+    for (MeshRenderer* renderer : scene.meshes.members()) {
         const GameObject& object = renderer->gameObject();
-        if (object.layer < 0 || object.layer > 31 || !((camera.cullingMask >> object.layer) & 1)) continue;
+        if (!seenByCamera(object)) continue;
+        const MeshId mesh = renderer->meshId(*library_);
+        if (!mesh) continue;
         const glm::mat4 model = object.transform().localToWorldMatrix();
-        const glm::vec3 centre(model[3]);
-        const float radius = meshes_.get(renderer->mesh, detail).boundingRadius * largestScale(model);
-        if (!sphereVisible(planes, centre, radius)) continue;
-        if (fog.on && glm::distance(centre, eye) - radius > fog.end) continue;
-        const Color& c = renderer->color;
-        const BatchKey key{c.a < 1.0f, renderer->mesh, renderer->texture ? renderer->texture->id : 0};
-        Batch& batch = batches_[key];
-        batch.texture = renderer->texture.get();
-        batch.instances.push_back({model, {c.r, c.g, c.b, c.a}});
+        const MeshBounds& bounds = library_->bounds(mesh);
+        const glm::vec3 centre(model * glm::vec4(bounds.centre, 1));
+        const float radius = bounds.radius * largestScale(model);
+        if (!visible(centre, radius)) continue;
+        const Blend blend = renderer->effectiveBlend();
+        const Group group = blend == Blend::Opaque ? kOpaque : blend == Blend::Alpha ? kAlpha : kAdditive;
+        Item item{glm::dot(centre - view.eye, view.forward), mesh, renderer->texture.get(),
+                  InstanceData::of(model, renderer->material())};
+        items_[group].push_back(item);
     }
+    for (const QueuedInstance& queued : scene.queue.instances) {
+        if (!queued.mesh) continue;
+        const MeshBounds& bounds = library_->bounds(queued.mesh);
+        const glm::vec3 centre(queued.instance.model * glm::vec4(bounds.centre, 1));
+        const float radius = bounds.radius * largestScale(queued.instance.model);
+        if (!visible(centre, radius)) continue;
+        const Group group = queued.blend == Blend::Opaque ? kOpaque : queued.blend == Blend::Alpha ? kAlpha : kAdditive;
+        items_[group].push_back({glm::dot(centre - view.eye, view.forward), queued.mesh, nullptr, queued.instance});
+    }
+    if (quality.shadows == ShadowQuality::Blob && blobMesh_) {
+        for (BlobShadow* shadow : scene.blobShadows.members()) {
+            if (!seenByCamera(shadow->gameObject())) continue;
+            const glm::vec3 foot = shadow->transform().position() + glm::vec3(0, shadow->height, 0);
+            if (!visible(foot, shadow->radius)) continue;
+            glm::mat4 model(1);
+            model[0][0] = model[2][2] = shadow->radius * 2;
+            model[3] = glm::vec4(foot, 1);
+            Material dark{{0, 0, 0, shadow->darkness}, Blend::Alpha, true, {0, 0, 0, 1}};
+            items_[kShadows].push_back({0, blobMesh_, nullptr, InstanceData::of(model, dark)});
+        }
+    }
+}
+
+// Opaque draws go nearest first so hidden pixels fail the depth test before they are shaded; alpha
+// ones farthest first so each mixes over what lies behind it. Additive light needs no order.
+void ScenePass::order() {
+    const auto byDraw = [](const Item& a, const Item& b) {
+        if (a.mesh.index != b.mesh.index) return a.mesh.index < b.mesh.index;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        return a.depth < b.depth;
+    };
+    for (Group group : {kOpaque, kShadows, kAdditive}) std::sort(items_[group].begin(), items_[group].end(), byDraw);
+    std::stable_sort(items_[kAlpha].begin(), items_[kAlpha].end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    for (int group = 0; group < kGroups; ++group) {
+        std::vector<Run>& runs = runs_[group];
+        const std::vector<Item>& items = items_[group];
+        runs.clear();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (runs.empty() || !sameDraw(items[runs.back().first], items[i])) runs.push_back({i, 0});
+            ++runs.back().count;
+        }
+    }
+    // Whole opaque draws go nearest first too, by their nearest member.
+    std::sort(runs_[kOpaque].begin(), runs_[kOpaque].end(), [&](const Run& a, const Run& b) {
+        return items_[kOpaque][a.first].depth < items_[kOpaque][b.first].depth;
+    });
 }
 
 void ScenePass::upload() {
     staging_.clear();
-    for (auto& [key, batch] : batches_) {
-        batch.first = staging_.size();
-        staging_.insert(staging_.end(), batch.instances.begin(), batch.instances.end());
+    for (int group = 0; group < kGroups; ++group) {
+        firstInstance_[group] = staging_.size();
+        for (const Item& item : items_[group]) staging_.push_back(item.instance);
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(staging_.size() * sizeof(Instance)), staging_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(staging_.size() * sizeof(InstanceData)), staging_.data(), GL_STREAM_DRAW);
 }
 
-void ScenePass::drawBatches(bool blended, int detail, TextureCache& textures, RenderStats& stats) {
-    for (auto& [key, batch] : batches_) {
-        if (key.blended != blended || batch.instances.empty()) continue;
-        const GpuMesh& mesh = meshes_.get(key.mesh, detail);
+void ScenePass::drawGroup(Group group, int detail, TextureCache& textures, RenderStats& stats) {
+    for (const Run& run : runs_[group]) {
+        const Item& item = items_[group][run.first];
+        const GpuMesh& mesh = meshes_.get(*library_, item.mesh, detail);
         glBindVertexArray(mesh.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        const std::size_t base = batch.first * sizeof(Instance);
-        for (int column = 0; column < 4; ++column) {
-            glEnableVertexAttribArray(2 + column);
-            glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                  reinterpret_cast<const void*>(base + offsetof(Instance, model) + column * sizeof(glm::vec4)));
-            glVertexAttribDivisor(2 + column, 1);
-        }
-        glEnableVertexAttribArray(6);
-        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<const void*>(base + offsetof(Instance, colour)));
-        glVertexAttribDivisor(6, 1);
-        glBindTexture(GL_TEXTURE_2D, batch.texture ? textures.get(*batch.texture) : textures.white());
-        const auto count = static_cast<GLsizei>(batch.instances.size());
+        const std::size_t base = (firstInstance_[group] + run.first) * sizeof(InstanceData);
+        const auto attribute = [&](GLuint location, std::size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), reinterpret_cast<const void*>(base + offset));
+            glVertexAttribDivisor(location, 1);
+        };
+        for (GLuint column = 0; column < 4; ++column)
+            attribute(4 + column, offsetof(InstanceData, model) + column * sizeof(glm::vec4));
+        attribute(8, offsetof(InstanceData, colour));
+        attribute(9, offsetof(InstanceData, emissive));
+        glUniform1i(textured_, item.texture ? 1 : 0);
+        if (item.texture) glBindTexture(GL_TEXTURE_2D, textures.get(*item.texture));
+        const auto count = static_cast<GLsizei>(run.count);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
         ++stats.drawCalls;
         stats.instances += count;

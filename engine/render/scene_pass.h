@@ -1,18 +1,21 @@
 #pragma once
-// Draws each enabled camera's 3D view: mesh renderers grouped by mesh and texture, one instanced
-// draw per group, opaque groups first, then the blended ones over them.
+// Draws each enabled camera's 3D view: opaque meshes front to back (meshes sharing a mesh and a
+// texture share one instanced draw), blob shadows, the sky where nothing else was drawn, blended
+// meshes back to front, then additive ones and the queued lines.
+#include "engine/render/draw_queue.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/mesh_cache.h"
+#include "engine/render/sky_pass.h"
 
 #include <glm/glm.hpp>
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 namespace quarn {
 
 class Camera;
+class RenderSettings;
 struct QualityLevel;
 struct RenderScene;
 struct RenderStats;
@@ -27,45 +30,50 @@ public:
     ~ScenePass();
 
     // Draws into the framebuffer bound now, which is targetSize pixels large.
-    void draw(const RenderScene& scene, const QualityLevel& quality, glm::ivec2 targetSize,
+    void draw(const RenderScene& scene, const MeshLibrary& library, const QualityLevel& quality, glm::ivec2 targetSize,
               TextureCache& textures, RenderStats& stats);
 
 private:
-    struct Instance {
-        glm::mat4 model;
-        glm::vec4 colour;
+    struct Item {
+        float depth;
+        MeshId mesh;
+        const Texture* texture;
+        InstanceData instance;
     };
-    struct BatchKey {
-        bool blended;
-        MeshKind mesh;
-        std::uint32_t texture;
-        auto operator<=>(const BatchKey&) const = default;
+    // Consecutive items of one mesh and texture: one instanced draw.
+    struct Run {
+        std::size_t first, count;
     };
-    struct Batch {
-        const Texture* texture = nullptr;
-        std::vector<Instance> instances;
-        std::size_t first = 0;  // in the uploaded instance buffer
+    struct View {
+        glm::vec3 eye, forward;
+        glm::mat4 viewProjection;
+        float farthest;  // draw distance, or full fog when that is nearer
     };
-    struct Fog {
-        bool on = false;
-        float start = 0, end = 0;
-    };
+    enum Group { kOpaque, kShadows, kAlpha, kAdditive, kGroups };
 
     void drawCamera(const Camera& camera, const RenderScene& scene, const QualityLevel& quality,
                     glm::ivec2 targetSize, TextureCache& textures, RenderStats& stats);
-    void collect(const RenderScene& scene, const Camera& camera, const glm::mat4& viewProjection,
-                 const Fog& fog, int detail);
+    void collect(const RenderScene& scene, const Camera& camera, const View& view, const QualityLevel& quality);
+    void addItem(Group group, const View& view, MeshId mesh, const Texture* texture, const InstanceData& instance,
+                 float radius);
+    void order();
     void upload();
-    void drawBatches(bool blended, int detail, TextureCache& textures, RenderStats& stats);
-    void setLighting(const RenderScene& scene, const Camera& camera, const Fog& fog);
+    void drawGroup(Group group, int detail, TextureCache& textures, RenderStats& stats);
+    void setUniforms(const RenderSettings& settings, const RenderScene& scene, const View& view, bool fogOn,
+                     glm::vec2 fogRange);
 
     GlProgram program_;
-    GLint viewProjection_, cameraPosition_, lightDirection_, lightColour_, ambient_, fogOn_, fogColour_,
-        fogRange_, texture_;
+    GLint viewProjection_, cameraPosition_, cameraForward_, lightDirection_, lightColour_, ambient_, fogOn_,
+        fogColour_, fogRange_, texture_, textured_;
+    SkyPass sky_;
     MeshCache meshes_;
+    const MeshLibrary* library_ = nullptr;
     GLuint instanceBuffer_ = 0;
-    std::map<BatchKey, Batch> batches_;
-    std::vector<Instance> staging_;
+    std::vector<Item> items_[kGroups];
+    std::vector<Run> runs_[kGroups];
+    std::size_t firstInstance_[kGroups] = {};
+    std::vector<InstanceData> staging_;
+    MeshId blobMesh_;
 };
 
 }  // namespace quarn

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace quarn::testing {
 
@@ -29,11 +30,11 @@ protected:
         camera->backgroundColor = kClear;
     }
 
-    MeshRenderer& addMesh(MeshKind kind, glm::vec3 position, Color color) {
+    MeshRenderer& addMesh(std::string meshName, glm::vec3 position, Color color) {
         GameObject& object = world.createObject("Mesh");
         object.transform().setPosition(position);
         auto& mesh = object.addComponent<MeshRenderer>();
-        mesh.mesh = kind;
+        mesh.mesh = std::move(meshName);
         mesh.color = color;
         return mesh;
     }

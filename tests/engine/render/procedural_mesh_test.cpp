@@ -2,53 +2,67 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace quarn {
 namespace {
 
 struct Shape {
-    MeshKind kind;
-    const char* name;
-    glm::vec3 halfExtent;  // of the bounding box
-    float radius;          // of the bounding sphere around the origin
+    glm::vec3 halfExtent;  // of the bounding box, centred on the origin
+    glm::vec3 outward;     // zero: away from the origin (convex shapes); else every face's side
 };
 
-const Shape kShapes[] = {{MeshKind::Box, "box", {0.5f, 0.5f, 0.5f}, 0.866f},
-                         {MeshKind::Sphere, "sphere", {0.5f, 0.5f, 0.5f}, 0.5f},
-                         {MeshKind::Capsule, "capsule", {0.5f, 1, 0.5f}, 1},
-                         {MeshKind::Cylinder, "cylinder", {0.5f, 1, 0.5f}, 1.118f},
-                         {MeshKind::Plane, "plane", {5, 0, 5}, 7.071f}};
+const std::map<std::string, Shape> kShapes = {
+    {"box", {{0.5f, 0.5f, 0.5f}, {}}},    {"sphere", {{0.5f, 0.5f, 0.5f}, {}}},
+    {"capsule", {{0.5f, 1, 0.5f}, {}}},   {"cylinder", {{0.5f, 1, 0.5f}, {}}},
+    {"plane", {{5, 0, 5}, {0, 1, 0}}},    {"cone", {{0.5f, 0.5f, 0.5f}, {}}},
+    {"wedge", {{0.5f, 0.5f, 0.5f}, {}}},  {"disc", {{0.5f, 0, 0.5f}, {0, 1, 0}}}};
 
-// Front faces wind so that the first two edges' cross product points out of the shape (every shape
-// is convex around the origin; the plane faces up).
-TEST(ProceduralMesh, EveryTriangleFacesOutwardAndTheSizesAreUnitysOwn) {
-    for (const Shape& shape : kShapes) {
+// Front faces wind so that the first two edges' cross product points out of the shape, and each
+// corner carries that face's normal, so every triangle shades as one flat face.
+TEST(ProceduralMesh, EveryTriangleFacesOutwardWithItsFaceNormalAtTheDocumentedSize) {
+    ASSERT_EQ(builtInMeshes().size(), kShapes.size());
+    for (const BuiltInMesh& builtIn : builtInMeshes()) {
+        const Shape& shape = kShapes.at(builtIn.name);
         for (int detail = 0; detail < kMeshDetailLevels; ++detail) {
-            const MeshData mesh = buildMesh(shape.kind, detail);
-            ASSERT_FALSE(mesh.indices.empty()) << shape.name;
+            const MeshData mesh = builtIn.build(detail);
+            ASSERT_FALSE(mesh.indices.empty()) << builtIn.name;
             ASSERT_EQ(mesh.indices.size() % 3, 0u);
             glm::vec3 low(1e9f), high(-1e9f);
             for (const MeshVertex& v : mesh.vertices) low = glm::min(low, v.position), high = glm::max(high, v.position);
-            EXPECT_LT(glm::length(high - shape.halfExtent), 1e-4f) << shape.name;
-            EXPECT_LT(glm::length(low + shape.halfExtent), 1e-4f) << shape.name;
-            EXPECT_NEAR(mesh.boundingRadius, shape.radius, 1e-3f) << shape.name;
+            EXPECT_LT(glm::length(high - shape.halfExtent), 1e-4f) << builtIn.name;
+            EXPECT_LT(glm::length(low + shape.halfExtent), 1e-4f) << builtIn.name;
             for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-                const glm::vec3 a = mesh.vertices[mesh.indices[i]].position;
-                const glm::vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
-                const glm::vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
-                const glm::vec3 outward = shape.kind == MeshKind::Plane ? glm::vec3(0, 1, 0) : (a + b + c) / 3.0f;
-                ASSERT_GT(glm::dot(glm::cross(b - a, c - a), outward), 0) << shape.name << " triangle " << i / 3;
+                const MeshVertex& a = mesh.vertices[mesh.indices[i]];
+                const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
+                const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
+                const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+                // The wedge's slope passes through the origin: its outward side is judged from the
+                // middle of the solid below it.
+                const glm::vec3 inside = builtIn.name == std::string("wedge") ? glm::vec3(0, -0.2f, 0.2f) : glm::vec3(0);
+                const glm::vec3 outward = shape.outward != glm::vec3(0)
+                                              ? shape.outward
+                                              : (a.position + b.position + c.position) / 3.0f - inside;
+                ASSERT_GT(glm::dot(face, outward), 0) << builtIn.name << " triangle " << i / 3;
+                for (const MeshVertex* corner : {&a, &b, &c})
+                    ASSERT_LT(glm::distance(corner->normal, glm::normalize(face)), 1e-4f) << builtIn.name;
             }
         }
     }
 }
 
 TEST(ProceduralMesh, RoundShapesGainSegmentsWithDetail) {
-    for (MeshKind kind : {MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder}) {
-        EXPECT_LT(buildMesh(kind, 0).indices.size(), buildMesh(kind, 1).indices.size());
-        EXPECT_LT(buildMesh(kind, 1).indices.size(), buildMesh(kind, 2).indices.size());
+    for (const BuiltInMesh& builtIn : builtInMeshes()) {
+        const std::size_t coarse = builtIn.build(0).indices.size(), fine = builtIn.build(2).indices.size();
+        if (builtIn.rounded) {
+            EXPECT_LT(coarse, builtIn.build(1).indices.size()) << builtIn.name;
+            EXPECT_LT(builtIn.build(1).indices.size(), fine) << builtIn.name;
+        } else {
+            EXPECT_EQ(coarse, fine) << builtIn.name;
+        }
     }
-    EXPECT_EQ(buildMesh(MeshKind::Box, 0).indices.size(), 36u);
-    EXPECT_EQ(buildMesh(MeshKind::Box, 2).indices.size(), 36u);
+    EXPECT_EQ(kShapes.size(), builtInMeshes().size());
 }
 
 }  // namespace

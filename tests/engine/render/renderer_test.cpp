@@ -25,7 +25,7 @@ const glm::ivec3 kRed{255, 0, 0}, kBlue{0, 0, 255};
 TEST_F(OffscreenTest, OneBoxShowsItsColourAtTheCentreAndTheClearColourInACorner) {
     auto& light = world.createObject("Sun").addComponent<DirectionalLight>();
     light.transform().setEulerAngles({0, 0, 0});  // shines along +z, onto the face the camera sees
-    addMesh(MeshKind::Box, {0, 0, 3}, {1, 0, 0, 1});
+    addMesh("box", {0, 0, 3}, {1, 0, 0, 1});
     const PixelImage image = drawFrame();
     ASSERT_EQ(image.width, kScreen.x);
     EXPECT_TRUE(near(rgbOf(image.pixel(kScreen.x / 2, kScreen.y / 2)), kRed, 2));
@@ -36,7 +36,7 @@ TEST_F(OffscreenTest, OneBoxShowsItsColourAtTheCentreAndTheClearColourInACorner)
 
 // Faces wind the left-handed way: a ground plane is seen from above and culled from below.
 TEST_F(OffscreenTest, APlaneIsVisibleFromAboveOnly) {
-    addMesh(MeshKind::Plane, {0, 0, 0}, {0, 1, 0, 1});
+    addMesh("plane", {0, 0, 0}, {0, 1, 0, 1});
     struct Case { float height; float pitch; bool visible; };
     for (const Case c : {Case{5, 90, true}, Case{-5, -90, false}}) {
         camera->transform().setPosition({0, c.height, 0});
@@ -51,7 +51,7 @@ TEST_F(OffscreenTest, TheSideFacingTheLightIsLitAndTheOtherGetsAmbientOnly) {
     auto& settings = world.createObject("Look").addComponent<RenderSettings>();
     settings.ambientLight = {0.25f, 0.25f, 0.25f, 1};
     auto& light = world.createObject("Sun").addComponent<DirectionalLight>();
-    addMesh(MeshKind::Box, {0, 0, 3}, {1, 0, 0, 1});
+    addMesh("box", {0, 0, 3}, {1, 0, 0, 1});
     struct Case { float yaw; int red; };
     // yaw 0: the light shines along +z onto the face the camera sees; yaw 180: from behind the box.
     for (const Case c : {Case{0, 255}, Case{180, 64}}) {
@@ -67,7 +67,7 @@ TEST_F(OffscreenTest, FogHidesFarMeshesAndSparesNearOnes) {
     settings.fogStartDistance = 10;
     settings.fogEndDistance = 40;
     settings.ambientLight = {1, 1, 1, 1};
-    MeshRenderer& box = addMesh(MeshKind::Box, {0, 0, 3}, {1, 0, 0, 1});
+    MeshRenderer& box = addMesh("box", {0, 0, 3}, {1, 0, 0, 1});
     camera->backgroundColor = settings.fogColor;
     // The face seen is half a metre nearer than the box's centre: at 25 it is 52% clear of fog.
     struct Case { float distance; glm::ivec3 colour; int drawCalls; };
@@ -80,10 +80,10 @@ TEST_F(OffscreenTest, FogHidesFarMeshesAndSparesNearOnes) {
 }
 
 TEST_F(OffscreenTest, MeshesOfOneKindShareADrawCallAndUnseenOnesCostNothing) {
-    for (int i = 0; i < 50; ++i) addMesh(MeshKind::Box, {float(i % 10) - 5, float(i / 10) - 2, 20}, {1, 0, 0, 1});
-    for (int i = 0; i < 20; ++i) addMesh(MeshKind::Sphere, {float(i) - 10, 3, 20}, {0, 1, 0, 1});
-    addMesh(MeshKind::Sphere, {0, 0, -20}, {0, 1, 0, 1});  // behind the camera
-    addMesh(MeshKind::Box, {0, 0, 20}, {1, 0, 0, 0.5f});   // blended: drawn in a group of its own
+    for (int i = 0; i < 50; ++i) addMesh("box", {float(i % 10) - 5, float(i / 10) - 2, 20}, {1, 0, 0, 1});
+    for (int i = 0; i < 20; ++i) addMesh("sphere", {float(i) - 10, 3, 20}, {0, 1, 0, 1});
+    addMesh("sphere", {0, 0, -20}, {0, 1, 0, 1});  // behind the camera
+    addMesh("box", {0, 0, 20}, {1, 0, 0, 0.5f});   // blended: drawn in a group of its own
     drawFrame();
     EXPECT_EQ(renderer->lastFrameStats().drawCalls, 3);
     EXPECT_EQ(renderer->lastFrameStats().instances, 71);
@@ -92,7 +92,7 @@ TEST_F(OffscreenTest, MeshesOfOneKindShareADrawCallAndUnseenOnesCostNothing) {
 TEST_F(OffscreenTest, ATextureTintsItsMeshAndIsUploadedAgainWhenItsVersionChanges) {
     world.createObject("Look").addComponent<RenderSettings>().ambientLight = {1, 1, 1, 1};
     auto texture = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{0, 255, 0, 255});
-    MeshRenderer& box = addMesh(MeshKind::Box, {0, 0, 3}, {1, 1, 1, 1});
+    MeshRenderer& box = addMesh("box", {0, 0, 3}, {1, 1, 1, 1});
     box.texture = texture;
     EXPECT_TRUE(near(rgbOf(drawFrame().pixel(kScreen.x / 2, kScreen.y / 2)), glm::ivec3(0, 255, 0), 1));
     texture->rgba = {255, 0, 0, 255};
@@ -107,7 +107,7 @@ TEST_F(OffscreenTest, ATextureTintsItsMeshAndIsUploadedAgainWhenItsVersionChange
 }
 
 TEST_F(OffscreenTest, QualityLevelsCoarsenRoundMeshesAtOnce) {
-    addMesh(MeshKind::Sphere, {0, 0, 3}, {1, 0, 0, 1});
+    addMesh("sphere", {0, 0, 3}, {1, 0, 0, 1});
     std::vector<int> triangles;
     for (int level = 0; level < 3; ++level) {
         renderer->setQualityLevel(level);
@@ -126,7 +126,7 @@ TEST_F(OffscreenTest, QualityLevelsCoarsenRoundMeshesAtOnce) {
 }
 
 TEST_F(OffscreenTest, AResizedScreenIsDrawnAtItsNewSize) {
-    addMesh(MeshKind::Box, {0, 0, 3}, {1, 0, 0, 1});
+    addMesh("box", {0, 0, 3}, {1, 0, 0, 1});
     renderer->setScreenSize({64, 48});
     const PixelImage image = drawFrame();
     EXPECT_EQ(image.width, 64);

@@ -1,0 +1,10 @@
+#include "engine/anim/animator_graph.h"
+
+#include "engine/model/index_by_name.h"
+
+namespace quarn {
+
+int AnimatorGraph::findParameter(std::string_view name) const { return indexByName(parameters, name); }
+int AnimatorGraph::findState(std::string_view name) const { return indexByName(states, name); }
+
+}  // namespace quarn

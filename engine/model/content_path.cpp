@@ -1,0 +1,13 @@
+#include "engine/model/content_path.h"
+
+#include "engine/core/world.h"
+#include "engine/scene/content_folder.h"
+
+namespace quarn {
+
+std::string contentFilePath(const World& world, std::string_view relative) {
+    if (const ContentFolder* folder = world.service<ContentFolder>()) return folder->file(relative);
+    return std::string(QUARN_SOURCE_DIR) + "/content/" + std::string(relative);
+}
+
+}  // namespace quarn

@@ -1,0 +1,102 @@
+#include "engine/model/model_renderer.h"
+
+#include "engine/core/world.h"
+#include "engine/model/content_reader.h"
+#include "engine/model/model_library.h"
+#include "engine/model/part_mesh.h"
+#include "engine/model/scene_palette.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/reflection.h"
+
+namespace quarn {
+
+namespace {
+
+const bool registered = [] {
+    reflectComponent<ModelRenderer>("ModelRenderer").field("model", &ModelRenderer::model).field("palette", &ModelRenderer::palette);
+    return true;
+}();
+
+constexpr Color kMissingColour{1, 0, 1, 1};  // loud on purpose: a colour the palette lacks
+
+}  // namespace
+
+void ModelRenderer::awake() {
+    definition_ = ModelLibrary::of(world()).model(model);
+    if (!definition_) return;
+    // A copy of a built model brings its parts along; only a fresh one builds them.
+    if (!adoptExisting(*definition_)) build(*definition_);
+}
+
+std::string ModelRenderer::paletteName() const {
+    if (!palette.empty()) return palette;
+    if (auto* scene = world().findObjectOfType<ScenePalette>(true)) return scene->palette;
+    return "desert";
+}
+
+void ModelRenderer::build(const ModelDefinition& def) {
+    ModelLibrary& library = ModelLibrary::of(world());
+    const std::string paletteUsed = paletteName();
+    const Palette* colours = library.palette(paletteUsed);
+    const auto colourOf = [&](const std::string& name) {
+        if (name[0] == '#') return *content::parseHexColour(name);
+        if (colours)
+            if (auto it = colours->find(name); it != colours->end()) return it->second;
+        world().log().error("model {}: colour \"{}\" is not in palette \"{}\"", model, name, paletteUsed);
+        return kMissingColour;
+    };
+    MeshLibrary& meshes = MeshLibrary::of(world());
+    const int layer = gameObject().layer;
+    parts_.clear();
+    for (const ModelPart& part : def.parts) {
+        Transform* parent = part.parent < 0 ? &transform() : parts_[part.parent].get();
+        GameObject& object = world().createObject(part.name, parent);
+        object.layer = layer;
+        object.transform().setLocalPosition(part.position);
+        object.transform().setLocalRotation(part.rotation);
+        if (!part.shapes.empty()) {
+            const std::string name = partMeshName(model, paletteUsed, part.name);
+            partMesh(meshes, name, part, colourOf);
+            object.addComponent<MeshRenderer>().mesh = name;
+        }
+        parts_.emplace_back(object.transform());
+    }
+    sockets_.clear();
+    for (const ModelSocket& socket : def.sockets) {
+        GameObject& object = world().createObject(socket.name, parts_[socket.part].get());
+        object.layer = layer;
+        object.transform().setLocalPosition(socket.position);
+        object.transform().setLocalRotation(socket.rotation);
+        sockets_.emplace_back(object.transform());
+    }
+}
+
+bool ModelRenderer::adoptExisting(const ModelDefinition& def) {
+    std::vector<Ref<Transform>> parts, sockets;
+    for (const ModelPart& part : def.parts) {
+        Transform* parent = part.parent < 0 ? &transform() : parts[part.parent].get();
+        Transform* found = parent->find(part.name);
+        if (!found) return false;
+        parts.emplace_back(found);
+    }
+    for (const ModelSocket& socket : def.sockets) {
+        Transform* found = parts[socket.part]->find(socket.name);
+        if (!found) return false;
+        sockets.emplace_back(found);
+    }
+    parts_ = std::move(parts);
+    sockets_ = std::move(sockets);
+    return true;
+}
+
+Transform* ModelRenderer::part(std::string_view name) const {
+    const int i = definition_ ? definition_->findPart(name) : -1;
+    return i < 0 || i >= static_cast<int>(parts_.size()) ? nullptr : parts_[i].get();
+}
+
+Transform* ModelRenderer::socket(std::string_view name) const {
+    const int i = definition_ ? definition_->findSocket(name) : -1;
+    return i < 0 || i >= static_cast<int>(sockets_.size()) ? nullptr : sockets_[i].get();
+}
+
+}  // namespace quarn
