@@ -17,8 +17,10 @@ MeshRenderer& addMuzzleFlash(GameObject& npc) {
     flash.transform().setLocalPosition({0.25f, 1.35f, 0.7f});
     flash.transform().setLocalScale(glm::vec3(0.15f));
     auto& renderer = flash.addComponent<MeshRenderer>();
-    renderer.mesh = MeshKind::Sphere;
-    renderer.color = {1, 0.85f, 0.3f, 1};
+    renderer.mesh = "sphere";
+    renderer.color = {1, 0.8f, 0.3f, 1};
+    renderer.blend = Blend::Additive;
+    renderer.unlit = true;
     renderer.setEnabled(false);
     flash.setActive(true);
     return renderer;

@@ -1,5 +1,6 @@
 #include "kits/shooter/npc/npc_brain.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/scene/reflection.h"
@@ -79,6 +80,7 @@ SightSettings NpcBrain::sight() const {
 
 void NpcBrain::awake() {
     attacker_ = gameObject().getComponent<NpcAttacker>();
+    animator_ = gameObject().getComponent<Animator>();
     if (npcName.empty()) npcName = ShooterEvents::of(world()).nextName();
     if (state == NpcState::Idle && !waypoints.empty()) state = NpcState::Patrol;
 }
@@ -106,6 +108,16 @@ void NpcBrain::update() {
     if (dead()) return;
     if (time().time >= nextThink_) think();
     if (state == NpcState::Attack) faceTarget();
+    animate();
+}
+
+// The model shows how fast it goes and whether it aims.
+void NpcBrain::animate() {
+    Animator* body = animator_.get();
+    if (!body) return;
+    NavMeshAgent* walker = agent();
+    body->setFloat("Speed", walker && walker->isActiveAndEnabled() ? glm::length(walker->velocity()) : 0.0f);
+    if (enemyType == EnemyType::Soldier) body->setBool("Aim", state == NpcState::Attack);
 }
 
 void NpcBrain::think() {
@@ -245,6 +257,7 @@ Routine NpcBrain::attackRoutine() {
     co_await waitSeconds(kReactionTime);
     while (state == NpcState::Attack && target) {
         if (attacker_) attacker_->Fire();
+        if (Animator* body = animator_.get()) body->setTrigger(enemyType == EnemyType::Dog ? "Bite" : "Fire");
         co_await waitSeconds(world().random().range(burstPauseMin, burstPauseMax));
     }
 }
@@ -263,7 +276,19 @@ void NpcBrain::Die() {
     startRoutine(fallRoutine());
 }
 
+// A model plays its own fall; a body without one tips over.
 Routine NpcBrain::fallRoutine() {
+    if (Animator* body = animator_.get()) {
+        body->setFloat("Speed", 0);
+        body->setBool("Dead", true);
+    } else {
+        co_await tipOver();
+    }
+    co_await waitSeconds(bodyStayTime);
+    world().destroy(gameObject());
+}
+
+Routine NpcBrain::tipOver() {
     const glm::quat upright = transform().rotation();
     const glm::vec3 side = transform().right();
     for (double t = 0; t < kFallTime; t += time().deltaTime) {
@@ -272,8 +297,6 @@ Routine NpcBrain::fallRoutine() {
         co_await nextFrame();
     }
     transform().setRotation(glm::angleAxis(glm::radians(90.0f), side) * upright);
-    co_await waitSeconds(bodyStayTime);
-    world().destroy(gameObject());
 }
 
 }  // namespace quarn::shooter

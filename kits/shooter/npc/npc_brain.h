@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace quarn {
+class Animator;
 class NavMeshAgent;
 }
 
@@ -87,7 +88,10 @@ private:
     SightSettings sight() const;
     Routine attackRoutine();
     Routine fallRoutine();
+    Routine tipOver();
+    void animate();
 
+    Ref<Animator> animator_;
     NpcAttacker* attacker_ = nullptr;
     Ref<NpcManager> manager_;
     Subscription hearing_ = 0;

@@ -1,10 +1,11 @@
 #include "kits/shooter/npc/npc_builder.h"
 
+#include "engine/anim/animator.h"
+#include "engine/model/model_renderer.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/render/mesh_renderer.h"
 #include "kits/shooter/damage/character_damage.h"
 #include "kits/shooter/damage/location_damage.h"
 #include "kits/shooter/layers_and_tags.h"
@@ -24,18 +25,8 @@ struct Build {
 };
 
 Build buildOf(EnemyType type) {
-    if (type == EnemyType::Dog) return {0.3f, 1.1f, 2, {0, 0.45f, 0}, {0, 0.65f, 0.55f}, 0.16f, 0.55f, 1.8f, 2.5f, 7.0f};
-    return {0.35f, 1.8f, 1, {0, 0.9f, 0}, {0, 1.65f, 0}, 0.15f, 1.6f, 30, 1.8f, 4.5f};
-}
-
-void addShape(GameObject& parent, const char* name, MeshKind mesh, glm::vec3 at, glm::vec3 scale, Color colour) {
-    GameObject& shape = parent.world().createObject(name, &parent.transform(), false);
-    shape.transform().setLocalPosition(at);
-    shape.transform().setLocalScale(scale);
-    auto& renderer = shape.addComponent<MeshRenderer>();
-    renderer.mesh = mesh;
-    renderer.color = colour;
-    shape.setActive(true);
+    if (type == EnemyType::Dog) return {0.22f, 0.9f, 2, {0, 0.55f, 0.05f}, {0, 0.7f, 0.52f}, 0.14f, 0.7f, 1.8f, 2.5f, 7.0f};
+    return {0.35f, 1.85f, 1, {0, 0.925f, 0}, {0, 1.76f, 0}, 0.15f, 1.7f, 30, 1.8f, 4.5f};
 }
 
 }  // namespace
@@ -61,14 +52,8 @@ GameObject& buildNpc(World& world, EnemyType type, glm::vec3 feet, const NpcLook
     head.addComponent<LocationDamage>();
     head.setActive(true);
 
-    const Color skin{0.86f, 0.68f, 0.52f, 1}, fur{0.45f, 0.33f, 0.22f, 1};
-    if (dog) {
-        addShape(npc, "Torso", MeshKind::Box, b.bodyCentre, {0.45f, 0.45f, 1.0f}, fur);
-        addShape(head, "Snout", MeshKind::Box, {0, 0, 0.1f}, {0.28f, 0.28f, 0.4f}, fur);
-    } else {
-        addShape(npc, "Torso", MeshKind::Capsule, b.bodyCentre, {0.7f, 0.75f, 0.7f}, look.uniform);
-        addShape(head, "Face", MeshKind::Sphere, {0, 0, 0}, glm::vec3(b.headRadius * 2), skin);
-    }
+    npc.addComponent<ModelRenderer>().model = !look.model.empty() ? look.model : dog ? "dog" : "soldier_tan";
+    npc.addComponent<Animator>().graph = dog ? "dog" : "soldier";
 
     auto& agent = npc.addComponent<NavMeshAgent>();
     agent.radius = b.radius + 0.05f;

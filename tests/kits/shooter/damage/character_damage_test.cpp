@@ -1,5 +1,7 @@
 #include "kits/shooter/damage/character_damage.h"
 
+#include "engine/anim/animator.h"
+
 #include "kits/shooter/npc/npc_brain.h"
 #include "kits/shooter/npc/npc_builder.h"
 #include "kits/shooter/shooter_events.h"
@@ -100,7 +102,7 @@ TEST_F(CharacterDeaths, TheDeadLeaveTheRegistryFallAndGoAfterAWhile) {
     scene.run(1);
     EXPECT_EQ(registry->brains(), std::vector<NpcBrain*>{dog.getComponent<NpcBrain>()});
     EXPECT_EQ(soldier.getComponent<NpcBrain>()->state, NpcState::Dead);
-    EXPECT_NEAR(glm::dot(soldier.transform().up(), glm::vec3(0, 1, 0)), 0, 1e-3f) << "the body lies on the ground";
+    EXPECT_EQ(soldier.getComponent<Animator>()->currentState(), "die") << "the body falls";
     const Ref<GameObject> body = &soldier;
     scene.run(soldier.getComponent<NpcBrain>()->bodyStayTime - 1.5);
     EXPECT_TRUE(body);
