@@ -4,8 +4,10 @@
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/scene/reflection.h"
+#include "kits/shooter/damage/damage_receivers.h"
 #include "kits/shooter/npc/npc_attacker.h"
 #include "kits/shooter/npc/npc_manager.h"
+#include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/shooter_events.h"
 
 #include <cmath>
@@ -18,6 +20,7 @@ constexpr float kArrivalDistance = 0.8f;
 constexpr double kReactionTime = 0.3;   // from seeing a target to the first shot
 constexpr double kFallTime = 0.5;       // a body tipping over
 constexpr float kBotChest = 0.75f;      // of a bot's eye height: where another bot aims at it
+constexpr float kLeaningOut = 0.05f;    // sideways metres of a lean collider that make it worth a look
 
 const bool registered = [] {
     reflectEnum<EnemyType>("EnemyType", {{"Soldier", EnemyType::Soldier}, {"Dog", EnemyType::Dog}});
@@ -62,6 +65,18 @@ double staggerOf(Handle handle) {
     return x - std::floor(x);
 }
 
+bool playerAlive(const Transform& body) {
+    auto* player = body.gameObject().getComponent<FPSPlayer>();
+    return !player || !player->dead();
+}
+
+// The player's lean collider when it sticks out sideways from the body (round a corner, say).
+Transform* leaningOut(Transform& body, NpcManager* manager) {
+    Transform* lean = manager ? manager->player().lean : findPlayerLean(body);
+    if (!lean || lean->parent() != &body) return lean;
+    return std::abs(lean->localPosition().x) > kLeaningOut ? lean : nullptr;
+}
+
 }  // namespace
 
 NavMeshAgent* NpcBrain::agent() const { return gameObject().getComponent<NavMeshAgent>(); }
@@ -71,8 +86,12 @@ glm::vec3 NpcBrain::eyePosition() const { return transform().position() + glm::v
 glm::vec3 NpcBrain::aimPointOf(const Transform& candidate) const {
     if (auto* bot = candidate.gameObject().getComponent<NpcBrain>())
         return candidate.position() + glm::vec3(0, bot->eyeHeight * kBotChest, 0);
+    // Shots at a standing player are lifted to its eyes: below the lean collider, so they meet it.
+    if (candidate.gameObject().getComponent<LeanDamageReceiver>())
+        return candidate.position() - glm::vec3(0, targetEyeHeight, 0);
     return candidate.position();
 }
+
 
 SightSettings NpcBrain::sight() const {
     return {sightRange, sightAngle, senseRange, static_cast<LayerMask>(searchLayers)};
@@ -129,6 +148,13 @@ void NpcBrain::think() {
         switch (look(world(), transform(), eyePosition(), *candidate.transform, eyes, sight())) {
             case SightResult::Seen: seeTarget(candidate); return;
             case SightResult::NoRayLeft: nextThink_ = now; return;  // look again next frame
+            case SightResult::Blocked:
+                if (Transform* lean = candidate.brain ? nullptr : leaningOut(*candidate.transform, manager_.get()))
+                    if (look(world(), transform(), eyePosition(), *lean, lean->position(), sight()) == SightResult::Seen) {
+                        seeTarget({lean, nullptr});
+                        return;
+                    }
+                break;
             default: break;
         }
     }
@@ -138,24 +164,19 @@ void NpcBrain::think() {
 }
 
 NpcBrain::Candidate NpcBrain::chooseCandidate() const {
-    if (Transform* current = target.get()) {
-        NpcBrain* bot = targetBrain.get();
-        if (!bot || !bot->dead()) return {current, bot};
-    }
+    if (NpcBrain* bot = targetBrain.get(); bot && !bot->dead()) return {&bot->transform(), bot};
     const glm::vec3 here = transform().position();
     Candidate best;
     float bestDistance = sightRange;
-    if (NpcManager* manager = manager_.get()) {
-        if (Transform* body = manager->player().body; body && glm::distance(here, body->position()) <= bestDistance)
-            best = {body, nullptr}, bestDistance = glm::distance(here, body->position());
-        if (fightsBots)
-            for (NpcBrain* other : manager->brains())
-                if (other != this && !other->dead())
-                    if (const float d = glm::distance(here, other->transform().position()); d < bestDistance)
-                        best = {&other->transform(), other}, bestDistance = d;
-    } else if (Transform* body = findPlayer(world()).body) {
-        best = {body, nullptr};
-    }
+    NpcManager* manager = manager_.get();
+    Transform* body = manager ? manager->player().body : findPlayer(world()).body;
+    if (body && playerAlive(*body) && glm::distance(here, body->position()) <= bestDistance)
+        best = {body, nullptr}, bestDistance = glm::distance(here, body->position());
+    if (fightsBots && manager)
+        for (NpcBrain* other : manager->brains())
+            if (other != this && !other->dead())
+                if (const float d = glm::distance(here, other->transform().position()); d < bestDistance)
+                    best = {&other->transform(), other}, bestDistance = d;
     return best;
 }
 

@@ -61,6 +61,25 @@ TEST(BrainSight, ItSeesInsideItsConeAndRangeAndNeverThroughAWall) {
     }
 }
 
+// Behind the end of the wall, the player's body is hidden from a soldier off to the side; leaning
+// out puts the lean collider in its sight, and that is what it targets.
+TEST(BrainSight, APlayerLeaningOutFromCoverIsSeenByTheLeanCollider) {
+    for (bool leaning : {false, true}) {
+        testing::FightScene scene;
+        scene.ground(80);
+        scene.box("Wall", {0, 1.5f, 10}, {8, 3, 0.5f});
+        FPSPlayer& player = scene.player({3.5f, 0, 11});
+        player.gameObject().getComponent<testing::Controls>()->leanRightHold = leaning;
+        GameObject& o = buildNpc(scene.world, EnemyType::Soldier, {6, 0, 0});
+        o.setActive(true);
+        NpcBrain& brain = *o.getComponent<NpcBrain>();
+        scene.run(0.8);
+        Transform* lean = player.transform().find("Lean");
+        EXPECT_EQ(brain.target.get(), leaning ? lean : nullptr) << (leaning ? "leaning" : "upright");
+        EXPECT_EQ(brain.state == NpcState::Attack, leaning);
+    }
+}
+
 TEST_F(Brains, ShotsAndStepsInsideItsHearingRangeAlertIt) {
     struct Case {
         const char* what;
