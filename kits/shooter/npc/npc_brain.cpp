@@ -295,6 +295,7 @@ void NpcBrain::Die() {
     if (NavMeshAgent* walker = agent()) walker->setEnabled(false);
     if (auto* attack = dynamic_cast<Component*>(attacker_)) attack->setEnabled(false);
     startRoutine(fallRoutine());
+    setEnabled(false);  // whoever aims at it sees it gone; its fall runs on
 }
 
 // A model plays its own fall; a body without one tips over.

@@ -87,5 +87,29 @@ TEST(EnemyBehaviour, ADogRunsToThePlayerAndBites) {
     EXPECT_LE(testing::FightScene::hurt(player), 20.0f) << "one bite";
 }
 
+TEST(EnemyBehaviour, InAMatchBotsFightEachOtherUntilOneFalls) {
+    testing::FightScene scene(5);
+    scene.ground(80);
+    scene.buildNav();
+    std::vector<shooter::DeathReport> deaths;
+    shooter::ShooterEvents::of(scene.world).deaths.subscribe([&](const shooter::DeathReport& d) { deaths.push_back(d); });
+    const Enemy red = enemyAt(scene, EnemyType::Soldier, {-8, 0, 0}, 90);
+    const Enemy blue = enemyAt(scene, EnemyType::Soldier, {8, 0, 0}, 270);
+    for (const Enemy& e : {red, blue}) e.brain->fightsBots = true;
+    scene.run(2);
+    EXPECT_EQ(red.brain->targetBrain.get(), blue.brain);
+    EXPECT_EQ(blue.brain->targetBrain.get(), red.brain);
+    ASSERT_TRUE(scene.run(60, [&] { return !deaths.empty(); })) << "nobody fell in a minute";
+    scene.run(1);
+    ASSERT_EQ(deaths.size(), 1u);
+    EXPECT_FALSE(deaths[0].killedByPlayer);
+    const Enemy& fallen = deaths[0].victim == &red.body->transform() ? red : blue;
+    const Enemy& standing = &fallen == &red ? blue : red;
+    EXPECT_EQ(deaths[0].attackerName, standing.brain->npcName);
+    EXPECT_EQ(deaths[0].victimName, fallen.brain->npcName);
+    EXPECT_TRUE(standing.attack->doneShooting) << "no burst at a fallen bot";
+    EXPECT_NE(standing.brain->state, NpcState::Attack);
+}
+
 }  // namespace
 }  // namespace quarn::game
