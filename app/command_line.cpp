@@ -17,6 +17,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--data-dir", options.dataDir, "Data folder (default: $XDG_DATA_HOME/quarn)");
     cli.add_flag("--fresh-data", options.freshData, "Empty the data folder before the run");
     cli.add_option("--drive", options.drive, "Run a QA driver script")->check(CLI::ExistingFile);
+    cli.add_option("--scene", options.sceneFile, "Start in this scene file instead of the build list's first scene")
+        ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
     cli.add_option("--dump-scene", options.dumpScene, "Print the object tree of a build-index scene and exit")
         ->check(CLI::NonNegativeNumber);

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     if (!options.headless && !window) return 1;
     if (!addGameServices(world, dataFolder, findContentFolder(), window)) return 1;
     if (!options.drive.empty() && !startDriving(world, options)) return 2;
-    if (!loadStartupScene(world)) return 1;
+    if (!(options.sceneFile.empty() ? loadStartupScene(world) : loadSceneFile(world, options.sceneFile))) return 1;
     const auto done = [&] { return finished(world, options); };
     return qaExitStatus(world, window ? runWindowed(world, *window, options, done) : runHeadless(world, options));
 }

@@ -10,9 +10,11 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/content_folder.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_system.h"
 #include "game/state/game_world.h"
+#include "game/store/weapon_silhouettes.h"
 
 #include <filesystem>
 
@@ -24,7 +26,7 @@ bool addGameServices(World& world, const std::string& dataFolder, const std::str
     world.addService<ContentFolder>(ContentFolder{contentFolder});
     auto& input = world.addService<Input>(world);
     if (!input.loadBindings((fs::path(contentFolder) / "input.json").string())) return false;
-    world.addService<UiSystem>(world);
+    world.addService<UiSystem>(world, UiFont::kDefaultPath, game::weaponSilhouetteSprites(world));
     world.addService<PhysicsWorld>(world);
     world.addService<NavMesh>(world).setCacheFolder((fs::path(dataFolder) / "navmesh").string());
     if (window) {
@@ -41,5 +43,14 @@ bool addGameServices(World& world, const std::string& dataFolder, const std::str
 }
 
 bool loadStartupScene(World& world) { return world.service<SceneManager>()->loadScene(0); }
+
+bool loadSceneFile(World& world, const std::string& path) {
+    SceneBuild build(world, path, world.createScene());
+    if (!build.readAndParse() || !build.buildRest()) return false;
+    world.setActiveScene(build.scene());
+    build.activate();
+    world.log().info("scene file '{}' active", path);
+    return true;
+}
 
 }  // namespace quarn::app

@@ -16,5 +16,7 @@ bool addGameServices(World& world, const std::string& dataFolder, const std::str
 
 // Loads build-index scene 0 synchronously; false (with the error logged) when it cannot be loaded.
 bool loadStartupScene(World& world);
+// Loads a scene file from anywhere instead (previews, benchmarks, tests); false with the error logged.
+bool loadSceneFile(World& world, const std::string& path);
 
 }  // namespace quarn::app

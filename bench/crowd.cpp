@@ -77,10 +77,18 @@ struct Raw {
     std::vector<Route> plan;
     std::vector<glm::vec3> goal;
     explicit Raw(const Ours& ours) : plan(ours.plan) {
-        const auto& tile = ours.nav.tileData();
-        auto* data = static_cast<unsigned char*>(dtAlloc(int(tile.size()), DT_ALLOC_PERM));
-        std::memcpy(data, tile.data(), tile.size());
-        mesh->init(data, int(tile.size()), DT_TILE_FREE_DATA);
+        const NavTiles& tiles = ours.nav.tiles();
+        dtNavMeshParams params{};
+        std::memcpy(params.orig, &tiles.origin.x, sizeof params.orig);
+        params.tileWidth = params.tileHeight = tiles.tileWidth;
+        params.maxTiles = tiles.maxTiles;
+        params.maxPolys = tiles.maxPolygons;
+        mesh->init(&params);
+        for (const NavTiles::Tile& tile : tiles.tiles) {
+            auto* data = static_cast<unsigned char*>(dtAlloc(int(tile.data.size()), DT_ALLOC_PERM));
+            std::memcpy(data, tile.data.data(), tile.data.size());
+            mesh->addTile(data, int(tile.data.size()), DT_TILE_FREE_DATA, 0, nullptr);
+        }
         query->init(mesh, 2048);
         crowd->init(512, 2, mesh);
         dtCrowdAgentParams p{};

@@ -1,6 +1,7 @@
 #include "engine/nav/nav_geometry.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/heightfield_collider.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,9 +9,15 @@
 namespace quarn {
 
 void NavGeometry::addTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
-    const int first = vertexCount();
-    for (glm::vec3 v : {a, b, c}) vertices.insert(vertices.end(), {v.x, v.y, v.z});
-    triangles.insert(triangles.end(), {first, first + 1, first + 2});
+    const int first = addVertex(a);
+    addVertex(b);
+    addVertex(c);
+    addTriangle(first, first + 1, first + 2);
+}
+
+int NavGeometry::addVertex(glm::vec3 v) {
+    vertices.insert(vertices.end(), {v.x, v.y, v.z});
+    return vertexCount() - 1;
 }
 
 namespace {
@@ -49,9 +56,29 @@ glm::vec3 boundingHalfExtents(const ColliderShape& s) {
     return half;
 }
 
+// The grid's samples once each, then its triangles by index; a mirroring scale keeps them facing up.
+void addHeightfield(NavGeometry& g, const HeightGrid& grid, glm::vec3 center, const glm::mat4& toWorld) {
+    if (!grid.valid()) return;
+    const int first = g.vertexCount();
+    for (int r = 0; r < grid.rows; ++r)
+        for (int c = 0; c < grid.columns; ++c) g.addVertex(glm::vec3(toWorld * glm::vec4(grid.point(c, r) + center, 1)));
+    const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0;
+    const auto index = [&](HeightGrid::Corner k) { return first + k[1] * grid.columns + k[0]; };
+    for (int r = 0; r + 1 < grid.rows; ++r)
+        for (int c = 0; c + 1 < grid.columns; ++c)
+            for (const HeightGrid::Triangle& t : HeightGrid::cellTriangles(c, r)) {
+                if (mirrored) g.addTriangle(index(t[0]), index(t[2]), index(t[1]));
+                else g.addTriangle(index(t[0]), index(t[1]), index(t[2]));
+            }
+}
+
 void addCollider(NavGeometry& g, const Collider& c) {
     const ColliderShape s = c.shape();
     const glm::mat4 toWorld = c.gameObject().transform().localToWorldMatrix();
+    if (s.kind == ShapeKind::Heightfield) {
+        addHeightfield(g, *s.grid, s.center, toWorld);
+        return;
+    }
     if (s.kind != ShapeKind::Mesh) {
         addBox(g, s.center, boundingHalfExtents(s), toWorld);
         return;
@@ -66,9 +93,23 @@ void addCollider(NavGeometry& g, const Collider& c) {
     }
 }
 
-void fnv(std::uint64_t& h, const void* data, std::size_t size) {
+// Eight bytes at a time: a large terrain's geometry is tens of megabytes, hashed on every load.
+void mix(std::uint64_t& h, const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    const auto step = [&h](std::uint64_t word) {
+        h ^= word;
+        h *= 0x9e3779b97f4a7c15ull;
+        h ^= h >> 29;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        step(word);
+    }
+    std::uint64_t tail = size;
+    std::memcpy(&tail, bytes + i, size - i);
+    step(tail);
 }
 
 }  // namespace
@@ -82,13 +123,14 @@ NavGeometry gatherStaticGeometry(const World& world) {
 
 std::uint64_t navMeshHash(const NavGeometry& geometry, const NavMeshSettings& settings) {
     std::uint64_t h = 14695981039346656037ull;
-    constexpr int kFormat = 1;  // raise when the build itself changes
-    fnv(h, &kFormat, sizeof kFormat);
-    const float s[] = {settings.agentRadius, settings.agentHeight, settings.agentMaxClimb, settings.agentMaxSlope,
-                       settings.cellSize, settings.cellHeight, settings.minRegionArea};
-    fnv(h, s, sizeof s);
-    fnv(h, geometry.vertices.data(), geometry.vertices.size() * sizeof(float));
-    fnv(h, geometry.triangles.data(), geometry.triangles.size() * sizeof(int));
+    constexpr int kFormat = 2;  // raise when the build itself changes
+    mix(h, &kFormat, sizeof kFormat);
+    const float s[] = {settings.agentRadius, settings.agentHeight,  settings.agentMaxClimb,
+                       settings.agentMaxSlope, settings.cellSize,  settings.cellHeight,
+                       settings.minRegionArea, float(settings.tileSize)};
+    mix(h, s, sizeof s);
+    mix(h, geometry.vertices.data(), geometry.vertices.size() * sizeof(float));
+    mix(h, geometry.triangles.data(), geometry.triangles.size() * sizeof(int));
     return h;
 }
 

@@ -13,9 +13,6 @@ namespace nav_detail {
 
 namespace {
 
-// How far from an agent or a destination the mesh is looked for.
-const glm::vec3 kReach(2, 4, 2);
-
 glm::vec3 vec(const float* v) { return {v[0], v[1], v[2]}; }
 
 }  // namespace

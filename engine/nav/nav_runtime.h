@@ -2,6 +2,7 @@
 // Inside of the navigation module (Detour types): only engine/nav sources include this header.
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_tiles.h"
 
 #include <cmath>
 
@@ -24,6 +25,9 @@ struct FreeDetour {
 template <class T>
 using DetourOwned = std::unique_ptr<T, FreeDetour>;
 
+// How far from a query point (an agent, a destination, a ray's start) the mesh is looked for.
+inline const glm::vec3 kReach(2, 4, 2);
+
 struct MeshPoint {
     dtPolyRef polygon = 0;
     glm::vec3 point{0};
@@ -35,7 +39,7 @@ struct Runtime {
 
     World& world;
     std::string cacheFolder;
-    std::vector<unsigned char> tile;
+    NavTiles tiles;
     DetourOwned<dtNavMesh> mesh;
     DetourOwned<dtNavMeshQuery> query;
     DetourOwned<dtCrowd> crowd;
@@ -44,8 +48,8 @@ struct Runtime {
     int polygons = 0;
     std::vector<NavMeshAgent*> agents;
 
-    // Makes the tile the current mesh, with a new crowd holding every agent; false if Detour refuses it.
-    bool load(const std::vector<unsigned char>& data, float agentRadius);
+    // Makes the tiles the current mesh, with a new crowd holding every agent; false if Detour refuses them.
+    bool load(const NavTiles& data, float agentRadius);
     void place(NavMeshAgent& agent);
     void unplace(NavMeshAgent& agent);
     void update(float dt);

@@ -1,13 +1,14 @@
 #pragma once
-// Runs Recast over the geometry and packs the result as Detour's tile data (one tile).
+// Runs Recast over the geometry tile by tile and packs each tile as Detour's tile data.
 #include "engine/nav/nav_geometry.h"
+#include "engine/nav/nav_tiles.h"
 
 #include <string>
-#include <vector>
 
 namespace quarn::nav_detail {
 
-// The tile's bytes, or empty with a reason when nothing walkable came out.
-std::vector<unsigned char> buildTile(const NavGeometry& geometry, const NavMeshSettings& settings, std::string& error);
+// The tiles with something walkable on them, or none with a reason when nothing walkable came out
+// or a tile could not be built.
+NavTiles buildTiles(const NavGeometry& geometry, const NavMeshSettings& settings, std::string& error);
 
 }  // namespace quarn::nav_detail

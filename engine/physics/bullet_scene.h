@@ -39,6 +39,7 @@ Pose colliderPose(const Collider& c);
 struct BuiltShape {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> mesh;
+    std::vector<float> heights;  // what a heightfield shape reads
     ColliderShape source;
     glm::vec3 scale{1};
     bool trigger = false;

@@ -1,8 +1,10 @@
 // Bullet shapes from collider descriptions, and the poses they are placed at.
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_scene.h"
+#include "engine/physics/heightfield_collider.h"
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +62,20 @@ std::unique_ptr<btTriangleMesh> triangleMesh(const ColliderShape& s, glm::vec3 s
     return mesh;
 }
 
+// Bullet centres a heightfield on the middle of its height range: a range symmetric about zero keeps
+// the grid's heights where they are. The heights are copied, as Bullet reads them in place.
+std::unique_ptr<btCollisionShape> heightfield(const ColliderShape& s, glm::vec3 scale, std::vector<float>& heights) {
+    const HeightGrid& g = *s.grid;
+    if (!g.valid()) return std::make_unique<btEmptyShape>();
+    heights = g.heights;
+    float extent = 0;
+    for (float h : heights) extent = std::max(extent, std::abs(h));
+    auto shape = std::make_unique<btHeightfieldTerrainShape>(g.columns, g.rows, heights.data(), -extent, extent, 1, false);
+    shape->setLocalScaling(btVector3(g.cellSize * std::abs(scale.x), std::abs(scale.y), g.cellSize * std::abs(scale.z)));
+    shape->buildAccelerator();
+    return shape;
+}
+
 }  // namespace
 
 BuiltShape buildShape(const Collider& collider) {
@@ -87,6 +103,9 @@ BuiltShape buildShape(const Collider& collider) {
             } else {
                 built.shape = std::make_unique<btEmptyShape>();
             }
+            break;
+        case ShapeKind::Heightfield:
+            built.shape = heightfield(s, scale, built.heights);
             break;
     }
     return built;

@@ -10,13 +10,16 @@
 namespace quarn {
 
 class Rigidbody;
+struct HeightGrid;
 
 namespace physics_detail {
 struct ColliderLink;
 struct Access;
 }
 
-enum class ShapeKind { Box, Sphere, Capsule, Mesh };
+enum class ShapeKind { Box, Sphere, Capsule, Mesh, Heightfield };
+// Mesh and heightfield shapes are static ground: they never join a rigid body.
+inline bool isStaticOnly(ShapeKind kind) { return kind == ShapeKind::Mesh || kind == ShapeKind::Heightfield; }
 
 // A collider's geometry in its object's local space, before the object's scale.
 struct ColliderShape {
@@ -28,7 +31,8 @@ struct ColliderShape {
     int axis = 1;         // Capsule: 0 x, 1 y, 2 z
     const std::vector<glm::vec3>* vertices = nullptr;  // Mesh
     const std::vector<int>* triangles = nullptr;       // Mesh: three indices per triangle
-    int meshVersion = 0;                               // Mesh: changes with every setMesh
+    int meshVersion = 0;                               // Mesh, Heightfield: changes with every new mesh or grid
+    const HeightGrid* grid = nullptr;                  // Heightfield
     friend bool operator==(const ColliderShape&, const ColliderShape&) = default;
 };
 

@@ -27,7 +27,7 @@ private:
 
 Rigidbody* bodyFor(const Collider& c) { return c.gameObject().getComponentInParent<Rigidbody>(); }
 
-bool joinsCompound(const Collider& c) { return !c.isTrigger && c.shape().kind != ShapeKind::Mesh; }
+bool joinsCompound(const Collider& c) { return !c.isTrigger && !isStaticOnly(c.shape().kind); }
 
 }  // namespace
 

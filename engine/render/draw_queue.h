@@ -1,6 +1,6 @@
 #pragma once
 // What the renderer draws this frame besides the mesh renderers: mesh instances and lines that
-// other systems (effects) hand in just before drawing. Emptied after every frame.
+// other systems (effects, lines) hand in during the frame. Emptied as every frame begins.
 #include "engine/core/color.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_library.h"

@@ -4,9 +4,7 @@
 
 namespace quarn {
 
-namespace {
-
-void upload(GpuMesh& mesh, const MeshData& data) {
+void uploadMesh(GpuMesh& mesh, const MeshData& data) {
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
     if (!mesh.vertexArray) {
         glGenVertexArrays(1, &mesh.vertexArray);
@@ -31,21 +29,22 @@ void upload(GpuMesh& mesh, const MeshData& data) {
     glBindVertexArray(0);
 }
 
-}  // namespace
+void releaseMesh(GpuMesh& mesh) {
+    glDeleteVertexArrays(1, &mesh.vertexArray);
+    glDeleteBuffers(1, &mesh.vertices);
+    glDeleteBuffers(1, &mesh.indices);
+    mesh = {};
+}
 
 MeshCache::~MeshCache() {
-    for (auto& [key, mesh] : meshes_) {
-        glDeleteVertexArrays(1, &mesh.vertexArray);
-        glDeleteBuffers(1, &mesh.vertices);
-        glDeleteBuffers(1, &mesh.indices);
-    }
+    for (auto& [key, mesh] : meshes_) releaseMesh(mesh);
 }
 
 const GpuMesh& MeshCache::get(const MeshLibrary& library, MeshId id, int detail) {
     const int level = library.level(id, detail);
     GpuMesh& mesh = meshes_[(std::uint64_t(id.index) << 8) | std::uint64_t(level)];
     if (mesh.version != library.version(id)) {
-        upload(mesh, library.data(id, level));
+        uploadMesh(mesh, library.data(id, level));
         mesh.version = library.version(id);
     }
     return mesh;

@@ -16,6 +16,11 @@ struct GpuMesh {
     std::uint32_t version = 0;
 };
 
+// Fills the mesh's buffers with the data (creating them the first time) in the vertex layout the
+// scene pass reads: position 0, normal 1, colour 2, uv 3.
+void uploadMesh(GpuMesh& mesh, const MeshData& data);
+void releaseMesh(GpuMesh& mesh);
+
 class MeshCache {
 public:
     MeshCache() = default;

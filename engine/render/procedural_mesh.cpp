@@ -80,6 +80,17 @@ MeshData wedge(int) {
     return b.take();
 }
 
+// Eight faces around the origin, points half a unit out along each axis: a low-poly puff that reads
+// the same from every side (smoke, dust, fire).
+MeshData octahedron(int) {
+    MeshBuilder b;
+    const glm::vec3 tips[] = {{0.5f, 0, 0}, {0, 0, 0.5f}, {-0.5f, 0, 0}, {0, 0, -0.5f}};
+    for (float y : {0.5f, -0.5f})
+        for (int i = 0; i < 4; ++i)
+            b.convexTriangle(b.vertex({0, y, 0}, {0.5f, y + 0.5f}), b.vertex(tips[i], {0, 0.5f}), b.vertex(tips[(i + 1) % 4], {1, 0.5f}));
+    return b.take();
+}
+
 // A profile of (height, radius) points from top to bottom, revolved around the y axis.
 MeshData revolve(const std::vector<glm::vec2>& profile, int segments) {
     MeshBuilder b;
@@ -161,6 +172,7 @@ std::span<const BuiltInMesh> builtInMeshes() {
         {"cone", nullptr, true, cone},
         {"wedge", nullptr, false, wedge},
         {"disc", nullptr, true, disc},
+        {"octahedron", nullptr, false, octahedron},
     };
     return meshes;
 }

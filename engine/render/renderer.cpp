@@ -93,8 +93,9 @@ void Renderer::adaptScale() {
     }
 }
 
+void Renderer::beginFrame() { scene_.queue.clear(); }
+
 void Renderer::render() {
-    scene_.queue.clear();
     beforeDraw.invoke(scene_.queue);
     stats_ = {};
     if (!gpu_) return;

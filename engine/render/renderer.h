@@ -32,7 +32,7 @@ struct RenderScene {
     Roster<DirectionalLight> lights;
     Roster<RenderSettings> settings;
     Roster<BlobShadow> blobShadows;
-    DrawQueue queue;  // filled by beforeDraw's handlers, emptied after each frame
+    DrawQueue queue;  // emptied as each frame begins; filled during it and by beforeDraw's handlers
 };
 
 struct RenderStats {
@@ -64,7 +64,7 @@ public:
     RenderScene& scene() { return scene_; }
     const RenderStats& lastFrameStats() const { return stats_; }
 
-    // Runs at the start of each frame's drawing, backend or not: systems fill the queue here.
+    // Runs as each frame's drawing starts, backend or not: systems fill the queue here.
     Event<DrawQueue&> beforeDraw;
 
     // The current frame, UI included, drawn again offscreen (empty without a backend).
@@ -76,6 +76,7 @@ public:
     // frame-time measurements call this).
     void waitForGpu() const;
 
+    void beginFrame() override;
     void render() override;
 
 private:

@@ -130,7 +130,10 @@ ScenePass::ScenePass() : program_(kVertexShader, kFragmentShader) {
     glGenBuffers(1, &instanceBuffer_);
 }
 
-ScenePass::~ScenePass() { glDeleteBuffers(1, &instanceBuffer_); }
+ScenePass::~ScenePass() {
+    glDeleteBuffers(1, &instanceBuffer_);
+    releaseMesh(lineMesh_);
+}
 
 void ScenePass::draw(const RenderScene& scene, const MeshLibrary& library, const QualityLevel& quality,
                      glm::ivec2 targetSize, TextureCache& textures, RenderStats& stats) {
@@ -201,6 +204,7 @@ void ScenePass::drawCamera(const Camera& camera, const RenderScene& scene, const
     }
 
     drawGroup(kAlpha, quality.meshDetail, textures, stats);
+    drawLines(scene.queue.lines, view, stats);
     // Light added in the fog fades to nothing rather than to the fog colour.
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glUniform3f(fogColour_, 0, 0, 0);
@@ -307,6 +311,8 @@ void ScenePass::upload() {
         firstInstance_[group] = staging_.size();
         for (const Item& item : items_[group]) staging_.push_back(item.instance);
     }
+    lineInstance_ = staging_.size();
+    staging_.push_back({glm::mat4(1), glm::vec4(1), glm::vec4(0, 0, 0, 1)});
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(staging_.size() * sizeof(InstanceData)), staging_.data(), GL_STREAM_DRAW);
 }
@@ -316,17 +322,7 @@ void ScenePass::drawGroup(Group group, int detail, TextureCache& textures, Rende
         const Item& item = items_[group][run.first];
         const GpuMesh& mesh = meshes_.get(*library_, item.mesh, detail);
         glBindVertexArray(mesh.vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        const std::size_t base = (firstInstance_[group] + run.first) * sizeof(InstanceData);
-        const auto attribute = [&](GLuint location, std::size_t offset) {
-            glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), reinterpret_cast<const void*>(base + offset));
-            glVertexAttribDivisor(location, 1);
-        };
-        for (GLuint column = 0; column < 4; ++column)
-            attribute(4 + column, offsetof(InstanceData, model) + column * sizeof(glm::vec4));
-        attribute(8, offsetof(InstanceData, colour));
-        attribute(9, offsetof(InstanceData, emissive));
+        bindInstances(firstInstance_[group] + run.first);
         glUniform1i(textured_, item.texture ? 1 : 0);
         if (item.texture) glBindTexture(GL_TEXTURE_2D, textures.get(*item.texture));
         const auto count = static_cast<GLsizei>(run.count);
@@ -336,6 +332,51 @@ void ScenePass::drawGroup(Group group, int detail, TextureCache& textures, Rende
         stats.triangles += mesh.indexCount / 3 * count;
     }
     glBindVertexArray(0);
+}
+
+// Points the bound vertex array's per-instance attributes at the uploaded instances from `first`.
+void ScenePass::bindInstances(std::size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t base = first * sizeof(InstanceData);
+    const auto attribute = [&](GLuint location, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), reinterpret_cast<const void*>(base + offset));
+        glVertexAttribDivisor(location, 1);
+    };
+    for (GLuint column = 0; column < 4; ++column) attribute(4 + column, offsetof(InstanceData, model) + column * sizeof(glm::vec4));
+    attribute(8, offsetof(InstanceData, colour));
+    attribute(9, offsetof(InstanceData, emissive));
+}
+
+// Every line becomes a ribbon of quads, each turned about its segment to face the eye, all in one draw.
+void ScenePass::drawLines(const std::vector<QueuedLine>& lines, const View& view, RenderStats& stats) {
+    if (lines.empty()) return;
+    lineData_.vertices.clear();
+    lineData_.indices.clear();
+    for (const QueuedLine& line : lines) {
+        for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
+            const glm::vec3 a = line.points[i], b = line.points[i + 1];
+            const glm::vec3 across = glm::cross(b - a, view.eye - (a + b) * 0.5f);
+            const float length = glm::length(across);
+            if (!(length > 1e-9f)) continue;
+            const glm::vec3 side = across / length * (line.width * 0.5f);
+            const auto base = std::uint32_t(lineData_.vertices.size());
+            for (const glm::vec3 p : {a - side, a + side, b + side, b - side})
+                lineData_.vertices.push_back({p, glm::vec3(0, 1, 0), line.colour, {}});
+            lineData_.indices.insert(lineData_.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    }
+    if (lineData_.indices.empty()) return;
+    uploadMesh(lineMesh_, lineData_);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(lineMesh_.vertexArray);
+    bindInstances(lineInstance_);
+    glUniform1i(textured_, 0);
+    glDrawElementsInstanced(GL_TRIANGLES, lineMesh_.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+    glBindVertexArray(0);
+    glEnable(GL_CULL_FACE);
+    ++stats.drawCalls;
+    stats.triangles += lineMesh_.indexCount / 3;
 }
 
 }  // namespace quarn

@@ -1,7 +1,7 @@
 #pragma once
 // Draws each enabled camera's 3D view: opaque meshes front to back (meshes sharing a mesh and a
 // texture share one instanced draw), blob shadows, the sky where nothing else was drawn, blended
-// meshes back to front, then additive ones and the queued lines.
+// meshes back to front, the queued lines, then additive meshes.
 #include "engine/render/draw_queue.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/mesh_cache.h"
@@ -59,6 +59,8 @@ private:
     void order();
     void upload();
     void drawGroup(Group group, int detail, TextureCache& textures, RenderStats& stats);
+    void bindInstances(std::size_t first);
+    void drawLines(const std::vector<QueuedLine>& lines, const View& view, RenderStats& stats);
     void setUniforms(const RenderSettings& settings, const RenderScene& scene, const View& view, bool fogOn,
                      glm::vec2 fogRange);
 
@@ -74,6 +76,9 @@ private:
     std::size_t firstInstance_[kGroups] = {};
     std::vector<InstanceData> staging_;
     MeshId blobMesh_;
+    GpuMesh lineMesh_;
+    MeshData lineData_;
+    std::size_t lineInstance_ = 0;  // an unlit identity instance in the uploaded buffer
 };
 
 }  // namespace quarn

@@ -6,10 +6,12 @@
 
 namespace quarn {
 
-SpriteSet::SpriteSet(UiAtlas& atlas) {
-    for (const auto& shape : sprite_shapes::builtInShapes()) {
+SpriteSet::SpriteSet(UiAtlas& atlas, const std::vector<sprite_shapes::ShapeSpec>& extra) {
+    std::vector<sprite_shapes::ShapeSpec> shapes = sprite_shapes::builtInShapes();
+    shapes.insert(shapes.end(), extra.begin(), extra.end());
+    for (const auto& shape : shapes) {
         const auto at = atlas.allocate(shape.size, shape.size);
-        if (!at) throw std::logic_error("the UI atlas cannot hold the built-in sprites");
+        if (!at) throw std::logic_error("the UI atlas cannot hold the sprites");
         const auto coverage = sprite_shapes::rasterize(shape.size, shape.field);
         atlas.write(*at, shape.size, shape.size, coverage.data(), shape.size);
         Sprite sprite;

@@ -1,7 +1,8 @@
 #pragma once
 // The built-in sprites, drawn by code into the atlas at start: "white", a rounded "panel" (drawn
 // nine-sliced), "circle", "ring" and flat icons ("pause", "play", "close", "back", "next", "check",
-// "plus", "minus", "menu", "star", "lock", "gear", "heart", "crosshair").
+// "plus", "minus", "menu", "star", "lock", "gear", "heart", "crosshair"), and any the game adds.
+#include "engine/ui/sprite_shapes.h"
 #include "engine/ui/ui_atlas.h"
 
 #include <glm/glm.hpp>
@@ -33,8 +34,8 @@ struct Sprite {
 
 class SpriteSet {
 public:
-    // Draws every built-in sprite into the atlas and seals those cells.
-    explicit SpriteSet(UiAtlas& atlas);
+    // Draws every built-in sprite, then the extra ones, into the atlas and seals those cells.
+    explicit SpriteSet(UiAtlas& atlas, const std::vector<sprite_shapes::ShapeSpec>& extra = {});
     // The sprite of that name; an empty name or an unknown one gives "white".
     const Sprite& find(std::string_view name) const;
     bool contains(std::string_view name) const;

@@ -21,7 +21,8 @@ bool nested(const Canvas& canvas) {
 
 }  // namespace
 
-UiSystem::UiSystem(World& world, const std::string& fontPath) : world_(world), sprites_(atlas_) {
+UiSystem::UiSystem(World& world, const std::string& fontPath, const std::vector<sprite_shapes::ShapeSpec>& extraSprites)
+    : world_(world), sprites_(atlas_, extraSprites) {
     font_.load(fontPath, world.log());
     drawList_ = world.service<UiDrawList>();
     if (!drawList_) drawList_ = &world.addService<UiDrawList>();

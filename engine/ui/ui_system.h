@@ -31,7 +31,9 @@ enum class UiEditKey { Backspace, Submit, Cancel };
 
 class UiSystem : public FrameStage {
 public:
-    explicit UiSystem(World& world, const std::string& fontPath = UiFont::kDefaultPath);
+    // `extraSprites` join the built-in ones in the atlas (the game's icons drawn from its models).
+    explicit UiSystem(World& world, const std::string& fontPath = UiFont::kDefaultPath,
+                      const std::vector<sprite_shapes::ShapeSpec>& extraSprites = {});
     ~UiSystem() override;
 
     void setScreenSize(glm::ivec2 size) { screenSize_ = size; }

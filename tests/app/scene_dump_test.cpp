@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include <sstream>
@@ -92,6 +93,45 @@ TEST(GameBoot, ABrokenStartUpSceneFailsTheBoot) {
     ASSERT_TRUE(addGameServices(world, data.path(), content.path(), nullptr));
     EXPECT_FALSE(loadStartupScene(world));
     EXPECT_TRUE(world.log().contains("startup.json': not valid JSON"));
+}
+
+TEST(GameBoot, ASceneFileStartsInsteadOfTheBuildListsFirst) {
+    TempFolder content, data, elsewhere;
+    content.write("scenes/build_list.json", kBuildList);
+    content.write("scenes/startup.json", R"({"objects": [{"name": "Initializer"}]})");
+    copyInputBindings(content);
+    struct Case {
+        const char* text;
+        bool loads;
+        const char* logged;
+    };
+    for (const Case c : {Case{R"({"objects": [{"name": "Preview"}]})", true, "active"},
+                         Case{R"({"objects": [{"name": "Preview", "components": [{"type": "NoSuchThing"}]}]})", false, "NoSuchThing"},
+                         Case{"{ not json", false, "not valid JSON"}}) {
+        World world;
+        ASSERT_TRUE(addGameServices(world, data.path(), content.path(), nullptr));
+        const std::string file = elsewhere.write("preview.json", c.text);
+        EXPECT_EQ(loadSceneFile(world, file), c.loads) << c.text;
+        EXPECT_EQ(world.find("Preview") != nullptr, c.loads) << c.text;
+        EXPECT_EQ(world.find("Initializer"), nullptr) << "the build list's first scene is not loaded";
+        EXPECT_TRUE(world.log().contains(c.logged)) << c.text;
+        EXPECT_TRUE(world.log().contains("preview.json")) << c.text;
+    }
+}
+
+TEST(GameBoot, TheSceneOptionRunsHeadlessAndWindowed) {
+    const char* bin = std::getenv("QUARN_BIN");
+    if (!bin) GTEST_SKIP() << "QUARN_BIN is not set (run through ctest)";
+    TempFolder data, scenes;
+    const std::string scene = scenes.write("box.json", R"({"objects": [
+        {"name": "Camera", "transform": {"position": [0, 1, -4]}, "components": [{"type": "Camera"}]},
+        {"name": "Box", "components": [{"type": "MeshRenderer", "fields": {"mesh": "box", "color": "#ff0000"}}]}]})");
+    const std::string common = " --frames 3 --data-dir '" + data.path() + "' --scene '" + scene + "'";
+    EXPECT_EQ(std::system((std::string(bin) + " --headless" + common + " 2>/dev/null").c_str()), 0);
+    const std::string shot = scenes.file("shot.png");
+    const int windowed = std::system(("SDL_VIDEODRIVER=offscreen " + std::string(bin) + common + " --screenshot '" + shot + "' 2>/dev/null").c_str());
+    if (windowed == 0) EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_NE(std::system((std::string(bin) + " --headless --frames 1 --scene /no/such/scene.json 2>/dev/null").c_str()), 0);
 }
 
 TEST(GameBoot, TheShippedScenesBoot) {

@@ -24,7 +24,7 @@ class CameraControl : public Component {
 public:
     Ref<GameObject> player;
     bool thirdPerson = false;
-    glm::vec3 shoulderOffset{0.55f, 0.2f, -2.3f};  // right, up, back from the eye
+    glm::vec3 shoulderOffset{0.7f, 0.25f, -3.0f};  // right, up, back from the eye
     float wallMargin = 0.25f;                      // radius kept clear around the camera
     float firstPersonFieldOfView = 65.0f;
     // Field of view while aiming; 0 keeps the normal one. Weapons set it (a scope narrows it).

@@ -8,6 +8,7 @@
 #include "kits/shooter/player/player_input.h"
 #include "kits/shooter/player/usable_item.h"
 #include "kits/shooter/shooter_events.h"
+#include "kits/shooter/weapons/weapon_inventory.h"
 
 #include <cmath>
 
@@ -56,6 +57,11 @@ float FPSPlayer::attackerBearing() const {
 
 PlayerInput* FPSPlayer::input() const { return gameObject().getComponent<PlayerInput>(); }
 
+WeaponEffects* FPSPlayer::weaponEffects() const {
+    WeaponInventory* rig = WeaponInventory::of(gameObject());
+    return rig ? rig->effects() : nullptr;
+}
+
 UsableItem* FPSPlayer::usableItem() const {
     GameObject* o = usableObject_.get();
     return o ? o->getComponent<UsableItem>() : nullptr;
@@ -77,8 +83,10 @@ void FPSPlayer::watchCrosshair() {
         if (auto hit = physics->raycast(aim->origin, aim->direction, reach, kUsableLayers, QueryTriggerInteraction::Collide))
             if (hit->object && hit->object->getComponent<UsableItem>()) found = hit->object.get();
     }
-    if (found == usableObject_.get()) return;
+    // The item may have gone (taken, destroyed) since: that counts as leaving it.
+    if (found == usableObject_.get() && (found != nullptr) == restingOnItem_) return;
     usableObject_ = found;
+    restingOnItem_ = found != nullptr;
     ShooterEvents::of(world()).usableItemChanged.invoke(found != nullptr, found);
 }
 

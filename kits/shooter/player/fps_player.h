@@ -12,6 +12,7 @@ namespace quarn::shooter {
 
 class PlayerInput;
 class UsableItem;
+class WeaponEffects;
 
 class FPSPlayer : public Component, public PlayerDamageReceiver {
 public:
@@ -40,6 +41,8 @@ public:
     // The usable item the crosshair rests on, if any.
     UsableItem* usableItem() const;
     PlayerInput* input() const;
+    // The effects component of this player's weapons (enemy fire draws its tracers with it too).
+    WeaponEffects* weaponEffects() const;
 
     void update() override;
 
@@ -47,6 +50,7 @@ private:
     void watchCrosshair();
     bool dead_ = false;
     Ref<GameObject> usableObject_;
+    bool restingOnItem_ = false;
 };
 
 }  // namespace quarn::shooter

@@ -4,6 +4,7 @@
 // melee weapons strike a short sphere ahead, the bow looses an arrow and the grenade is thrown.
 // Only the weapon in hand is active; the inventory switches between them.
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "kits/shooter/weapons/weapon_name.h"
 
 #include <glm/glm.hpp>
@@ -13,6 +14,9 @@ namespace quarn::shooter {
 
 class WeaponInventory;
 class PlayerInput;
+
+// A copy of the template (or a bare object when there is none), active, at a point.
+GameObject& spawnProjectile(World& world, const Ref<GameObject>& look, const char* name, glm::vec3 at);
 
 enum class WeaponClass { Rifle, Pistol, Shotgun, Sniper, Melee, Bow, Grenade };
 
@@ -47,6 +51,8 @@ public:
     float projectileSpeed = 45;
     float fuse = 3;
     float blastRadius = 6;
+    float throwUp = 3;               // m/s added upwards to a throw, for an arc
+    Ref<GameObject> projectile;      // a template for what it looses or throws (its look)
     // Whether the player carries it (one of the equipped weapons).
     bool haveWeapon = false;
 
@@ -77,6 +83,7 @@ private:
     void kickAndSound();
     double nextShot_ = 0;
     double reloadEnds_ = 0;
+    bool triggerWasHeld_ = false;
 };
 
 }  // namespace quarn::shooter
