@@ -16,7 +16,7 @@
 #include "kits/shooter/npc/player_lookup.h"
 #include "kits/shooter/npc/sight.h"
 #include "kits/shooter/player/fps_movement.h"
-#include "kits/shooter/shot_effects.h"
+#include "kits/shooter/weapons/weapon_effects.h"
 
 namespace quarn::game {
 
@@ -72,16 +72,15 @@ void NPCAttack::onEnable() {
     AIComponent = gameObject().getComponent<shooter::NpcBrain>();
     playerObj = shooter::CameraControl::mainPlayer(world());
     if (GameObject* player = playerObj.get()) {
-        auto* drawer = player->getComponentInChildren<shooter::ShotEffects>();
-        WeaponEffectsComponent = dynamic_cast<Component*>(drawer);
         FPSWalker = player->getComponent<shooter::FPSMovement>();
+        // The player's weapons hang below the player or below the camera that follows it.
+        WeaponEffectsComponent = player->getComponentInChildren<shooter::WeaponEffects>();
+        if (!WeaponEffectsComponent)
+            if (auto* camera = shooter::CameraControl::ofMainCamera(world()))
+                WeaponEffectsComponent = camera->gameObject().getComponentInChildren<shooter::WeaponEffects>();
     }
     aSource = gameObject().getComponent<AudioSource>();
     shootStartTime = -2 * fireRate;
-}
-
-shooter::ShotEffects* NPCAttack::effects() const {
-    return dynamic_cast<shooter::ShotEffects*>(WeaponEffectsComponent.get());
 }
 
 Transform* NPCAttack::leanTransform() const {
@@ -164,7 +163,7 @@ void NPCAttack::FireOneShot() {
     const float length = glm::distance(rayOrigin, targetPos);
     targetDir = length > 0 ? (targetPos - rayOrigin) / length : transform().forward();
     if (Transform* muzzle = muzzleFlashTransform.get())
-        if (shooter::ShotEffects* drawer = effects())
+        if (shooter::WeaponEffects* drawer = WeaponEffectsComponent.get())
             drawer->Tracer(targetDir, muzzle->position(), kTracerDistance, kSwimTracerDistance, false);
 
     hits.clear();
@@ -178,8 +177,8 @@ void NPCAttack::FireOneShot() {
             body->addForceAtPosition(targetDir * force / (time().fixedDeltaTime * 100), hit->point);
         const int layer = hit->object->layer;
         if (layer != shooter::layers::PlayerBody && layer != shooter::layers::PlayerLean)
-            if (shooter::ShotEffects* drawer = effects())
-                drawer->ImpactEffects(hit->collider.get(), hit->point, true, isMeleeAttack, hit->normal);
+            if (shooter::WeaponEffects* drawer = WeaponEffectsComponent.get())
+                drawer->Impact(hit->collider.get(), hit->point, true, isMeleeAttack, hit->normal);
         damageAmt = world().random().range(damage, 2 * damage);
         hurt(*hit);
     }

@@ -19,7 +19,7 @@ class MeshRenderer;
 namespace quarn::shooter {
 class FPSMovement;
 class NpcBrain;
-class ShotEffects;
+class WeaponEffects;
 }
 
 namespace quarn::game {
@@ -28,7 +28,7 @@ class NPCAttack : public Component, public shooter::NpcAttacker {
 public:
     shooter::EnemyType enemyType = shooter::EnemyType::Soldier;
     Ref<shooter::NpcBrain> AIComponent;
-    Ref<Component> WeaponEffectsComponent;  // the player's weapon effects (shooter::ShotEffects)
+    Ref<shooter::WeaponEffects> WeaponEffectsComponent;
     Ref<shooter::FPSMovement> FPSWalker;
     Ref<GameObject> playerObj;
     Ref<Transform> myTransform;
@@ -76,7 +76,6 @@ private:
     void hurt(const RaycastHit& hit) const;
     void playShotSound();
     void muzzleFlashStep();
-    shooter::ShotEffects* effects() const;
     Transform* leanTransform() const;
 };
 

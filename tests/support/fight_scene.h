@@ -18,6 +18,7 @@
 #include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/player/lean_collider.h"
 #include "kits/shooter/player/player_input.h"
+#include "kits/shooter/weapons/weapon_effects.h"
 
 #include <functional>
 #include <vector>
@@ -69,7 +70,8 @@ public:
     }
     GameObject& ground(float size = 60) { return box("Ground", {0, -0.5f, 0}, {size, 1, size}); }
 
-    // The player with its feet at `feet`, looking down +z, and the main camera following it.
+    // The player with its feet at `feet`, looking down +z, and the main camera following it with the
+    // weapons' effects.
     shooter::FPSPlayer& player(glm::vec3 feet) {
         GameObject& body = world.createObject("Player", nullptr, false);
         body.tag = std::string(shooter::tags::Player);
@@ -92,6 +94,7 @@ public:
         eye.tag = "MainCamera";
         eye.addComponent<Camera>();
         eye.addComponent<shooter::CameraControl>().player = &body;
+        world.createObject("Weapons", &eye.transform()).addComponent<shooter::WeaponEffects>();
         body.setActive(true);
         eye.setActive(true);
         return player;

@@ -7,7 +7,7 @@
 #include "kits/minimap/map_marker.h"
 #include "kits/shooter/damage/character_damage.h"
 #include "kits/shooter/npc/npc_brain.h"
-#include "kits/shooter/shot_effects.h"
+#include "kits/shooter/weapons/weapon_effects.h"
 #include "kits/shooter/world/explosive_object.h"
 #include "tests/support/fight_scene.h"
 
@@ -20,28 +20,12 @@ namespace {
 
 using shooter::NpcBrain;
 
-// The player's weapon effects, as far as enemies use them: what was drawn, and when.
-struct EffectsProbe : Component, shooter::ShotEffects {
-    std::vector<double> tracers;
-    std::vector<GameObject*> impacts;
-    void Tracer(glm::vec3, glm::vec3, float distance, float swim, bool byPlayer) override {
-        EXPECT_EQ(distance, -3.0f);
-        EXPECT_EQ(swim, 0.0f);
-        EXPECT_FALSE(byPlayer);
-        tracers.push_back(world().time().time);
-    }
-    void ImpactEffects(Collider* hit, glm::vec3, bool enemyShot, bool, glm::vec3) override {
-        EXPECT_TRUE(enemyShot);
-        impacts.push_back(hit ? &hit->gameObject() : nullptr);
-    }
-};
-
 class EnemyFire : public ::testing::Test {
 protected:
     EnemyFire() {
         scene.ground();
         player = &scene.player({0, 0, 10});
-        effects = &player->gameObject().addComponent<EffectsProbe>();
+        effects = scene.world.find("Main Camera")->getComponentInChildren<shooter::WeaponEffects>();
         controls = player->gameObject().getComponent<testing::Controls>();
         GameConfiguration::gameMode = GameMode::Campaign;
     }
@@ -71,18 +55,28 @@ protected:
         brain->targetBrain = nullptr;
         brain->lastVisibleTargetPosition = player->transform().position();
     }
-    // Runs until the burst is over, returning the times of its shots.
+    // Runs frames, noting the time of every tracer drawn; true when `done` held.
+    bool run(double seconds, const std::function<bool()>& done = {}) {
+        int drawn = effects->tracersShown();
+        return scene.run(seconds, [&] {
+            for (; drawn < effects->tracersShown(); ++drawn) shots.push_back(scene.world.time().time);
+            return done && done();
+        });
+    }
+    // Starts a burst and runs until it is over, returning the times of its shots.
     std::vector<double> burst(NPCAttack& attack) {
-        scene.run(0.2);  // the last burst's last shot has cooled down
-        const std::size_t before = effects->tracers.size();
+        run(0.2);  // the last burst's last shot has cooled down
+        shots.clear();
         attack.Fire();
-        scene.run(3, [&] { return attack.doneShooting; });
-        return {effects->tracers.begin() + static_cast<std::ptrdiff_t>(before), effects->tracers.end()};
+        shots.push_back(scene.world.time().time);
+        run(3, [&] { return attack.doneShooting; });
+        return shots;
     }
 
     testing::FightScene scene;
     shooter::FPSPlayer* player = nullptr;
-    EffectsProbe* effects = nullptr;
+    shooter::WeaponEffects* effects = nullptr;
+    std::vector<double> shots;  // game times at which tracers were drawn
     testing::Controls* controls = nullptr;
     NpcBrain* brain = nullptr;
     AudioSource* source = nullptr;
@@ -105,18 +99,18 @@ TEST_F(EnemyFire, SetUpFindsItsPartsAndNeverHoldsBackTheFirstShot) {
     EXPECT_EQ(attack.fireFxRandPitch, 0.86f);
     EXPECT_TRUE(attack.doneShooting);
     attack.Fire();
-    EXPECT_EQ(effects->tracers.size(), 1u);
+    EXPECT_EQ(effects->tracersShown(), 1);
 }
 
 TEST_F(EnemyFire, ABurstFiresExactlyItsShotsAtLeastTheFireRateApartAndFlashesEach) {
     NPCAttack& attack = enemy(3, 0);
     attack.Fire();
-    scene.run(testing::FightScene::kFrame);
+    shots.push_back(scene.world.time().time);
+    run(testing::FightScene::kFrame);
     EXPECT_TRUE(muzzle->enabled()) << "the flash shows after the frame of the shot";
-    scene.run(0.5);
-    ASSERT_EQ(effects->tracers.size(), 3u);
-    for (std::size_t i = 1; i < effects->tracers.size(); ++i)
-        EXPECT_GE(effects->tracers[i] - effects->tracers[i - 1], attack.fireRate - 1e-5);
+    run(0.5);
+    ASSERT_EQ(shots.size(), 3u);
+    for (std::size_t i = 1; i < shots.size(); ++i) EXPECT_GE(shots[i] - shots[i - 1], attack.fireRate - 1e-5);
     EXPECT_TRUE(attack.doneShooting);
     EXPECT_EQ(attack.shotsFired, 0);
     EXPECT_FALSE(muzzle->enabled()) << "and hides once the burst is over";
@@ -126,18 +120,18 @@ TEST_F(EnemyFire, RandomShotsAddBetweenNoneAndThreeDrawnOncePerBurst) {
     NPCAttack& attack = enemy(3, 4);
     std::set<std::size_t> lengths;
     for (int b = 0; b < 40; ++b) {
-        scene.run(0.2);
+        run(0.2);
+        const int before = effects->tracersShown();
         attack.Fire();
         int drawn = -1;
-        scene.run(3, [&] {
+        run(3, [&] {
             if (attack.randBurstState) {
                 if (drawn < 0) drawn = attack.randShotsAmt;
                 EXPECT_EQ(attack.randShotsAmt, drawn) << "drawn once per burst";
             }
             return attack.doneShooting;
         });
-        lengths.insert(effects->tracers.size());
-        effects->tracers.clear();
+        lengths.insert(static_cast<std::size_t>(effects->tracersShown() - before));
     }
     EXPECT_EQ(*lengths.begin(), 3u);
     EXPECT_EQ(*lengths.rbegin(), 6u);
@@ -148,14 +142,14 @@ TEST_F(EnemyFire, ATargetThatStopsBeingValidEndsTheBurstAtTheNextFrame) {
     GameObject& elsewhere = scene.world.createObject("Elsewhere");
     attack.Fire();
     scene.run(0.15);
-    const std::size_t fired = effects->tracers.size();
-    ASSERT_GE(fired, 2u);
+    const int fired = effects->tracersShown();
+    ASSERT_GE(fired, 2);
     brain->target = &elsewhere.transform();
     scene.run(testing::FightScene::kFrame);
     EXPECT_TRUE(attack.doneShooting);
     EXPECT_EQ(attack.shotsFired, 0);
     scene.run(1);
-    EXPECT_EQ(effects->tracers.size(), fired);
+    EXPECT_EQ(effects->tracersShown(), fired);
 
     // The player's lean collider and another live bot are valid targets; a dead bot is not.
     brain->target = player->transform().find("Lean");
@@ -258,12 +252,15 @@ TEST_F(EnemyFire, WhatAShotDoesDependsOnTheLayerOfWhatItHits) {
         body.useGravity = false;
         scene.run(testing::FightScene::kFrame);
         brain->lastVisibleTargetPosition = target.transform().position();
-        effects->impacts.clear();
+        const int impactsBefore = effects->impactsShown();
         attack.FireOneShot();
         scene.run(0.05);
         const bool damaged = explosive.hitPoints < 1e6f || character.hitPoints < 1e6f || !hurt.hurts.empty();
         EXPECT_EQ(damaged, c.damaged) << c.what;
-        EXPECT_EQ(!effects->impacts.empty(), c.impact) << c.what;
+        EXPECT_EQ(effects->impactsShown() > impactsBefore, c.impact) << c.what;
+        if (c.impact) {
+            EXPECT_NEAR(effects->lastImpactPoint().z, 1.25f, 1e-3f) << c.what << ": on the near face";
+        }
         EXPECT_GT(body.velocity().z, 0) << c.what << ": every hit body is pushed";
         if (c.layer == shooter::layers::World) {
             EXPECT_LT(explosive.hitPoints, 1e6f) << "the explosive receiver";
