@@ -9,7 +9,7 @@ namespace {
 TEST(ContentScenes, EveryBuildListSceneLoads) {
     World world;
     auto& scenes = world.addService<SceneManager>(world, std::string(QUARN_SOURCE_DIR) + "/content/scenes/build_list.json");
-    ASSERT_EQ(scenes.sceneCount(), 3);
+    ASSERT_EQ(scenes.sceneCount(), 4);  // start-up, menu, gameplay and the arena
     for (int index = 0; index < scenes.sceneCount(); ++index) {
         EXPECT_TRUE(scenes.loadScene(index)) << "scene " << index;
         world.frame(1.0 / 60);

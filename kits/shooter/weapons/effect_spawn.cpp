@@ -1,8 +1,11 @@
 #include "kits/shooter/weapons/effect_spawn.h"
 
+#include "engine/fx/effects.h"
+
 namespace quarn::shooter {
 
-// Until the engine's effects system is in, effects are silent: the calls already say what and where.
-void spawnEffect(World&, std::string_view, glm::vec3, glm::vec3) {}
+void spawnEffect(World& world, std::string_view name, glm::vec3 position, glm::vec3 facing) {
+    Effects::of(world).spawn(name, position, facing);
+}
 
 }  // namespace quarn::shooter

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/model/model_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/reflection.h"
@@ -12,6 +13,7 @@
 #include "kits/shooter/player/smooth_look.h"
 #include "kits/shooter/shooter_events.h"
 #include "kits/shooter/weapons/arrow.h"
+#include "kits/shooter/weapons/effect_spawn.h"
 #include "kits/shooter/weapons/hit_delivery.h"
 #include "kits/shooter/weapons/weapon_effects.h"
 #include "kits/shooter/weapons/weapon_inventory.h"
@@ -127,8 +129,12 @@ float Weapon::currentSpread() const {
 
 glm::vec3 Weapon::muzzlePosition() const {
     if (const Transform* muzzle = transform().find("Muzzle")) return muzzle->position();
+    for (const ModelRenderer* model : gameObject().getComponentsInChildren<ModelRenderer>(true))
+        if (const Transform* socket = model->socket("muzzle")) return socket->position();
     return transform().position() + transform().forward() * 0.5f;
 }
+
+void Weapon::awake() { rest_ = transform().localPosition(); }
 
 void Weapon::onEnable() { nextShot_ = std::max(nextShot_, time().time); }
 
@@ -167,6 +173,7 @@ void Weapon::shoot() {
     const float reach = range + aim->eyeDistance;
     const float degrees = currentSpread();
     const glm::vec3 muzzle = muzzlePosition();
+    spawnEffect(world(), "muzzle_flash", muzzle, aim->direction);
     for (int i = 0; i < std::max(1, pellets); ++i) {
         const glm::vec3 direction = scatter(aim->direction, degrees, world().random());
         const auto hit = physics->raycast(aim->origin, direction, reach, playerShotLayers(), QueryTriggerInteraction::Ignore);

@@ -67,9 +67,13 @@ public:
     // Fires once if it can; true when a shot, strike, arrow or throw went out.
     bool fire();
     void reload();
-    // The muzzle: the "Muzzle" child's position, or a little ahead of the weapon.
+    // The muzzle: a "Muzzle" child, else its model's "muzzle" socket, else a little ahead of it.
     glm::vec3 muzzlePosition() const;
 
+    // Where the weapon sits in view when held (its place in the scene); switching lowers it from here.
+    glm::vec3 restPosition() const { return rest_; }
+
+    void awake() override;
     void onEnable() override;
     void update() override;
 
@@ -84,6 +88,7 @@ private:
     double nextShot_ = 0;
     double reloadEnds_ = 0;
     bool triggerWasHeld_ = false;
+    glm::vec3 rest_{0};
 };
 
 }  // namespace quarn::shooter

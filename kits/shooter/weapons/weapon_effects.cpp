@@ -23,14 +23,16 @@ void WeaponEffects::Tracer(glm::vec3 direction, glm::vec3 muzzlePosition, float 
     if (!(length > 0)) return;
     ++tracers_;
     const glm::vec3 unit = direction / length;
-    spawnEffect(world(), byPlayer ? "tracer_player" : "tracer_enemy", muzzlePosition + unit * distance, unit);
+    // The streak starts `distance` along the shot; a negative one starts it behind the muzzle, so
+    // its first frame already shows it leaving the barrel.
+    spawnEffect(world(), "tracer", muzzlePosition + unit * distance, unit);
 }
 
 void WeaponEffects::Impact(Collider* hitCollider, glm::vec3 point, bool enemyShot, bool melee, glm::vec3 normal) {
     ++impacts_;
     lastImpact_ = point;
     const bool flesh = hitCollider && hitCollider->gameObject().layer == layers::Characters;
-    const char* name = flesh ? "impact_blood" : melee ? "impact_melee" : "impact_dust";
+    const char* name = flesh ? "hit_puff" : melee ? "impact_sparks" : "impact_dust";
     spawnEffect(world(), name, point, normal);
 }
 

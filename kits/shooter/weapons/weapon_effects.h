@@ -16,10 +16,11 @@ public:
     float tracerSpeed = 300;   // metres per second the streak travels
     float tracerLength = 3;    // metres of one streak
 
-    // A streak along the shot. distance: how far ahead of the muzzle it starts (negative draws it
-    // from behind the muzzle, so the first frame shows it); swimDistance: the same under water.
+    // A streak along the shot, starting `distance` ahead of the muzzle; swimDistance is the same
+    // under water (no water reaches the fight's shots yet, so it is not used).
     void Tracer(glm::vec3 direction, glm::vec3 muzzlePosition, float distance, float swimDistance, bool byPlayer);
-    // Dust, sparks or blood where a shot or blow landed, facing out along the normal.
+    // Dust, sparks or blood where a shot or blow landed, facing out along the normal. An enemy's
+    // shot and the player's look the same here; the flag is for whoever wants to tell them apart.
     void Impact(Collider* hitCollider, glm::vec3 point, bool enemyShot, bool melee, glm::vec3 normal);
 
     int tracersShown() const { return tracers_; }

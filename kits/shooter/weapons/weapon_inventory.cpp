@@ -80,9 +80,7 @@ void WeaponInventory::equip(WeaponName primaryName, WeaponName secondaryName) {
 void WeaponInventory::show(Weapon* shown) {
     for (Weapon* w : weapons()) {
         w->gameObject().setActive(w == shown);
-        glm::vec3 p = w->transform().localPosition();
-        p.y = 0;
-        w->transform().setLocalPosition(p);
+        if (w == shown) w->transform().setLocalPosition(w->restPosition());
     }
 }
 
@@ -98,9 +96,7 @@ bool WeaponInventory::switchTo(WeaponName name) {
 
 Routine WeaponInventory::switchRoutine(Ref<Weapon> from, Ref<Weapon> to) {
     auto lowerTo = [&](Weapon* w, float fraction) {
-        glm::vec3 p = w->transform().localPosition();
-        p.y = -lowerDistance * fraction;
-        w->transform().setLocalPosition(p);
+        w->transform().setLocalPosition(w->restPosition() - glm::vec3(0, lowerDistance * fraction, 0));
     };
     for (double t = 0; from && t < lowerTime; t += time().deltaTime) {
         lowerTo(from.get(), float(t / lowerTime));

@@ -224,13 +224,13 @@ TEST_F(Weapons, TheInventorySwitchesBetweenItsTwoSlotsWithAShortAnimation) {
     controls->selectNextPress = false;
     EXPECT_TRUE(rig->switching());
     run(0.1);
-    EXPECT_LT(m4.transform().localPosition().y, -0.05f) << "the old weapon drops out of view";
+    EXPECT_LT(m4.transform().localPosition().y, m4.restPosition().y - 0.05f) << "the old weapon drops out of view";
     run(0.4);
     EXPECT_FALSE(rig->switching());
     EXPECT_EQ(rig->weapon(GunType::Current), &pistol);
     EXPECT_TRUE(pistol.gameObject().activeSelf());
     EXPECT_FALSE(m4.gameObject().activeSelf());
-    EXPECT_NEAR(pistol.transform().localPosition().y, 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(pistol.transform().localPosition(), pistol.restPosition()), 0, 1e-4f);
     EXPECT_EQ(rig->find(WeaponName::AK47), &ak);
 }
 
