@@ -11,6 +11,7 @@ const bool registered = [] {
     reflectComponent<BreakableObject>("BreakableObject")
         .field("hitPoints", &BreakableObject::hitPoints)
         .field("brokenVersion", &BreakableObject::brokenVersion)
+        .field("effect", &BreakableObject::effect)
         .field("sound", &BreakableObject::sound);
     return true;
 }();
@@ -27,7 +28,7 @@ void BreakableObject::ApplyDamage(float amount) {
         broken->transform().setRotation(transform().rotation());
         broken->setActive(true);
     }
-    spawnExplosionEffect(world(), transform().position(), sound);
+    spawnExplosionEffect(world(), transform().position(), effect, sound);
     world().destroy(gameObject());
 }
 

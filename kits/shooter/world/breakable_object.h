@@ -12,6 +12,7 @@ class BreakableObject : public Component, public BreakableReceiver {
 public:
     float hitPoints = 30;
     Ref<GameObject> brokenVersion;  // shown where it stood; left inactive in the scene until then
+    std::string effect = "impact_dust";
     std::string sound;  // silent when empty
 
     void ApplyDamage(float amount) override;

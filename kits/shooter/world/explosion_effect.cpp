@@ -1,6 +1,7 @@
 #include "kits/shooter/world/explosion_effect.h"
 
 #include "engine/audio/audio_source.h"
+#include "kits/shooter/weapons/effect_spawn.h"
 
 namespace quarn::shooter {
 
@@ -8,16 +9,17 @@ namespace {
 constexpr double kEffectLife = 3;
 }
 
-void spawnExplosionEffect(World& world, glm::vec3 where, const std::string& sound) {
+void spawnExplosionEffect(World& world, glm::vec3 where, const std::string& effect, const std::string& sound) {
+    if (!effect.empty()) spawnEffect(world, effect, where, {0, 1, 0});
     if (sound.empty()) return;
-    GameObject& effect = world.createObject("Explosion", nullptr, false);
-    effect.transform().setPosition(where);
-    auto& source = effect.addComponent<AudioSource>();
+    GameObject& noise = world.createObject("Explosion", nullptr, false);
+    noise.transform().setPosition(where);
+    auto& source = noise.addComponent<AudioSource>();
     source.clip = sound;
     source.spatialBlend = 1;
     source.minDistance = 5;
-    effect.setActive(true);
-    source.invoke("expire", kEffectLife, [&world, &effect] { world.destroy(effect); });
+    noise.setActive(true);
+    source.invoke("expire", kEffectLife, [&world, &noise] { world.destroy(noise); });
 }
 
 }  // namespace quarn::shooter

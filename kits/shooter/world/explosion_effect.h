@@ -7,6 +7,7 @@
 
 namespace quarn::shooter {
 
-void spawnExplosionEffect(World& world, glm::vec3 where, const std::string& sound);
+// effect: a named particle effect ("explosion"); sound: a clip name. Either may be empty.
+void spawnExplosionEffect(World& world, glm::vec3 where, const std::string& effect, const std::string& sound);
 
 }  // namespace quarn::shooter

@@ -18,6 +18,7 @@ const bool registered = [] {
         .field("radius", &ExplosiveObject::radius)
         .field("damage", &ExplosiveObject::damage)
         .field("force", &ExplosiveObject::force)
+        .field("effect", &ExplosiveObject::effect)
         .field("sound", &ExplosiveObject::sound)
         .field("vehicle", &ExplosiveObject::vehicle)
         .method("Detonate", &ExplosiveObject::Detonate);
@@ -42,7 +43,7 @@ void ExplosiveObject::Detonate() {
     // Gone from the world before the blast, so neighbours that go off in turn do not hit it again.
     w.destroy(self);
     applyBlast(w, Blast::at(centre, radius, damage, force, &transform()));
-    spawnExplosionEffect(w, centre, sound);
+    spawnExplosionEffect(w, centre, effect, sound);
     events.noises.invoke(centre, kNoiseReach, &transform());
     if (GameObject* destroyed = vehicle.get()) events.vehicleDestroyed.invoke(*destroyed);
     events.detonations.invoke(centre, radius, self);

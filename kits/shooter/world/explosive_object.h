@@ -15,6 +15,7 @@ public:
     float radius = 8;
     float damage = 150;     // at the centre of the blast
     float force = 15;       // push at the centre
+    std::string effect = "explosion";
     std::string sound = "explosion";
     Ref<GameObject> vehicle;  // a vehicle destroyed with it, if any
 

@@ -18,6 +18,7 @@ const bool registered = [] {
         .field("radius", &Mine::radius)
         .field("damage", &Mine::damage)
         .field("force", &Mine::force)
+        .field("effect", &Mine::effect)
         .field("sound", &Mine::sound)
         .method("Detonate", &Mine::Detonate);
     return true;
@@ -41,7 +42,7 @@ void Mine::Detonate() {
     GameObject& self = gameObject();
     w.destroy(self);
     applyBlast(w, Blast::at(centre, radius, damage, force, &transform()));
-    spawnExplosionEffect(w, centre, sound);
+    spawnExplosionEffect(w, centre, effect, sound);
     ShooterEvents& events = ShooterEvents::of(w);
     events.noises.invoke(centre, kNoiseReach, &transform());
     events.detonations.invoke(centre, radius, self);

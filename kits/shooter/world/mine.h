@@ -12,6 +12,7 @@ public:
     float radius = 5;
     float damage = 120;
     float force = 10;
+    std::string effect = "explosion";
     std::string sound = "explosion";
 
     void Detonate() override;

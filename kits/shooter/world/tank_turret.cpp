@@ -8,6 +8,7 @@
 #include "kits/shooter/npc/npc_manager.h"
 #include "kits/shooter/npc/sight.h"
 #include "kits/shooter/shooter_events.h"
+#include "kits/shooter/weapons/effect_spawn.h"
 
 #include <cmath>
 
@@ -113,8 +114,11 @@ void TankTurret::fire() {
     const glm::vec3 direction = (to - from) / std::max(length, 1e-4f);
     const auto hits = physics->raycastAll(from, direction, length + 1, static_cast<LayerMask>(searchLayers),
                                           QueryTriggerInteraction::Ignore);
-    if (const RaycastHit* hit = firstHitPast(hits, transform()); hit && hit->object)
+    spawnEffect(world(), "muzzle_flash", from, direction);
+    if (const RaycastHit* hit = firstHitPast(hits, transform()); hit && hit->object) {
+        spawnEffect(world(), "impact_dust", hit->point, hit->normal);
         hurtWithShell(*hit->object, static_cast<float>(bulletDamage), transform());
+    }
     if (auto* source = gameObject().getComponent<AudioSource>()) source->playOneShot(sound);
     ShooterEvents::of(world()).noises.invoke(from, kNoiseReach, &transform());
 }

@@ -1,3 +1,4 @@
+#include "engine/fx/effects.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "kits/shooter/damage/character_damage.h"
@@ -91,6 +92,7 @@ TEST_F(Explosives, ABarrelSetsOffTheBarrelsInItsReachOnceEachAndReportsItsVehicl
     first.ApplyDamage(15);
     EXPECT_EQ(detonated, (std::vector<std::string>{"third", "second", "first"})) << "each reports as it goes off";
     EXPECT_EQ(vehicles, std::vector<std::string>{"Truck"});
+    EXPECT_EQ(Effects::of(scene.world).liveEffects(), 3u) << "one explosion each";
     EXPECT_FALSE(far.exploded());
     EXPECT_FALSE(tough.exploded());
     EXPECT_LT(tough.hitPoints, 500);
@@ -99,6 +101,7 @@ TEST_F(Explosives, ABarrelSetsOffTheBarrelsInItsReachOnceEachAndReportsItsVehicl
     scene.run(testing::FightScene::kFrame);
     EXPECT_EQ(detonated.size(), 3u);
     EXPECT_EQ(scene.world.find("first"), nullptr) << "a barrel that went off is gone";
+    for (const auto& line : scene.world.log().lines()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
 }
 
 TEST_F(Explosives, AMineGoesOffUnderAFootOrABulletOnce) {
