@@ -32,11 +32,17 @@ Build buildOf(EnemyType type) {
 }  // namespace
 
 GameObject& buildNpc(World& world, EnemyType type, glm::vec3 feet, const NpcLook& look, Transform* parent) {
+    GameObject& npc = world.createObject(type == EnemyType::Dog ? "Dog" : "Soldier", parent, false);
+    npc.transform().setPosition(feet);
+    fitOutNpc(npc, type, look);
+    return npc;
+}
+
+void fitOutNpc(GameObject& npc, EnemyType type, const NpcLook& look) {
+    World& world = npc.world();
     const Build b = buildOf(type);
     const bool dog = type == EnemyType::Dog;
-    GameObject& npc = world.createObject(dog ? "Dog" : "Soldier", parent, false);
     npc.layer = layers::Characters;
-    npc.transform().setPosition(feet);
 
     auto& body = npc.addComponent<CapsuleCollider>();
     body.radius = b.radius;
@@ -70,7 +76,6 @@ GameObject& buildNpc(World& world, EnemyType type, glm::vec3 feet, const NpcLook
     brain.runSpeed = b.runSpeed;
 
     npc.addComponent<CharacterDamage>().enemyType = type;
-    return npc;
 }
 
 }  // namespace quarn::shooter

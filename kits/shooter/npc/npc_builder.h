@@ -17,5 +17,7 @@ struct NpcLook {
 
 GameObject& buildNpc(World& world, EnemyType type, glm::vec3 feet, const NpcLook& look = {},
                      Transform* parent = nullptr);
+// Gives an existing object all of the above (scenes place characters this way).
+void fitOutNpc(GameObject& npc, EnemyType type, const NpcLook& look = {});
 
 }  // namespace quarn::shooter
