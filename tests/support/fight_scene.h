@@ -53,6 +53,9 @@ class Controls : public Component, public shooter::PlayerInput {};
 class FightScene {
 public:
     explicit FightScene(std::uint64_t seed = 1) : world(seed) {
+        world.log().addSink([this](LogLevel level, std::string_view line) {
+            if (level >= LogLevel::Warning) problems.emplace_back(line);
+        });
         world.addService<AudioClips>(world.log());
         audio = &world.addService<AudioDevice>(world, AudioOutput::None);
         physics = &world.addService<PhysicsWorld>(world);
@@ -115,6 +118,7 @@ public:
         return false;
     }
 
+    std::vector<std::string> problems;  // warnings and errors logged, declared first so it outlives the world
     World world;
     AudioDevice* audio = nullptr;
     PhysicsWorld* physics = nullptr;

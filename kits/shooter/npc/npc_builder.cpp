@@ -29,6 +29,14 @@ Build buildOf(EnemyType type) {
     return {0.35f, 1.85f, 1, {0, 0.925f, 0}, {0, 1.76f, 0}, 0.15f, 1.7f, 30, 1.8f, 4.5f};
 }
 
+// Sets a component up before it joins the object: on a live object its hooks run as it joins.
+template <class T, class Setup>
+void attach(GameObject& object, Setup&& setup) {
+    auto component = std::make_unique<T>();
+    setup(*component);
+    object.addComponent(std::move(component));
+}
+
 }  // namespace
 
 GameObject& buildNpc(World& world, EnemyType type, glm::vec3 feet, const NpcLook& look, Transform* parent) {
@@ -44,12 +52,13 @@ void fitOutNpc(GameObject& npc, EnemyType type, const NpcLook& look) {
     const bool dog = type == EnemyType::Dog;
     npc.layer = layers::Characters;
 
-    auto& body = npc.addComponent<CapsuleCollider>();
-    body.radius = b.radius;
-    body.height = b.height;
-    body.direction = b.axis;
-    body.center = b.bodyCentre;
-    npc.addComponent<Rigidbody>().isKinematic = true;
+    attach<CapsuleCollider>(npc, [&](CapsuleCollider& body) {
+        body.radius = b.radius;
+        body.height = b.height;
+        body.direction = b.axis;
+        body.center = b.bodyCentre;
+    });
+    attach<Rigidbody>(npc, [](Rigidbody& body) { body.isKinematic = true; });
 
     GameObject& head = world.createObject("Head", &npc.transform(), false);
     head.layer = layers::Characters;
@@ -58,24 +67,25 @@ void fitOutNpc(GameObject& npc, EnemyType type, const NpcLook& look) {
     head.addComponent<LocationDamage>();
     head.setActive(true);
 
-    npc.addComponent<ModelRenderer>().model = !look.model.empty() ? look.model : dog ? "dog" : "soldier_tan";
-    npc.addComponent<Animator>().graph = dog ? "dog" : "soldier";
-
-    auto& agent = npc.addComponent<NavMeshAgent>();
-    agent.radius = b.radius + 0.05f;
-    agent.height = dog ? 0.8f : b.height;
-    agent.speed = b.walkSpeed;
-    agent.acceleration = dog ? 20 : 10;
-    agent.angularSpeed = 360;
-
-    auto& brain = npc.addComponent<NpcBrain>();
-    brain.enemyType = type;
-    brain.eyeHeight = b.eyeHeight;
-    brain.attackRange = b.attackRange;
-    brain.walkSpeed = b.walkSpeed;
-    brain.runSpeed = b.runSpeed;
-
-    npc.addComponent<CharacterDamage>().enemyType = type;
+    attach<ModelRenderer>(npc, [&](ModelRenderer& model) {
+        model.model = !look.model.empty() ? look.model : dog ? "dog" : "soldier_tan";
+    });
+    attach<Animator>(npc, [&](Animator& animator) { animator.graph = dog ? "dog" : "soldier"; });
+    attach<NavMeshAgent>(npc, [&](NavMeshAgent& agent) {
+        agent.radius = b.radius + 0.05f;
+        agent.height = dog ? 0.8f : b.height;
+        agent.speed = b.walkSpeed;
+        agent.acceleration = dog ? 20 : 10;
+        agent.angularSpeed = 360;
+    });
+    attach<NpcBrain>(npc, [&](NpcBrain& brain) {
+        brain.enemyType = type;
+        brain.eyeHeight = b.eyeHeight;
+        brain.attackRange = b.attackRange;
+        brain.walkSpeed = b.walkSpeed;
+        brain.runSpeed = b.runSpeed;
+    });
+    attach<CharacterDamage>(npc, [&](CharacterDamage& hp) { hp.enemyType = type; });
 }
 
 }  // namespace quarn::shooter

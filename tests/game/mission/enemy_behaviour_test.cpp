@@ -64,6 +64,7 @@ TEST(EnemyBehaviour, AShotBehindAWallBringsTheSoldierRoundItToHurtThePlayerNever
                       << soldier.body->transform().position().x << ", " << soldier.body->transform().position().z;
     EXPECT_GT(widest, 6.0f) << "it walked round the end of the wall";
     EXPECT_GT(shotsSeen, 0);
+    EXPECT_EQ(scene.problems, std::vector<std::string>{});
     glm::vec3 towardsSoldier = soldier.body->transform().position() - player.transform().position();
     towardsSoldier.y = 0;
     EXPECT_GT(glm::dot(player.lastAttackDirection, glm::normalize(towardsSoldier)), 0.99f) << "hurt by the soldier";

@@ -1,3 +1,4 @@
+#include "engine/model/model_renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "game/mission/npc_attack.h"
 #include "kits/shooter/npc/npc_brain.h"
@@ -45,11 +46,12 @@ TEST(NpcScene, AnOutfitInASceneFileMakesAnArmedRegisteredCharacter) {
         EXPECT_EQ(o->layer, shooter::layers::Characters) << c.name;
         EXPECT_NE(o->transform().find("Head"), nullptr) << c.name;
         EXPECT_FALSE(brain->npcName.empty()) << c.name;
+        EXPECT_NE(o->getComponent<ModelRenderer>()->definition(), nullptr) << c.name << " wears its model";
     }
     EXPECT_EQ(shooter::NpcManager::of(scene.world)->brains().size(), 2u);
     scene.run(2);
     EXPECT_GT(scene.world.find("Guard")->getComponent<NPCAttack>()->shootStartTime, 0) << "its brain fires it";
-    for (const auto& line : scene.world.log().lines()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
+    EXPECT_EQ(scene.problems, std::vector<std::string>{}) << "models, clips and settings all found";
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(Explosives, ABarrelSetsOffTheBarrelsInItsReachOnceEachAndReportsItsVehicl
     scene.run(testing::FightScene::kFrame);
     EXPECT_EQ(detonated.size(), 3u);
     EXPECT_EQ(scene.world.find("first"), nullptr) << "a barrel that went off is gone";
-    for (const auto& line : scene.world.log().lines()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
+    EXPECT_EQ(scene.problems, std::vector<std::string>{});
 }
 
 TEST_F(Explosives, AMineGoesOffUnderAFootOrABulletOnce) {
