@@ -33,10 +33,14 @@ void CharacterDamage::ApplyDamage(const CharacterHit& hit) {
         return;
     }
     hitPoints -= hit.amount;
-    if (hitPoints > 0) return;
+    auto* brain = gameObject().getComponent<NpcBrain>();
+    if (hitPoints > 0) {
+        if (brain) brain->NoticeHurt(hit.attacker ? hit.attacker->position() : hit.attackerPosition);
+        return;
+    }
     dead_ = true;
     killingHit_ = hit;
-    if (auto* brain = gameObject().getComponent<NpcBrain>()) brain->Die();
+    if (brain) brain->Die();
 }
 
 void CharacterDamage::lateUpdate() {

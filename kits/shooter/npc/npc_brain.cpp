@@ -208,22 +208,29 @@ void NpcBrain::loseTarget() {
 }
 
 void NpcBrain::hear(glm::vec3 where, float reach, Transform* source) {
-    if (dead() || state == NpcState::Chase || state == NpcState::Attack) return;
+    if (dead() || engaged()) return;
     if (source && (source == &transform() || source->isChildOf(transform()))) return;
     const float distance = glm::distance(transform().position(), where);
     if (distance > hearingRange || distance > reach) return;
-    lastVisibleTargetPosition = where;
+    investigate(where, true);
+}
+
+void NpcBrain::NoticeHurt(glm::vec3 attackerPosition) {
+    if (dead()) return;
+    if (Animator* body = animator_.get(); body && enemyType == EnemyType::Soldier) body->setTrigger("Hit");
+    if (!engaged()) investigate(attackerPosition, true);
+}
+
+void NpcBrain::investigate(glm::vec3 where, bool run) {
     state = NpcState::Alert;
     searchUntil_ = 0;
-    moveTo(where, true);
+    moveTo(where, run);
 }
 
 void NpcBrain::GoTo(glm::vec3 position, bool run) {
     if (dead()) return;
-    if (state != NpcState::Chase && state != NpcState::Attack) state = NpcState::Alert;
-    lastVisibleTargetPosition = position;
-    searchUntil_ = 0;
-    moveTo(position, run);
+    order_ = {true, position, run};
+    if (!engaged()) investigate(position, run);
 }
 
 void NpcBrain::moveTo(glm::vec3 position, bool run) {
@@ -259,6 +266,11 @@ void NpcBrain::arriveWhereSearching() {
         transform().rotate({0, 45 * thinkInterval, 0}, true);  // looks around
         return;
     }
+    if (order_.given && flatDistance(transform().position(), order_.position) > kArrivalDistance) {
+        investigate(order_.position, order_.run);  // back on the way it was sent
+        return;
+    }
+    order_.given = false;
     if (NavMeshAgent* walker = agent()) walker->resetPath();
     patrol();
 }

@@ -54,8 +54,11 @@ public:
     glm::vec3 lastVisibleTargetPosition{0};
     std::string npcName;
 
-    // Sends it to a position, running or walking; it looks for targets on the way.
+    // Sends it to a position, running or walking; it looks for targets on the way, and goes on
+    // there after a fight.
     void GoTo(glm::vec3 position, bool run);
+    // It was hurt by someone at this position: it flinches and, unless already fighting, goes to look.
+    void NoticeHurt(glm::vec3 attackerPosition);
     // Ends its thinking; the body tips over, lies for bodyStayTime seconds, then goes.
     void Die();
     bool dead() const { return state == NpcState::Dead; }
@@ -80,6 +83,8 @@ private:
     void seeTarget(const Candidate& seen);
     void loseTarget();
     void hear(glm::vec3 where, float reach, Transform* source);
+    void investigate(glm::vec3 where, bool run);
+    bool engaged() const { return state == NpcState::Chase || state == NpcState::Attack; }
     void moveTo(glm::vec3 position, bool run);
     void patrol();
     void arriveWhereSearching();
@@ -98,6 +103,11 @@ private:
     double nextThink_ = 0;
     double searchUntil_ = 0;
     std::size_t waypoint_ = 0;
+    struct Order {
+        bool given = false;
+        glm::vec3 position{0};
+        bool run = false;
+    } order_;
 };
 
 }  // namespace quarn::shooter

@@ -1,5 +1,7 @@
 #include "kits/shooter/npc/npc_brain.h"
 
+#include "kits/shooter/damage/damage_receivers.h"
+
 #include "engine/nav/nav_mesh_agent.h"
 #include "kits/shooter/npc/npc_builder.h"
 #include "kits/shooter/npc/npc_manager.h"
@@ -101,6 +103,21 @@ TEST_F(Brains, ShotsAndStepsInsideItsHearingRangeAlertIt) {
         scene.world.destroy(brain.gameObject());
         scene.run(0.1);
     }
+}
+
+TEST_F(Brains, AHurtFromBehindTurnsItOnTheAttacker) {
+    scene.buildNav();
+    FPSPlayer& player = scene.player({-30, 0, -10});
+    NpcBrain& brain = npc({-30, 0, 5});  // looking away down +z, the player 15 m behind it
+    scene.run(1);
+    EXPECT_EQ(brain.state, NpcState::Idle);
+    CharacterHit shot;
+    shot.amount = 10;
+    shot.byPlayer = true;
+    shot.attacker = &player.transform();
+    brain.gameObject().getComponent<CharacterDamageReceiver>()->ApplyDamage(shot);
+    EXPECT_EQ(brain.state, NpcState::Alert);
+    EXPECT_TRUE(scene.run(3, [&] { return brain.target.get() == &player.transform(); })) << "it turned and saw the player";
 }
 
 TEST_F(Brains, ThinkingIsStaggeredAndSightRaysKeepToTheirBudget) {
