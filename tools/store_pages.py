@@ -15,10 +15,10 @@ FRAGMENTS = m.ROOT / "content" / "scenes" / "menu_pages"
 
 WEAPONS = ["Unarmed", "Flashlight", "Knife", "M1911", "Shotgun", "MP5", "AK47",
            "M4", "Sniper", "Katana", "Bow", "Shield", "Grenade", "Unused"]
-# Icons as the catalogue names them (content/weapons.json), so models, tiles and slots agree.
-ICONS = {"M4": "crosshair", "AK47": "crosshair", "M1911": "crosshair", "MP5": "crosshair",
-         "Shotgun": "crosshair", "Sniper": "ring", "Knife": "minus", "Katana": "minus",
-         "Shield": "circle", "Bow": "next"}
+# Icons as the catalogue names them (content/weapons.json), so models, tiles and slots agree: the
+# silhouettes the game draws from each weapon's model at start (weapon_M4, ...).
+ICONS = {w: "weapon_" + w for w in ["M4", "AK47", "M1911", "MP5", "Shotgun", "Sniper", "Knife", "Katana",
+                                    "Shield", "Bow", "Grenade"]}
 # The menu's currency icons: the manager swaps sprite and colour by a price's currency.
 (CASH_SPRITE, CASH_COLOR), (GOLD_SPRITE, GOLD_COLOR) = m.CASH_ICON, m.GOLD_ICON
 ACCENT_SOFT = m.ACCENT + "55"

@@ -227,5 +227,13 @@ std::vector<RaycastHit> everyHit(const Scene& s, glm::vec3 origin, glm::vec3 dir
                                  LayerMask mask, bool triggers);
 std::vector<Collider*> overlapping(const Scene& s, glm::vec3 center, float radius, LayerMask mask,
                                    bool triggers);
+std::optional<RaycastHit> sphereSweep(const Scene& s, glm::vec3 origin, float radius, glm::vec3 direction,
+                                      float maxDistance, LayerMask mask, bool triggers);
+std::optional<RaycastHit> capsuleSweep(const Scene& s, glm::vec3 point1, glm::vec3 point2, float radius,
+                                       glm::vec3 direction, float maxDistance, LayerMask mask, bool triggers);
+std::vector<Collider*> overlappingCapsule(const Scene& s, glm::vec3 point1, glm::vec3 point2, float radius,
+                                          LayerMask mask, bool triggers);
+std::vector<Penetration> capsuleInside(const Scene& s, glm::vec3 point1, glm::vec3 point2, float radius,
+                                       LayerMask mask);
 
 }  // namespace quarn::physics_detail

@@ -14,7 +14,7 @@ TEST(ContentScenes, EveryBuildListSceneLoads) {
         if (level >= LogLevel::Warning) problems.emplace_back(line);
     });
     auto& scenes = world.addService<SceneManager>(world, std::string(QUARN_SOURCE_DIR) + "/content/scenes/build_list.json");
-    ASSERT_EQ(scenes.sceneCount(), 3);
+    ASSERT_EQ(scenes.sceneCount(), 4);  // start-up, menu, gameplay and the arena
     for (int index = 0; index < scenes.sceneCount(); ++index) {
         EXPECT_TRUE(scenes.loadScene(index)) << "scene " << index;
         EXPECT_EQ(scenes.activeSceneIndex(), index);
