@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,7 @@ private:
     struct Item {
         float depth;
         MeshId mesh;
+        int level;  // the mesh's detail level drawn
         const Texture* texture;
         InstanceData instance;
     };
@@ -47,26 +49,39 @@ private:
     struct View {
         glm::vec3 eye, forward;
         glm::mat4 viewProjection;
-        float farthest;  // draw distance, or full fog when that is nearer
+        float farthest;     // draw distance, or full fog when that is nearer
+        float focalPixels;  // pixels across one metre seen one metre away
+        float height;       // of the viewport, pixels
+        int detail;         // the quality level's mesh detail up close
     };
     enum Group { kOpaque, kShadows, kAlpha, kAdditive, kGroups };
+    // An instance as the GPU reads it: the model matrix's top three rows, colours in bytes.
+    struct GpuInstance {
+        glm::vec4 rows[3];
+        std::uint8_t colour[4], emissive[4];
+        static GpuInstance of(const InstanceData& data);
+    };
+    struct Shading {
+        explicit Shading(bool textured);
+        GlProgram program;
+        GLint viewProjection, cameraPosition, cameraForward, lightDirection, lightColour, ambient, fogOn, fogColour, fogRange;
+    };
 
     void drawCamera(const Camera& camera, const RenderScene& scene, const QualityLevel& quality,
                     glm::ivec2 targetSize, TextureCache& textures, RenderStats& stats);
     void collect(const RenderScene& scene, const Camera& camera, const View& view, const QualityLevel& quality);
-    void addItem(Group group, const View& view, MeshId mesh, const Texture* texture, const InstanceData& instance,
-                 float radius);
+    // Adds the instance unless it is outside the view or too small to see, at a detail fitting its size.
+    void consider(Group group, const View& view, const std::array<glm::vec4, 6>& planes, MeshId mesh,
+                  const Texture* texture, const InstanceData& instance);
     void order();
     void upload();
-    void drawGroup(Group group, int detail, TextureCache& textures, RenderStats& stats);
+    void drawGroup(Group group, TextureCache& textures, RenderStats& stats);
     void bindInstances(std::size_t first);
     void drawLines(const std::vector<QueuedLine>& lines, const View& view, RenderStats& stats);
-    void setUniforms(const RenderSettings& settings, const RenderScene& scene, const View& view, bool fogOn,
-                     glm::vec2 fogRange);
+    void setUniforms(Shading& shading, const RenderSettings& settings, const RenderScene& scene, const View& view,
+                     bool fogOn, glm::vec2 fogRange);
 
-    GlProgram program_;
-    GLint viewProjection_, cameraPosition_, cameraForward_, lightDirection_, lightColour_, ambient_, fogOn_,
-        fogColour_, fogRange_, texture_, textured_;
+    Shading plain_, textured_;
     SkyPass sky_;
     MeshCache meshes_;
     const MeshLibrary* library_ = nullptr;
@@ -74,7 +89,7 @@ private:
     std::vector<Item> items_[kGroups];
     std::vector<Run> runs_[kGroups];
     std::size_t firstInstance_[kGroups] = {};
-    std::vector<InstanceData> staging_;
+    std::vector<GpuInstance> staging_;
     MeshId blobMesh_;
     GpuMesh lineMesh_;
     MeshData lineData_;
