@@ -1,0 +1,97 @@
+#include "kits/touch/on_screen_joystick.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/scene/reflection.h"
+#include "engine/ui/rect_transform.h"
+
+namespace quarn::touch {
+
+namespace {
+const bool registered = [] {
+    reflectComponent<OnScreenJoystick>("OnScreenJoystick")
+        .inherits<Selectable>()
+        .field("sprintButton", &OnScreenJoystick::sprintButton)
+        .method("EndSprint", &OnScreenJoystick::EndSprint);
+    return true;
+}();
+
+constexpr float kSprintOfferAbove = 0.8f;  // the stick pushed this far forward offers the sprint button
+}  // namespace
+
+OnScreenJoystick::State OnScreenJoystick::state;
+
+void OnScreenJoystick::AllowSprint(bool allowed) {
+    state.sprintAllowed = allowed;
+    if (!allowed) state.cancelRequest = true;
+}
+
+void OnScreenJoystick::start() { state.direction = glm::vec3(0); }
+
+void OnScreenJoystick::update() {
+    if (!state.cancelRequest) return;
+    state.cancelRequest = false;
+    state.sprintLock = false;
+    centre();
+}
+
+void OnScreenJoystick::pointerDown(const PointerEvent& event) {
+    Selectable::pointerDown(event);
+    follow(event);
+}
+
+void OnScreenJoystick::drag(const PointerEvent& event) {
+    if (!state.sprintLock && sprintButton && sprintButton->activeSelf() && overSprintButton(event.screenPosition)) {
+        state.sprintLock = true;
+    }
+    follow(event);
+}
+
+void OnScreenJoystick::pointerUp(const PointerEvent& event, bool releasedOver) {
+    Selectable::pointerUp(event, releasedOver);
+    if (!state.sprintLock) centre();  // a latched stick keeps the player running
+}
+
+void OnScreenJoystick::EndSprint() {
+    state.sprintLock = false;
+    centre();
+}
+
+void OnScreenJoystick::follow(const PointerEvent& event) {
+    RectTransform* area = background();
+    if (!area) return;
+    glm::vec2 deflection{0, 1};
+    if (!state.sprintLock) {
+        const glm::vec2 size = event.localRect.size;
+        const glm::vec2 p = size.x > 0 && size.y > 0 ? event.localPosition / size : glm::vec2(0);
+        deflection = {2 * p.x + (area->pivot.x == 1 ? 1.0f : -1.0f), 2 * p.y + (area->pivot.y == 1 ? 1.0f : -1.0f)};
+    }
+    if (glm::length(deflection) > 1) deflection = glm::normalize(deflection);
+    state.direction = glm::vec3(deflection, 0);
+    if (RectTransform* k = knob()) k->anchoredPosition = deflection * event.localRect.size / 3.0f;
+    if (!state.sprintLock) showSprintButton(deflection.y > kSprintOfferAbove && state.sprintAllowed);
+}
+
+void OnScreenJoystick::centre() {
+    state.direction = glm::vec3(0);
+    if (RectTransform* k = knob()) k->anchoredPosition = glm::vec2(0);
+    showSprintButton(false);
+}
+
+void OnScreenJoystick::showSprintButton(bool shown) {
+    if (GameObject* button = sprintButton.get(); button && button->activeSelf() != shown) button->setActive(shown);
+}
+
+bool OnScreenJoystick::overSprintButton(glm::vec2 screen) const {
+    auto* rect = sprintButton->getComponent<RectTransform>();
+    return rect && rect->screenRect().contains(screen);
+}
+
+RectTransform* OnScreenJoystick::background() const { return gameObject().getComponent<RectTransform>(); }
+
+RectTransform* OnScreenJoystick::knob() const {
+    const auto& children = transform().children();
+    return children.empty() ? nullptr : children.front()->gameObject().getComponent<RectTransform>();
+}
+
+}  // namespace quarn::touch
