@@ -234,6 +234,29 @@ TEST(Terrain, AHeightmapFromContentIsTheGroundAndABadOneIsReported) {
     }
 }
 
+TEST(Terrain, ACopyDrawsItsOwnChunksAndFreesOnlyThemWhenDestroyed) {
+    World world;
+    GameObject& o = world.createObject("ground", nullptr, false);
+    auto& terrain = o.addComponent<Terrain>();
+    terrain.shape.size = {60, 60};
+    terrain.chunkCells = 8;
+    o.setActive(true);
+    GameObject& copy = world.instantiate(o);
+    world.frame(0.02);
+    const MeshLibrary& library = MeshLibrary::of(world);
+    const auto meshes = [&](const GameObject& g) {
+        std::vector<std::string> names;
+        for (Transform* child : g.transform().children()) names.push_back(child->gameObject().getComponent<MeshRenderer>()->mesh);
+        return names;
+    };
+    const auto drawn = [&](const std::string& name) { return !library.data(library.find(name), 0).vertices.empty(); };
+    ASSERT_EQ(meshes(copy).size(), meshes(o).size()) << "the copied chunks gave way to the copy's own";
+    for (std::size_t i = 0; i < meshes(o).size(); ++i) EXPECT_NE(meshes(o)[i], meshes(copy)[i]);
+    world.destroy(copy);
+    world.frame(0.02);
+    for (const std::string& name : meshes(o)) EXPECT_TRUE(drawn(name)) << name;
+}
+
 TEST(Water, ASeeThroughSheetOfItsSizeAtItsObjectsHeight) {
     World world;
     GameObject& o = world.createObject("lake", nullptr, false);
