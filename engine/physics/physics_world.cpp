@@ -58,6 +58,28 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(glm::vec3 center, float radiu
     return physics_detail::overlapping(*scene_, center, radius, layerMask, seesTriggers(triggers));
 }
 
+std::optional<RaycastHit> PhysicsWorld::sphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
+                                                   LayerMask layerMask, QueryTriggerInteraction triggers) const {
+    return physics_detail::sphereSweep(*scene_, origin, radius, direction, maxDistance, layerMask, seesTriggers(triggers));
+}
+
+std::optional<RaycastHit> PhysicsWorld::capsuleCast(glm::vec3 point1, glm::vec3 point2, float radius, glm::vec3 direction,
+                                                    float maxDistance, LayerMask layerMask,
+                                                    QueryTriggerInteraction triggers) const {
+    return physics_detail::capsuleSweep(*scene_, point1, point2, radius, direction, maxDistance, layerMask,
+                                        seesTriggers(triggers));
+}
+
+std::vector<Collider*> PhysicsWorld::overlapCapsule(glm::vec3 point1, glm::vec3 point2, float radius, LayerMask layerMask,
+                                                    QueryTriggerInteraction triggers) const {
+    return physics_detail::overlappingCapsule(*scene_, point1, point2, radius, layerMask, seesTriggers(triggers));
+}
+
+std::vector<Penetration> PhysicsWorld::capsulePenetrations(glm::vec3 point1, glm::vec3 point2, float radius,
+                                                           LayerMask layerMask) const {
+    return physics_detail::capsuleInside(*scene_, point1, point2, radius, layerMask);
+}
+
 void PhysicsWorld::fixedStep(float dt) { scene_->step(dt); }
 
 void PhysicsWorld::add(Collider& collider) { scene_->addCollider(collider); }

@@ -48,6 +48,25 @@ public:
     std::vector<Collider*> overlapSphere(glm::vec3 center, float radius, LayerMask layerMask = kAllLayers,
                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
 
+    // Shape casts: a sphere, or a capsule whose cap centres are point1 and point2, carried along the
+    // direction; the first collider it touches, with the contact point and the surface normal there.
+    // distance is how far the shape travelled. A shape already touching something at the start
+    // reports it only when it moves into it; capsulePenetrations tells how to get out.
+    std::optional<RaycastHit> sphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
+                                         float maxDistance = kUnlimited, LayerMask layerMask = kAllLayers,
+                                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+    std::optional<RaycastHit> capsuleCast(glm::vec3 point1, glm::vec3 point2, float radius, glm::vec3 direction,
+                                          float maxDistance = kUnlimited, LayerMask layerMask = kAllLayers,
+                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+    // Colliders whose shape overlaps a capsule.
+    std::vector<Collider*> overlapCapsule(glm::vec3 point1, glm::vec3 point2, float radius,
+                                          LayerMask layerMask = kAllLayers,
+                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+    // Where a capsule at rest sits inside solid colliders: per collider, the direction that moves the
+    // capsule out and how deep it is in. Triggers never count.
+    std::vector<Penetration> capsulePenetrations(glm::vec3 point1, glm::vec3 point2, float radius,
+                                                 LayerMask layerMask = kAllLayers) const;
+
     void fixedStep(float dt) override;
 
     // Called by the components as they become active and inactive. Inside a trigger or collision

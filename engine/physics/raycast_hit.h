@@ -1,5 +1,6 @@
 #pragma once
-// A plain record of one ray hit; the handles test empty once their targets are gone.
+// Plain records of ray and shape-cast hits and of overlaps; the handles test empty once their
+// targets are gone.
 #include "engine/core/game_object.h"
 
 #include <glm/glm.hpp>
@@ -18,6 +19,13 @@ struct RaycastHit {
     glm::vec3 point{0};
     glm::vec3 normal{0};
     float distance = 0;
+};
+
+// A shape resting inside a collider: moving it depth along direction separates them.
+struct Penetration {
+    Ref<Collider> collider;
+    glm::vec3 direction{0};
+    float depth = 0;
 };
 
 using LayerMask = std::uint32_t;

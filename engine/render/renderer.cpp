@@ -93,10 +93,19 @@ void Renderer::adaptScale() {
     }
 }
 
-void Renderer::beginFrame() { scene_.queue.clear(); }
+void Renderer::beginFrame() {
+    scene_.queue.clear();
+    queueFilled_ = false;
+}
+
+void Renderer::fillQueue() {
+    if (queueFilled_) return;
+    queueFilled_ = true;
+    beforeDraw.invoke(scene_.queue);
+}
 
 void Renderer::render() {
-    beforeDraw.invoke(scene_.queue);
+    fillQueue();
     stats_ = {};
     if (!gpu_) return;
     adaptScale();
@@ -130,6 +139,7 @@ PixelImage Renderer::readPixels() {
     if (!gpu_) return image;
     const RenderStats kept = stats_;
     gpu_->capture.resize(screenSize_);
+    fillQueue();
     // The software renderer can hand back the target's older pixels unless the window's frame is
     // finished before the target is drawn again.
     glFinish();

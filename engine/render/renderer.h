@@ -83,6 +83,9 @@ private:
     struct Gpu;
     void drawFrame(unsigned windowFramebuffer);
     void adaptScale();
+    // beforeDraw's handlers fill the queue once a frame, whether a capture or the frame's drawing
+    // comes first (a capture made before the frame is drawn would otherwise miss the queued draws).
+    void fillQueue();
 
     World& world_;
     RenderBackend backend_;
@@ -91,6 +94,7 @@ private:
     float scale_ = 1;
     int slowFrames_ = 0, fastFrames_ = 0;
     RenderScene scene_;
+    bool queueFilled_ = false;
     RenderStats stats_;
     std::unique_ptr<Gpu> gpu_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // What the mission controller needs of the parts of a fight it drives. The campaign level, the
-// battle-royale match, the in-mission HUD and the shooter kit's player implement these on their
+// battle-royale match and the in-mission HUD implement these on their
 // components; the controller finds them on the objects its fields name and skips absent ones.
 #include <array>
 
@@ -48,13 +48,6 @@ public:
     virtual void UpdateHealth(int health) = 0;
     virtual void MissionComplete(const FightSummary& summary) = 0;
     virtual void GameOver(const FightSummary& summary) = 0;
-};
-
-// The player's body as the shooter kit keeps it.
-class PlayerVitals {
-public:
-    virtual ~PlayerVitals() = default;
-    virtual float hitPoints() const = 0;
 };
 
 }  // namespace quarn::game

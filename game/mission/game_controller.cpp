@@ -8,6 +8,8 @@
 #include "engine/scene/reflection.h"
 #include "game/state/game_configuration.h"
 #include "game/state/sound_manager.h"
+#include "kits/shooter/player/fps_player.h"
+#include "kits/shooter/shooter_events.h"
 
 namespace quarn::game {
 
@@ -31,6 +33,7 @@ const bool registered = [] {
                                            {"Over", GameStatus::Over}});
     reflectComponent<GameController>("GameController")
         .field("gameStatus", &GameController::gameStatus)
+        .field("currentWeapon", &GameController::currentWeapon)
         .field("levelsManager", &GameController::levelsManager)
         .field("battleRoyaleManager", &GameController::battleRoyaleManager)
         .field("MainPlayer", &GameController::MainPlayer)
@@ -71,12 +74,35 @@ void GameController::awake() {
     if (!Instance) {
         Instance = this;
         music = gameObject().getComponent<AudioSource>();
+        listenToTheFight();
     }
     if (GameConfiguration::gameMode == GameMode::BattleRoyale)
         activate(battleRoyaleManager);
     else
         activate(levelsManager);  // its creation step starts the fight at once
     restartRoutine("fadeMusic", fadeMusicIn());
+    // The player's death ends the fight at once, even when the truncated hit points read 0.
+    playerDeath_ = shooter::ShooterEvents::of(world()).playerDied.subscribe([this](Transform&) { MissionOver(); });
+}
+
+// The shooter kit reports deaths and destroyed vehicles, and names its characters, through its events.
+void GameController::listenToTheFight() {
+    auto& events = shooter::ShooterEvents::of(world());
+    deaths_ = events.deaths.subscribe([this](const shooter::DeathReport& death) {
+        const WeaponName weapon = weaponFromText(death.weapon).value_or(currentWeapon);
+        EnemyKill(death.killedByPlayer, death.victim, death.headShot, death.attackerName, death.victimName, weapon);
+    });
+    vehicles_ = events.vehicleDestroyed.subscribe([this](GameObject& vehicle) { TruckDestroy(&vehicle.transform()); });
+    events.nameProvider = [this] { return getRandomName(); };
+}
+
+void GameController::onDestroy() {
+    auto& events = shooter::ShooterEvents::of(world());
+    events.playerDied.unsubscribe(playerDeath_);
+    if (!deaths_) return;
+    events.deaths.unsubscribe(deaths_);
+    events.vehicleDestroyed.unsubscribe(vehicles_);
+    events.nameProvider = nullptr;
 }
 
 void GameController::StartGame() {
@@ -98,7 +124,7 @@ void GameController::update() {
 }
 
 void GameController::EnemyKill(bool killedByPlayer, Transform* transform, bool isHeadShot, std::string_view,
-                               std::string_view) {
+                               std::string_view, WeaponName) {
     if (killedByPlayer && isHeadShot) ++headShots;
     if (GameConfiguration::gameMode == GameMode::Campaign) {
         if (CampaignLevel* level = currentLevel()) level->EnemyKilled(transform, isHeadShot);
@@ -163,8 +189,8 @@ RoyaleMatch* GameController::royaleMatch() const { return roleOn<RoyaleMatch>(ba
 MissionHud* GameController::hud() const { return roleOn<MissionHud>(inGameUiManager); }
 
 float GameController::playerHitPoints() const {
-    PlayerVitals* vitals = roleOn<PlayerVitals>(fpsPlayer);
-    return vitals ? vitals->hitPoints() : 0.0f;
+    const shooter::FPSPlayer* player = roleOn<shooter::FPSPlayer>(fpsPlayer);
+    return player ? player->hitPoints : 0.0f;
 }
 
 Routine GameController::fadeMusicIn() {

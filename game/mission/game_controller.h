@@ -2,10 +2,12 @@
 // The controller of one fight in the gameplay scene, in both modes: switches on the mode's controller,
 // starts the fight, fades the mission music, routes kills and turns the end of the fight into the
 // summary screen after a short delay.
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "game/mission/fight_roles.h"
 #include "game/mission/game_status.h"
+#include "game/store/weapon_types.h"
 
 #include <array>
 #include <string>
@@ -25,10 +27,11 @@ public:
     static constexpr double kSummaryDelay = 1.5;
 
     GameStatus gameStatus = GameStatus::NotStarted;
+    WeaponName currentWeapon = WeaponName::M4;  // stands in for a player's kill reported without its weapon
     Ref<GameObject> levelsManager;        // carries the campaign's level manager
     Ref<GameObject> battleRoyaleManager;  // carries the battle-royale match controller
     Ref<GameObject> MainPlayer;
-    Ref<GameObject> fpsPlayer;            // carries the player's hit points
+    Ref<GameObject> fpsPlayer;            // carries the shooter kit's player (its hit points)
     Ref<GameObject> PoliceCar;
     Ref<GameObject> inGameUiManager;      // carries the in-mission HUD
     Ref<AudioSource> music;
@@ -36,10 +39,11 @@ public:
 
     void awake() override;
     void update() override;
+    void onDestroy() override;
 
     void StartGame();
     void EnemyKill(bool killedByPlayer, Transform* transform, bool isHeadShot, std::string_view attackerName,
-                   std::string_view victimName);
+                   std::string_view victimName, WeaponName weaponName);
     void TruckDestroy(Transform* transform);
     void AddHeadShot();
     // The first end call of a fight wins; later ones change nothing.
@@ -62,8 +66,10 @@ private:
     void endFight(void (GameController::*showSummary)());
     Routine fadeMusicIn();
     Routine fadeMusicOut();
+    void listenToTheFight();
 
     bool ended_ = false;
+    Subscription deaths_ = 0, vehicles_ = 0, playerDeath_ = 0;
 };
 
 // The end screen's values from the fight's counts.

@@ -1,23 +1,21 @@
 #pragma once
-// Weapon identities and the small enumerations around them. A weapon's value name is also its text
-// and the stem of its persistent keys.
+// Weapon identities and the small enumerations around them. The identities and the inventory's
+// slots are the shooter kit's; a weapon's value name is also the stem of its persistent keys.
+#include "kits/shooter/weapons/weapon_name.h"
+
 #include <optional>
 #include <string_view>
 
 namespace quarn::game {
 
-enum class WeaponName : int {
-    Unarmed, Flashlight, Knife, M1911, Shotgun, MP5, AK47, M4, Sniper, Katana, Bow, Shield, Grenade, Unused
-};
-
-// The slots of the shooter kit's weapon inventory.
-enum class GunType : int { Primary = 0, Secondry = 1, Current = 2 };
+using shooter::GunType;
+using shooter::WeaponName;
+using shooter::weaponFromText;
+using shooter::weaponText;
 
 // The currency of a price: Cash is paid from Dollars, Gold from Gold.
 enum class PurchaseType : int { Cash = 0, Gold = 1 };
 
-std::string_view weaponText(WeaponName weapon);
-std::optional<WeaponName> weaponFromText(std::string_view text);
 std::string_view purchaseTypeText(PurchaseType type);
 
 }  // namespace quarn::game

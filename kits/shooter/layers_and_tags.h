@@ -11,6 +11,7 @@ inline constexpr int World = 0;        // ground, buildings, props
 inline constexpr int PlayerBody = 11;  // the player's capsule
 inline constexpr int Characters = 13;  // soldiers, dogs and their body parts
 inline constexpr int PlayerLean = 20;  // the collider that moves with the player's lean
+inline constexpr int ViewModel = 9;    // first-person arms and weapons: drawn only, never collide
 }  // namespace layers
 
 namespace tags {

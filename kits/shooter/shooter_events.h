@@ -36,6 +36,8 @@ public:
     Event<glm::vec3, float, GameObject&> detonations;
     // A sound that characters within its reach can hear (shots, footsteps, explosions).
     Event<glm::vec3, float, Transform*> noises;
+    // The player's hit points fell to 0 or below: once per life, however many hits land together.
+    Event<Transform&> playerDied;
     // The crosshair came to rest on a usable item (true) or left it (false).
     Event<bool, GameObject*> usableItemChanged;
 

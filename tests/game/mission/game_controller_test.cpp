@@ -8,6 +8,7 @@
 #include "game/state/game_configuration.h"
 #include "game/state/game_world.h"
 #include "game/state/sound_manager.h"
+#include "kits/shooter/player/fps_player.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -46,11 +47,6 @@ struct StandInHud : Component, MissionHud {
     void GameOver(const FightSummary& s) override { lost.push_back(s); }
 };
 
-struct StandInPlayer : Component, PlayerVitals {
-    float hp = 100;
-    float hitPoints() const override { return hp; }
-};
-
 class FightTest : public ::testing::Test {
 protected:
     FightTest() {
@@ -73,7 +69,7 @@ protected:
         GameObject& ui = world.createObject("InGameUi", &root.transform(), false);
         hud = &ui.addComponent<StandInHud>();
         GameObject& body = world.createObject("Player", &root.transform(), false);
-        player = &body.addComponent<StandInPlayer>();
+        player = &body.addComponent<shooter::FPSPlayer>();
         GameObject& holder = world.createObject("GameController", &root.transform());
         music = &holder.addComponent<AudioSource>();
         music->playOnAwake = false;
@@ -98,7 +94,7 @@ protected:
     StandInLevel* level = nullptr;
     StandInMatch* match = nullptr;
     StandInHud* hud = nullptr;
-    StandInPlayer* player = nullptr;
+    shooter::FPSPlayer* player = nullptr;
     AudioDevice* audio = nullptr;
     AudioSource* music = nullptr;
 };
@@ -107,7 +103,6 @@ const bool registered = [] {
     reflectComponent<StandInLevel>("StandInLevel");
     reflectComponent<StandInMatch>("StandInMatch");
     reflectComponent<StandInHud>("StandInHud");
-    reflectComponent<StandInPlayer>("StandInPlayer");
     return true;
 }();
 
@@ -116,9 +111,9 @@ TEST_F(FightTest, CampaignStartsAtCreationAndCountsOnlyThePlayersHeadShots) {
     EXPECT_TRUE(level->started);
     EXPECT_EQ(controller.gameStatus, GameStatus::Playing);
     EXPECT_TRUE(player->gameObject().activeInHierarchy());
-    controller.EnemyKill(false, nullptr, true, "npc", "npc");
-    controller.EnemyKill(true, nullptr, true, "player", "npc");
-    controller.EnemyKill(true, nullptr, false, "player", "npc");
+    controller.EnemyKill(false, nullptr, true, "npc", "npc", WeaponName::M4);
+    controller.EnemyKill(true, nullptr, true, "player", "npc", WeaponName::M4);
+    controller.EnemyKill(true, nullptr, false, "player", "npc", WeaponName::M4);
     EXPECT_EQ(controller.headShots, 1);
     EXPECT_EQ(level->killed, 3);
     controller.TruckDestroy(nullptr);
@@ -130,7 +125,7 @@ TEST_F(FightTest, BattleRoyaleRoutesKillsToTheMatchAndIgnoresTrucks) {
     auto& controller = buildScene();
     EXPECT_FALSE(level->started);
     EXPECT_EQ(controller.gameStatus, GameStatus::NotStarted) << "the drop-in starts the fight later";
-    controller.EnemyKill(true, nullptr, false, "", "");
+    controller.EnemyKill(true, nullptr, false, "", "", WeaponName::M4);
     controller.TruckDestroy(nullptr);
     EXPECT_EQ(match->kills, 1);
     EXPECT_EQ(level->killed, 0);
@@ -143,8 +138,8 @@ TEST_F(FightTest, TheSummaryComesOnceAfterOnePointFiveSecondsOfGameTime) {
     auto& controller = buildScene();
     GameConfiguration::CurrentLevel(4);
     GameConfiguration::SetIntegerGameKeyValue(kLevelsClearedKey, 3);
-    for (int i = 0; i < 12; ++i) controller.EnemyKill(true, nullptr, i < 3, "", "");
-    player->hp = 87.9f;
+    for (int i = 0; i < 12; ++i) controller.EnemyKill(true, nullptr, i < 3, "", "", WeaponName::M4);
+    player->hitPoints = 87.9f;
     controller.MissionComplete();
     EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(kLevelsClearedKey), 4);
     world.time().timeScale = 0;
@@ -217,6 +212,36 @@ TEST_F(FightTest, RandomNamesComeFromTheFixedList) {
         std::string name = controller.getRandomName();
         EXPECT_NE(std::find(GameController::RandomNames.begin(), GameController::RandomNames.end(), name),
                   GameController::RandomNames.end());
+    }
+}
+
+TEST_F(FightTest, APlayerLeftBelowOneHitPointByAHitLosesTheFightOnce) {
+    struct Case {
+        const char* what;
+        float hitPoints;
+        std::vector<float> hits;
+        int losses;
+    };
+    const Case cases[] = {
+        {"5 hit for 5.5 leaves -0.5", 5, {5.5f}, 1},
+        {"exactly to 0", 5, {5}, 1},
+        {"two hits in one frame", 5, {3, 3}, 1},
+        {"hurt again after death", 5, {5.5f, 10}, 1},
+        {"hurt but alive", 5, {4.5f}, 0},
+    };
+    for (const Case& c : cases) {
+        GameController::Instance.reset();
+        auto& controller = buildScene();
+        player->hitPoints = c.hitPoints;
+        int deaths = 0;
+        player->died.subscribe([&] { ++deaths; });
+        for (float hit : c.hits) player->ApplyDamage(hit, nullptr, false);
+        run(2.0);
+        EXPECT_EQ(deaths, c.losses > 0 ? 1 : 0) << c.what;
+        EXPECT_EQ(hud->lost.size(), std::size_t(c.losses)) << c.what;
+        EXPECT_EQ(controller.ended(), c.losses > 0) << c.what;
+        world.destroy(controller.gameObject().transform().root().gameObject());
+        run(0.1);
     }
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+// The player as the fight sees them: hit points, where the last hurt came from (the HUD points at
+// it), the one announcement of their death, and the crosshair's usable item.
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/game_object.h"
+#include "kits/shooter/damage/damage_receivers.h"
+
+#include <glm/glm.hpp>
+
+namespace quarn::shooter {
+
+class PlayerInput;
+class UsableItem;
+class WeaponEffects;
+
+class FPSPlayer : public Component, public PlayerDamageReceiver {
+public:
+    float hitPoints = 100;
+    float maximumHitPoints = 100;
+    // The level is being restarted: the player's controls do nothing.
+    bool restarting = false;
+    // How far the crosshair reaches for usable items, in metres.
+    float useReach = 2.5f;
+
+    // Where the last hurt came from: a flat unit direction from the player towards the attacker
+    // (zero when the attacker stood exactly here or was unknown), and when, in game time.
+    glm::vec3 lastAttackDirection{0};
+    double lastHurtTime = -1;
+    bool lastHurtWasMelee = false;
+
+    // Runs once, when the hit points first reach 0 or below; ShooterEvents::playerDied too.
+    Event<> died;
+
+    bool dead() const { return dead_; }
+    void ApplyDamage(float amount, Transform* attacker, bool isMelee) override;
+    // Adds hit points up to the maximum; false when already full.
+    bool heal(float amount);
+    // Attacker's bearing from the player's facing, in degrees: 0 ahead, 90 to the right, -90 left.
+    float attackerBearing() const;
+    // The usable item the crosshair rests on, if any.
+    UsableItem* usableItem() const;
+    PlayerInput* input() const;
+    // The effects component of this player's weapons (enemy fire draws its tracers with it too).
+    WeaponEffects* weaponEffects() const;
+
+    void update() override;
+
+private:
+    void watchCrosshair();
+    bool dead_ = false;
+    Ref<GameObject> usableObject_;
+    bool restingOnItem_ = false;
+};
+
+}  // namespace quarn::shooter

@@ -1,0 +1,37 @@
+#include "kits/shooter/player/lean_collider.h"
+
+#include "engine/core/math.h"
+#include "engine/core/world.h"
+#include "engine/scene/reflection.h"
+#include "kits/shooter/player/fps_player.h"
+#include "kits/shooter/player/player_input.h"
+
+namespace quarn::shooter {
+
+namespace {
+const bool registered = [] {
+    reflectComponent<LeanCollider>("LeanCollider")
+        .field("leanDistance", &LeanCollider::leanDistance)
+        .field("leanSpeed", &LeanCollider::leanSpeed);
+    return true;
+}();
+}  // namespace
+
+FPSPlayer* LeanCollider::player() const { return gameObject().getComponentInParent<FPSPlayer>(); }
+
+void LeanCollider::ApplyDamage(float amount) {
+    if (FPSPlayer* body = player()) body->ApplyDamage(amount, nullptr, false);
+}
+
+void LeanCollider::update() {
+    FPSPlayer* body = player();
+    const PlayerInput* controls = body ? body->input() : nullptr;
+    float wanted = 0;
+    if (controls && !body->restarting) wanted = float(controls->leanRightHold) - float(controls->leanLeftHold);
+    lean_ = math::moveTowards(lean_, wanted, leanSpeed * time().deltaTime);
+    glm::vec3 local = transform().localPosition();
+    local.x = offset();
+    transform().setLocalPosition(local);
+}
+
+}  // namespace quarn::shooter

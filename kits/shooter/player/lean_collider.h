@@ -1,0 +1,29 @@
+#pragma once
+// The collider that leans out with the player (layer 20): hits on it hurt the player's body, and it
+// slides sideways while a lean is held, carrying the view with it.
+#include "engine/core/component.h"
+#include "kits/shooter/damage/damage_receivers.h"
+
+namespace quarn::shooter {
+
+class FPSPlayer;
+
+class LeanCollider : public Component, public LeanDamageReceiver {
+public:
+    float leanDistance = 0.45f;  // metres sideways at full lean
+    float leanSpeed = 4.0f;      // full leans per second
+
+    void ApplyDamage(float amount) override;
+    // -1 full left .. 1 full right.
+    float lean() const { return lean_; }
+    // Sideways offset of the view, in the player's frame.
+    float offset() const { return lean_ * leanDistance; }
+
+    void update() override;
+
+private:
+    FPSPlayer* player() const;
+    float lean_ = 0;
+};
+
+}  // namespace quarn::shooter

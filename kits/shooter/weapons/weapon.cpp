@@ -1,0 +1,255 @@
+#include "kits/shooter/weapons/weapon.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+#include "engine/model/model_renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/reflection.h"
+#include "kits/shooter/camera/camera_control.h"
+#include "kits/shooter/player/fps_movement.h"
+#include "kits/shooter/player/fps_player.h"
+#include "kits/shooter/player/player_input.h"
+#include "kits/shooter/player/smooth_look.h"
+#include "kits/shooter/shooter_events.h"
+#include "kits/shooter/weapons/arrow.h"
+#include "kits/shooter/weapons/effect_spawn.h"
+#include "kits/shooter/weapons/hit_delivery.h"
+#include "kits/shooter/weapons/weapon_effects.h"
+#include "kits/shooter/weapons/weapon_inventory.h"
+
+#include <algorithm>
+
+namespace quarn::shooter {
+
+namespace {
+
+const bool registered = [] {
+    reflectEnum<WeaponClass>("WeaponClass", {{"Rifle", WeaponClass::Rifle}, {"Pistol", WeaponClass::Pistol},
+                                             {"Shotgun", WeaponClass::Shotgun}, {"Sniper", WeaponClass::Sniper},
+                                             {"Melee", WeaponClass::Melee}, {"Bow", WeaponClass::Bow},
+                                             {"Grenade", WeaponClass::Grenade}});
+    reflectComponent<Weapon>("Weapon")
+        .field("weaponName", &Weapon::weaponName)
+        .field("weaponClass", &Weapon::weaponClass)
+        .field("picture", &Weapon::picture)
+        .field("damage", &Weapon::damage)
+        .field("magazineSize", &Weapon::magazineSize)
+        .field("ammo", &Weapon::ammo)
+        .field("reloadAmount", &Weapon::reloadAmount)
+        .field("reserveAmmo", &Weapon::reserveAmmo)
+        .field("maximumReserve", &Weapon::maximumReserve)
+        .field("range", &Weapon::range)
+        .field("fireRate", &Weapon::fireRate)
+        .field("automatic", &Weapon::automatic)
+        .field("pellets", &Weapon::pellets)
+        .field("spread", &Weapon::spread)
+        .field("movingSpread", &Weapon::movingSpread)
+        .field("aimSpreadFactor", &Weapon::aimSpreadFactor)
+        .field("crouchSpreadFactor", &Weapon::crouchSpreadFactor)
+        .field("recoil", &Weapon::recoil)
+        .field("reloadTime", &Weapon::reloadTime)
+        .field("zoomFieldOfView", &Weapon::zoomFieldOfView)
+        .field("scoped", &Weapon::scoped)
+        .field("meleeReach", &Weapon::meleeReach)
+        .field("force", &Weapon::force)
+        .field("noiseReach", &Weapon::noiseReach)
+        .field("fireSound", &Weapon::fireSound)
+        .field("projectileSpeed", &Weapon::projectileSpeed)
+        .field("fuse", &Weapon::fuse)
+        .field("blastRadius", &Weapon::blastRadius)
+        .field("throwUp", &Weapon::throwUp)
+        .field("projectile", &Weapon::projectile)
+        .field("haveWeapon", &Weapon::haveWeapon);
+    return true;
+}();
+
+constexpr float kMeleeRadius = 0.3f;
+
+// A direction turned away from `aim` by up to `degrees`, evenly over the cone's disc.
+glm::vec3 scatter(glm::vec3 aim, float degrees, Random& random) {
+    if (degrees <= 0) return aim;
+    const glm::vec2 offset = random.insideUnitCircle() * std::tan(glm::radians(degrees));
+    glm::vec3 side = glm::cross(aim, glm::vec3(0, 1, 0));
+    if (glm::length(side) < 1e-4f) side = glm::vec3(1, 0, 0);
+    side = glm::normalize(side);
+    const glm::vec3 up = glm::cross(side, aim);
+    return glm::normalize(aim + side * offset.x + up * offset.y);
+}
+
+}  // namespace
+
+GameObject& spawnProjectile(World& world, const Ref<GameObject>& look, const char* name, glm::vec3 at) {
+    GameObject& spawned = look ? world.instantiate(*look, at, glm::quat(1, 0, 0, 0)) : world.createObject(name);
+    spawned.transform().setPosition(at);
+    spawned.setActive(true);
+    return spawned;
+}
+
+void Weapon::applyStoredStats(int storedDamage, int clip, float storedRange, bool carried) {
+    if (weaponName == WeaponName::Unarmed || weaponName == WeaponName::Grenade) return;
+    damage = float(storedDamage);
+    magazineSize = clip;
+    ammo = clip;
+    reloadAmount = clip;
+    range = storedRange;
+    haveWeapon = carried;
+}
+
+WeaponInventory* Weapon::inventory() const { return gameObject().getComponentInParent<WeaponInventory>(); }
+
+GameObject* Weapon::player() const {
+    WeaponInventory* rig = inventory();
+    return rig ? rig->player.get() : nullptr;
+}
+
+PlayerInput* Weapon::controls() const {
+    WeaponInventory* rig = inventory();
+    return rig ? rig->controls() : nullptr;
+}
+
+bool Weapon::ready() const { return !reloading() && time().time + 1e-9 >= nextShot_; }
+
+float Weapon::currentSpread() const {
+    GameObject* body = player();
+    const FPSMovement* legs = body ? body->getComponent<FPSMovement>() : nullptr;
+    const PlayerInput* input = controls();
+    float degrees = spread;
+    if (legs) {
+        const float run = legs->sprintSpeed > 0 ? glm::length(glm::vec2(legs->velocity().x, legs->velocity().z)) /
+                                                       legs->sprintSpeed
+                                                 : 0;
+        degrees += movingSpread * std::min(1.0f, run);
+        if (!legs->grounded()) degrees += movingSpread;
+        if (legs->crouched() || legs->prone()) degrees *= crouchSpreadFactor;
+    }
+    if (input && input->zoomHold) degrees *= aimSpreadFactor;
+    return degrees;
+}
+
+glm::vec3 Weapon::muzzlePosition() const {
+    if (const Transform* muzzle = transform().find("Muzzle")) return muzzle->position();
+    for (const ModelRenderer* model : gameObject().getComponentsInChildren<ModelRenderer>(true))
+        if (const Transform* socket = model->socket("muzzle")) return socket->position();
+    return transform().position() + transform().forward() * 0.5f;
+}
+
+void Weapon::awake() { rest_ = transform().localPosition(); }
+
+void Weapon::onEnable() { nextShot_ = std::max(nextShot_, time().time); }
+
+void Weapon::reload() {
+    if (reloading() || weaponClass == WeaponClass::Melee || ammo >= magazineSize || reserveAmmo <= 0) return;
+    reloadEnds_ = time().time + reloadTime;
+}
+
+bool Weapon::fire() {
+    if (!ready()) return false;
+    if (weaponClass != WeaponClass::Melee && ammo <= 0) {
+        reload();
+        return false;
+    }
+    switch (weaponClass) {
+        case WeaponClass::Melee: strike(); break;
+        case WeaponClass::Bow: loose(); break;
+        case WeaponClass::Grenade: {
+            WeaponInventory* rig = inventory();
+            if (!rig || !rig->throwGrenade()) return false;
+            break;
+        }
+        default: shoot(); break;
+    }
+    nextShot_ = time().time + fireRate;
+    return true;
+}
+
+void Weapon::shoot() {
+    const auto aim = CameraControl::aimRay(world());
+    const PhysicsWorld* physics = world().service<PhysicsWorld>();
+    WeaponInventory* rig = inventory();
+    GameObject* body = player();
+    if (!aim || !physics) return;
+    WeaponEffects* effects = rig ? rig->effects() : nullptr;
+    const float reach = range + aim->eyeDistance;
+    const float degrees = currentSpread();
+    const glm::vec3 muzzle = muzzlePosition();
+    spawnEffect(world(), "muzzle_flash", muzzle, aim->direction);
+    for (int i = 0; i < std::max(1, pellets); ++i) {
+        const glm::vec3 direction = scatter(aim->direction, degrees, world().random());
+        const auto hit = physics->raycast(aim->origin, direction, reach, playerShotLayers(), QueryTriggerInteraction::Ignore);
+        const glm::vec3 end = hit ? hit->point : aim->origin + direction * reach;
+        if (effects) effects->Tracer(end - muzzle, muzzle, -3, 0, true);
+        if (!hit) continue;
+        deliverPlayerHit(*hit, {damage, direction, body ? &body->transform() : nullptr, weaponName, force});
+        if (effects) effects->Impact(hit->collider.get(), hit->point, false, false, hit->normal);
+    }
+    --ammo;
+    kickAndSound();
+}
+
+void Weapon::strike() {
+    const auto aim = CameraControl::aimRay(world());
+    const PhysicsWorld* physics = world().service<PhysicsWorld>();
+    GameObject* body = player();
+    if (!aim || !physics) return;
+    const glm::vec3 from = aim->origin + aim->direction * aim->eyeDistance;
+    const auto hit = physics->sphereCast(from, kMeleeRadius, aim->direction, meleeReach, playerShotLayers(),
+                                         QueryTriggerInteraction::Ignore);
+    if (hit) {
+        deliverPlayerHit(*hit, {damage, aim->direction, body ? &body->transform() : nullptr, weaponName, force});
+        if (WeaponInventory* rig = inventory(); rig && rig->effects())
+            rig->effects()->Impact(hit->collider.get(), hit->point, false, true, hit->normal);
+    }
+    kickAndSound();
+}
+
+void Weapon::loose() {
+    const auto aim = CameraControl::aimRay(world());
+    GameObject* body = player();
+    if (!aim) return;
+    const glm::vec3 from = aim->origin + aim->direction * (aim->eyeDistance + 0.4f);
+    const glm::vec3 direction = scatter(aim->direction, currentSpread(), world().random());
+    GameObject& arrow = spawnProjectile(world(), projectile, "Arrow", from);
+    arrow.transform().lookAt(from + direction);
+    Arrow& flight = arrow.addComponent<Arrow>();
+    flight.velocity = direction * projectileSpeed;
+    flight.hit = {damage, direction, body ? &body->transform() : nullptr, weaponName, force};
+    flight.range = range;
+    --ammo;
+    kickAndSound();
+}
+
+void Weapon::kickAndSound() {
+    GameObject* body = player();
+    if (!body) return;
+    if (auto* look = body->getComponent<SmoothLook>())
+        look->kick(recoil, world().random().range(-0.35f, 0.35f) * recoil);
+    if (auto* source = gameObject().getComponentInParent<AudioSource>(); source && !fireSound.empty())
+        source->playOneShot(fireSound);
+    if (noiseReach > 0) ShooterEvents::of(world()).noises.invoke(body->transform().position(), noiseReach, &body->transform());
+}
+
+void Weapon::update() {
+    if (reloadEnds_ > 0 && time().time >= reloadEnds_) {
+        const int moved = std::min({reloadAmount, magazineSize - ammo, reserveAmmo});
+        ammo += std::max(0, moved);
+        reserveAmmo -= std::max(0, moved);
+        reloadEnds_ = 0;
+    }
+    WeaponInventory* rig = inventory();
+    PlayerInput* input = controls();
+    GameObject* body = player();
+    const FPSPlayer* vitals = body ? body->getComponent<FPSPlayer>() : nullptr;
+    const bool usable = rig && input && !rig->switching() && !(vitals && (vitals->dead() || vitals->restarting));
+    if (CameraControl* view = CameraControl::ofMainCamera(world()))
+        view->zoomFieldOfView = usable && input->zoomHold && weaponClass != WeaponClass::Melee ? zoomFieldOfView : 0;
+    const bool held = usable && input->fireHold;
+    const bool pressed = held && !triggerWasHeld_;
+    triggerWasHeld_ = held;
+    if (!usable) return;
+    if (input->reloadPress) reload();
+    const bool melee = weaponClass == WeaponClass::Melee && input->meleePress;
+    if ((automatic ? held : pressed) || melee) fire();
+}
+
+}  // namespace quarn::shooter

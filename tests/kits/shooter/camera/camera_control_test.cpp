@@ -1,0 +1,58 @@
+#include "tests/kits/shooter/shooter_fixture.h"
+
+namespace quarn::shooter {
+namespace {
+
+class CameraFollow : public testing::ShooterFixture {
+protected:
+    void SetUp() override {
+        block("Ground", {0, -0.5f, 0}, {100, 1, 100});
+        spawnPlayer({0, 0.05f, 0});
+        frame(5);
+    }
+    glm::vec3 eye() const { return body->getComponent<FPSMovement>()->eyePosition(); }
+};
+
+TEST_F(CameraFollow, FirstPersonSitsAtTheEyeAndThirdPersonOverTheShoulder) {
+    const glm::vec3 camera = view->transform().position();
+    EXPECT_LT(glm::distance(camera, eye()), 1e-3f);
+    EXPECT_EQ(CameraControl::mainPlayer(world), body);
+    view->thirdPerson = true;
+    frame();
+    const glm::vec3 behind = view->transform().position();
+    EXPECT_NEAR(behind.z, eye().z + view->shoulderOffset.z, 1e-3f) << "behind the player";
+    EXPECT_NEAR(behind.x, view->shoulderOffset.x, 1e-3f) << "over the right shoulder";
+    const auto aim = CameraControl::aimRay(world);
+    ASSERT_TRUE(aim);
+    EXPECT_NEAR(aim->eyeDistance, glm::length(view->shoulderOffset), 1e-3f);
+}
+
+TEST_F(CameraFollow, TheShoulderViewStopsShortOfAWallBehindThePlayer) {
+    block("Wall", {0, 1.5f, -1.5f}, {10, 3, 0.2f});  // its face towards the player at z = -1.4
+    view->thirdPerson = true;
+    frame();
+    const glm::vec3 camera = view->transform().position();
+    EXPECT_GT(camera.z, -1.4f + view->wallMargin - 0.02f) << "never inside or behind the wall";
+    EXPECT_LT(camera.z, eye().z);
+}
+
+TEST_F(CameraFollow, TheToggleSwitchesViewsAndTheLookKeepsItsLimits) {
+    controls->toggleCameraDown = true;
+    frame();
+    controls->toggleCameraDown = false;
+    EXPECT_TRUE(view->thirdPerson);
+    auto* look = body->getComponent<SmoothLook>();
+    look->minimumPitch = -15;  // lying prone
+    controls->lookY = -50;
+    frame(3);
+    EXPECT_FLOAT_EQ(look->pitch(), -15);
+    look->lockInput = true;
+    controls->lookY = 0;
+    controls->lookX = 30;
+    const float yaw = look->yaw();
+    frame(3);
+    EXPECT_FLOAT_EQ(look->yaw(), yaw) << "a locked look ignores the controls";
+}
+
+}  // namespace
+}  // namespace quarn::shooter
