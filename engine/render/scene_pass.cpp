@@ -47,14 +47,27 @@ out float vDepth;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
+#ifdef SHADOWED
+uniform mat4 uShadowMatrix;
+flat out vec3 vSunlit;
+out vec3 vShadow;
+#endif
 void main() {
     mat4 model = transpose(mat4(iRow0, iRow1, iRow2, vec4(0.0, 0.0, 0.0, 1.0)));
     vec4 world = model * vec4(aPosition, 1.0);
     mat3 m = mat3(model);
     vec3 normal = normalize(mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal);
     vec4 base = aColour * iColour;
-    vec3 light = iEmissive.w > 0.5 ? vec3(1.0) : uAmbient + uLightColour * max(dot(normal, uLightDirection), 0.0);
-    vColour = vec4(base.rgb * light + iEmissive.rgb, base.a);
+    bool unlit = iEmissive.w > 0.5;
+    vec3 sunlight = unlit ? vec3(0.0) : uLightColour * max(dot(normal, uLightDirection), 0.0);
+    vec3 ambient = unlit ? vec3(1.0) : uAmbient;
+#ifdef SHADOWED
+    vColour = vec4(base.rgb * ambient + iEmissive.rgb, base.a);
+    vSunlit = base.rgb * sunlight;
+    vShadow = (uShadowMatrix * world).xyz;
+#else
+    vColour = vec4(base.rgb * (ambient + sunlight) + iEmissive.rgb, base.a);
+#endif
     vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
 #ifdef TEXTURED
     vUv = aUv;
@@ -73,9 +86,17 @@ uniform vec2 uFogRange;  // start, 1 / (end - start)
 in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
+#ifdef SHADOWED
+flat in vec3 vSunlit;
+in vec3 vShadow;
+uniform sampler2DShadow uShadowMap;
+#endif
 out vec4 fragColour;
 void main() {
     vec4 colour = vColour;
+#ifdef SHADOWED
+    colour.rgb += vSunlit * texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z, 1.0)));
+#endif
 #ifdef TEXTURED
     colour *= texture(uTexture, vUv);
 #endif
@@ -84,8 +105,8 @@ void main() {
 }
 )";
 
-std::string variant(bool textured, const char* source) {
-    return std::string("#version 330 core\n") + (textured ? "#define TEXTURED\n" : "") + source;
+std::string variant(bool textured, bool shadowed, const char* source) {
+    return std::string("#version 330 core\n") + (textured ? "#define TEXTURED\n" : "") + (shadowed ? "#define SHADOWED\n" : "") + source;
 }
 
 glm::vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
@@ -114,6 +135,21 @@ const RenderSettings& settingsOf(const RenderScene& scene) {
     return scene.settings.members().empty() ? defaults : *scene.settings.members().back();
 }
 
+struct Sun {
+    glm::vec3 towards{0, 1, 0};
+    glm::vec3 colour{0};
+    bool shines = false;
+};
+
+Sun sunOf(const RenderScene& scene) {
+    if (scene.lights.members().empty()) return {};
+    const DirectionalLight& light = *scene.lights.members().back();
+    return {-light.transform().forward(), rgb(light.color) * light.intensity, true};
+}
+
+// Metres of ground in front of the camera the sun's shadow map covers.
+constexpr float kShadowRange = 70;
+
 glm::ivec4 viewportOf(const Camera& camera, glm::ivec2 target) {
     const glm::vec2 size(target);
     const glm::ivec2 from = glm::ivec2(glm::round(glm::vec2(camera.rect.x, camera.rect.y) * size));
@@ -141,8 +177,8 @@ ScenePass::GpuInstance ScenePass::GpuInstance::of(const InstanceData& data) {
     return out;
 }
 
-ScenePass::Shading::Shading(bool textured)
-    : program(variant(textured, kVertexShader).c_str(), variant(textured, kFragmentShader).c_str()) {
+ScenePass::Shading::Shading(bool textured, bool shadowed)
+    : program(variant(textured, shadowed, kVertexShader).c_str(), variant(textured, shadowed, kFragmentShader).c_str()) {
     viewProjection = program.uniform("uViewProjection");
     cameraPosition = program.uniform("uCameraPosition");
     cameraForward = program.uniform("uCameraForward");
@@ -152,11 +188,16 @@ ScenePass::Shading::Shading(bool textured)
     fogOn = program.uniform("uFogOn");
     fogColour = program.uniform("uFogColour");
     fogRange = program.uniform("uFogRange");
+    shadowMatrix = program.uniform("uShadowMatrix");
     program.use();
     glUniform1i(program.uniform("uTexture"), 0);
+    glUniform1i(program.uniform("uShadowMap"), 1);
 }
 
-ScenePass::ScenePass() : plain_(false), textured_(true) { glGenBuffers(1, &instanceBuffer_); }
+ScenePass::ScenePass()
+    : shadings_{{Shading(false, false), Shading(true, false)}, {Shading(false, true), Shading(true, true)}} {
+    glGenBuffers(1, &instanceBuffer_);
+}
 
 ScenePass::~ScenePass() {
     glDeleteBuffers(1, &instanceBuffer_);
@@ -215,45 +256,47 @@ void ScenePass::drawCamera(const Camera& camera, const RenderScene& scene, const
     order();
     upload();
 
+    const Sun sun = sunOf(scene);
+    const bool shadowed = quality.shadows == ShadowQuality::Map && sun.shines;
+    glm::mat4 shadowMatrix(1);
+    if (shadowed) {
+        if (!shadow_) shadow_ = std::make_unique<ShadowPass>();
+        shadowMatrix = shadow_->fit(sun.towards, view.eye, view.forward, kShadowRange);
+        drawShadowMap(stats);
+    }
     const glm::vec2 fogRange(fogStart, 1.0f / (fogEnd - fogStart));
-    for (Shading* shading : {&textured_, &plain_}) setUniforms(*shading, settings, scene, view, settings.fog, fogRange);
+    for (auto& pair : shadings_)
+        for (Shading& shading : pair) setUniforms(shading, settings, sun.towards, sun.colour, view, fogRange, shadowMatrix);
     glActiveTexture(GL_TEXTURE0);
-    drawGroup(kOpaque, textures, stats);
+    drawGroup(kOpaque, textures, stats, shadowed);
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -4);
-    drawGroup(kShadows, textures, stats);
+    drawGroup(kShadows, textures, stats, false);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     if (camera.clearFlags == CameraClear::Sky) {
         sky_.draw(view.viewProjection, view.eye, rgb(horizon), rgb(settings.skyColor), stats);
-        plain_.program.use();
     }
 
-    drawGroup(kAlpha, textures, stats);
+    drawGroup(kAlpha, textures, stats, false);
     drawLines(scene.queue.lines, view, stats);
     // Light added in the fog fades to nothing rather than to the fog colour.
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    for (Shading* shading : {&textured_, &plain_}) {
-        shading->program.use();
-        glUniform3f(shading->fogColour, 0, 0, 0);
+    for (Shading& shading : shadings_[0]) {
+        shading.program.use();
+        glUniform3f(shading.fogColour, 0, 0, 0);
     }
-    drawGroup(kAdditive, textures, stats);
+    drawGroup(kAdditive, textures, stats, false);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
-void ScenePass::setUniforms(Shading& shading, const RenderSettings& settings, const RenderScene& scene, const View& view,
-                            bool fogOn, glm::vec2 fogRange) {
-    glm::vec3 towardsLight(0, 1, 0), lightColour(0);
-    if (!scene.lights.members().empty()) {
-        const DirectionalLight& light = *scene.lights.members().back();
-        towardsLight = -light.transform().forward();
-        lightColour = rgb(light.color) * light.intensity;
-    }
+void ScenePass::setUniforms(Shading& shading, const RenderSettings& settings, glm::vec3 towardsLight, glm::vec3 lightColour,
+                            const View& view, glm::vec2 fogRange, const glm::mat4& shadowMatrix) {
     shading.program.use();
     glUniformMatrix4fv(shading.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniform3fv(shading.cameraPosition, 1, glm::value_ptr(view.eye));
@@ -261,9 +304,31 @@ void ScenePass::setUniforms(Shading& shading, const RenderSettings& settings, co
     glUniform3fv(shading.lightDirection, 1, glm::value_ptr(towardsLight));
     glUniform3fv(shading.lightColour, 1, glm::value_ptr(lightColour));
     glUniform3fv(shading.ambient, 1, glm::value_ptr(rgb(settings.ambientLight)));
-    glUniform1i(shading.fogOn, fogOn ? 1 : 0);
+    glUniform1i(shading.fogOn, settings.fog ? 1 : 0);
     glUniform3fv(shading.fogColour, 1, glm::value_ptr(rgb(settings.fogColor)));
     glUniform2fv(shading.fogRange, 1, glm::value_ptr(fogRange));
+    if (shading.shadowMatrix >= 0) glUniformMatrix4fv(shading.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+}
+
+// The opaque meshes in the view cast the shadows (what lies outside it rarely throws a shadow into it).
+void ScenePass::drawShadowMap(RenderStats& stats) {
+    GLint framebuffer = 0, viewport[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    shadow_->begin();
+    for (const Run& run : runs_[kOpaque]) {
+        const Item& item = items_[kOpaque][run.first];
+        const GpuMesh& mesh = meshes_.get(*library_, item.mesh, item.level);
+        glBindVertexArray(mesh.vertexArray);
+        bindInstances(firstInstance_[kOpaque] + run.first);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(run.count));
+        ++stats.shadowDrawCalls;
+    }
+    glBindVertexArray(0);
+    shadow_->end(framebuffer, viewport);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadow_->depthTexture());
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void ScenePass::collect(const RenderScene& scene, const Camera& camera, const View& view, const QualityLevel& quality) {
@@ -346,18 +411,14 @@ void ScenePass::upload() {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(staging_.size() * sizeof(GpuInstance)), staging_.data(), GL_STREAM_DRAW);
 }
 
-void ScenePass::drawGroup(Group group, TextureCache& textures, RenderStats& stats) {
+void ScenePass::drawGroup(Group group, TextureCache& textures, RenderStats& stats, bool shadowed) {
     for (const Run& run : runs_[group]) {
         const Item& item = items_[group][run.first];
         const GpuMesh& mesh = meshes_.get(*library_, item.mesh, item.level);
         glBindVertexArray(mesh.vertexArray);
         bindInstances(firstInstance_[group] + run.first);
-        if (item.texture) {
-            textured_.program.use();
-            glBindTexture(GL_TEXTURE_2D, textures.get(*item.texture));
-        } else {
-            plain_.program.use();
-        }
+        shadings_[shadowed][item.texture != nullptr].program.use();
+        if (item.texture) glBindTexture(GL_TEXTURE_2D, textures.get(*item.texture));
         const auto count = static_cast<GLsizei>(run.count);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
         ++stats.drawCalls;
@@ -404,7 +465,7 @@ void ScenePass::drawLines(const std::vector<QueuedLine>& lines, const View& view
     glDisable(GL_CULL_FACE);
     glBindVertexArray(lineMesh_.vertexArray);
     bindInstances(lineInstance_);
-    plain_.program.use();
+    shadings_[0][0].program.use();
     glDrawElementsInstanced(GL_TRIANGLES, lineMesh_.indexCount, GL_UNSIGNED_INT, nullptr, 1);
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);

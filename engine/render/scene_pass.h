@@ -1,16 +1,19 @@
 #pragma once
-// Draws each enabled camera's 3D view: opaque meshes front to back (meshes sharing a mesh and a
+// Draws each enabled camera's 3D view: at the highest level the sun's shadow map, then opaque meshes
+// front to back (meshes sharing a mesh and a
 // texture share one instanced draw), blob shadows, the sky where nothing else was drawn, blended
 // meshes back to front, the queued lines, then additive meshes.
 #include "engine/render/draw_queue.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/mesh_cache.h"
+#include "engine/render/shadow_pass.h"
 #include "engine/render/sky_pass.h"
 
 #include <glm/glm.hpp>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace quarn {
@@ -62,9 +65,10 @@ private:
         static GpuInstance of(const InstanceData& data);
     };
     struct Shading {
-        explicit Shading(bool textured);
+        Shading(bool textured, bool shadowed);
         GlProgram program;
-        GLint viewProjection, cameraPosition, cameraForward, lightDirection, lightColour, ambient, fogOn, fogColour, fogRange;
+        GLint viewProjection, cameraPosition, cameraForward, lightDirection, lightColour, ambient, fogOn, fogColour,
+            fogRange, shadowMatrix;
     };
 
     void drawCamera(const Camera& camera, const RenderScene& scene, const QualityLevel& quality,
@@ -75,13 +79,15 @@ private:
                   const Texture* texture, const InstanceData& instance);
     void order();
     void upload();
-    void drawGroup(Group group, TextureCache& textures, RenderStats& stats);
+    void drawGroup(Group group, TextureCache& textures, RenderStats& stats, bool shadowed);
+    void drawShadowMap(RenderStats& stats);
     void bindInstances(std::size_t first);
     void drawLines(const std::vector<QueuedLine>& lines, const View& view, RenderStats& stats);
-    void setUniforms(Shading& shading, const RenderSettings& settings, const RenderScene& scene, const View& view,
-                     bool fogOn, glm::vec2 fogRange);
+    void setUniforms(Shading& shading, const RenderSettings& settings, glm::vec3 towardsLight, glm::vec3 lightColour,
+                     const View& view, glm::vec2 fogRange, const glm::mat4& shadowMatrix);
 
-    Shading plain_, textured_;
+    Shading shadings_[2][2];  // [sun shadows][textured]
+    std::unique_ptr<ShadowPass> shadow_;  // made when a level first asks for shadow maps
     SkyPass sky_;
     MeshCache meshes_;
     const MeshLibrary* library_ = nullptr;
