@@ -163,7 +163,7 @@ bool sameDraw(const auto& a, const auto& b) { return a.mesh == b.mesh && a.level
 // Shares of the view's height a mesh's bounds must cover to keep each step of detail, finest first.
 constexpr float kDetailSteps[] = {0.15f, 0.05f, 0.015f};
 // Meshes whose bounds cover less than this many pixels across are not drawn at all.
-constexpr float kSmallestPixels = 1.5f;
+constexpr float kSmallestPixels = 2.5f;
 
 std::uint8_t toByte(float channel) { return std::uint8_t(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 

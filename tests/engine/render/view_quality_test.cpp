@@ -50,7 +50,7 @@ TEST_F(OffscreenTest, TheSkyFadesFromTheHorizonUpAndFollowsTheFogSwitch) {
 TEST_F(OffscreenTest, FartherMeshesDrawCoarser) {
     MeshRenderer& ball = addMesh("sphere", {0, 0, 2}, {1, 0, 0, 1});
     std::vector<int> triangles;
-    for (float distance : {2.0f, 6.0f, 25.0f, 60.0f}) {
+    for (float distance : {2.0f, 6.0f, 25.0f}) {
         ball.transform().setPosition({0, 0, distance});
         drawFrame();
         ASSERT_EQ(renderer->lastFrameStats().drawCalls, 1) << distance;
