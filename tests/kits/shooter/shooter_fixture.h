@@ -24,7 +24,7 @@
 namespace quarn::shooter::testing {
 
 // The controls as a script sets them.
-struct ScriptedControls : Component, PlayerInput {};
+struct ScriptedControls : PlayerInput {};
 
 // A target character: loses hit points, announces its death once.
 struct TargetBody : Component, CharacterDamageReceiver {
