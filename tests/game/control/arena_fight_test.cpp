@@ -63,7 +63,7 @@ protected:
         auto* look = player->getComponent<SmoothLook>();
         look->faceTowards(point);
         const glm::vec3 to = point - player->getComponent<FPSMovement>()->eyePosition();
-        look->kick(glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z))) - look->pitch(), 0);
+        look->setPitch(glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z))));
         run(0.5);
     }
 

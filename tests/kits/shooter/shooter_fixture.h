@@ -134,7 +134,7 @@ protected:
         const glm::vec3 eye = body->getComponent<FPSMovement>()->eyePosition();
         const glm::vec3 to = point - eye;
         const float pitch = glm::degrees(std::atan2(to.y, glm::length(glm::vec2(to.x, to.z))));
-        look->kick(pitch - look->pitch(), 0);
+        look->setPitch(pitch);
         frame(2);
     }
 };
