@@ -26,5 +26,7 @@ asan: deps
 release: deps
 	@cmake --preset release >/dev/null && cmake --build --preset release -j$(JOBS)
 
+# Every benchmark runs; the target fails if any of them failed (an error, a crash).
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+	@failed=""; for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || failed="$$failed $$b"; done; \
+	if [ -n "$$failed" ]; then echo "benchmarks that failed:$$failed"; exit 1; fi

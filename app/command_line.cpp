@@ -4,29 +4,76 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <charconv>
+#include <cmath>
+#include <limits>
+
 namespace quarn::app {
+
+namespace {
+
+// The whole text as a number of type T, or nothing (trailing characters, overflow, a sign on an
+// unsigned type).
+template <class T>
+std::optional<T> wholeText(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+// A finite number from low to high; the message names what was expected, readably.
+CLI::Validator numberIn(double low, double high, std::string expected) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            const auto value = wholeText<double>(text);
+            if (value && std::isfinite(*value) && *value >= low && *value <= high) return {};
+            return fmt::format("expected {}, not '{}'", expected, text);
+        },
+        "");
+}
+
+// A whole number that fits T and is at least 0.
+template <class T>
+CLI::Validator wholeNumber(std::string expected) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            const auto value = wholeText<T>(text);
+            if (value && *value >= 0) return {};
+            return fmt::format("expected {}, not '{}'", expected, text);
+        },
+        "");
+}
+
+constexpr double kForever = std::numeric_limits<double>::max();
+
+}  // namespace
 
 std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     CLI::App cli{"quarn: a 3D shooter for touch screens and desktops"};
     cli.add_flag("--headless", options.headless, "Run without window, GL or audio, on a virtual clock");
-    cli.add_option("--frame-time", options.frameTime, "Virtual seconds per headless frame")
-        ->check(CLI::Range(1e-4, 1.0));
-    cli.add_option("--seconds", options.seconds, "Stop after this many virtual seconds")->check(CLI::NonNegativeNumber);
-    cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seed", options.seed, "Seed of every random choice");
-    cli.add_option("--data-dir", options.dataDir, "Data folder (default: $XDG_DATA_HOME/quarn)");
-    cli.add_flag("--fresh-data", options.freshData, "Empty the data folder before the run");
+    cli.add_option("--frame-time", options.frameTime, "Virtual seconds per headless frame (0.0001 to 1)")
+        ->check(numberIn(1e-4, 1.0, "a number of seconds from 0.0001 to 1"));
+    cli.add_option("--seconds", options.seconds, "Stop after this many virtual seconds")
+        ->check(numberIn(0, kForever, "a number of seconds, 0 or more"));
+    cli.add_option("--frames", options.frames, "Stop after this many frames")
+        ->check(wholeNumber<std::int64_t>("a whole number of frames, 0 or more"));
+    cli.add_option("--seed", options.seed, "Seed of every random choice (0 to 18446744073709551615)")
+        ->check(wholeNumber<std::uint64_t>("a whole number from 0 to 18446744073709551615"));
+    auto* dataDir = cli.add_option("--data-dir", options.dataDir, "Data folder (default: $XDG_DATA_HOME/quarn)");
+    cli.add_flag("--fresh-data", options.freshData, "Start from an empty data folder (removes only the game's own files)");
     cli.add_option("--drive", options.drive, "Run a QA driver script")->check(CLI::ExistingFile);
     cli.add_option("--scene", options.sceneFile, "Start in this scene file instead of the build list's first scene")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
     cli.add_option("--dump-scene", options.dumpScene, "Print the object tree of a build-index scene and exit")
-        ->check(CLI::NonNegativeNumber);
+        ->check(wholeNumber<int>("a build index, 0 or more"));
 
     auto* prefs = cli.add_subcommand("prefs", "Read or write the preference store");
     prefs->add_option("command", options.prefsCommand, "dump (the default) | get KEY | set KEY int|float|string VALUE")
         ->expected(0, 4);
-    prefs->add_option("--data-dir", options.dataDir, "Data folder");
+    auto* prefsDataDir = prefs->add_option("--data-dir", options.dataDir, "Data folder");
 
     try {
         cli.parse(argc, argv);
@@ -38,6 +85,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
         return 0;
     } catch (const CLI::ParseError& e) {
         fmt::print(stderr, "quarn: {}\n", e.what());
+        return 2;
+    }
+    // An empty folder name would quietly mean the default folder, the player's own data.
+    if ((dataDir->count() > 0 || prefsDataDir->count() > 0) && options.dataDir.empty()) {
+        fmt::print(stderr, "quarn: --data-dir: expected a folder, not an empty name\n");
         return 2;
     }
     if (prefs->parsed() && options.prefsCommand.empty()) options.prefsCommand.push_back("dump");

@@ -3,6 +3,7 @@
 #include "app/content_folder.h"
 #include "app/data_folder.h"
 #include "app/game_services.h"
+#include "app/headless_run.h"
 #include "app/options.h"
 #include "app/prefs_tool.h"
 #include "app/qa_driver.h"
@@ -26,22 +27,17 @@ bool finished(const World& world, const Options& options) {
     return world.quitRequested();
 }
 
-int runHeadless(World& world, const Options& options) {
-    while (!finished(world, options)) world.frame(options.frameTime);
-    world.quit();
-    return world.exitStatus();
-}
-
 void openLog(Log& log, const std::string& dataFolder) {
     log.toStderr();
     log.toFile(dataFolder + "/quarn.log");
 }
 
 int runPrefs(const Options& options) {
-    const std::string dataFolder = prepareDataFolder(options.dataDir, options.freshData);
+    const auto dataFolder = prepareDataFolder(options.dataDir, options.freshData, std::cerr);
+    if (!dataFolder) return 2;
     Log log;
-    openLog(log, dataFolder);
-    return runPrefsTool(options.prefsCommand, dataFolder, log, std::cout, std::cerr);
+    openLog(log, *dataFolder);
+    return runPrefsTool(options.prefsCommand, *dataFolder, log, std::cout, std::cerr);
 }
 
 // After the game's services, so each frame the driver looks once input and the UI have run.
@@ -63,7 +59,9 @@ int main(int argc, char** argv) {
     if (!options.prefsCommand.empty()) return runPrefs(options);
     if (options.dumpScene) return dumpScene(*options.dumpScene, findContentFolder(), std::cout, std::cerr);
 
-    const std::string dataFolder = prepareDataFolder(options.dataDir, options.freshData);
+    const auto preparedFolder = prepareDataFolder(options.dataDir, options.freshData, std::cerr);
+    if (!preparedFolder) return 2;
+    const std::string& dataFolder = *preparedFolder;
     World world(options.seed);
     openLog(world.log(), dataFolder);
     world.log().info("quarn starting{}, data folder {}", options.headless ? " headless" : "", dataFolder);
@@ -78,7 +76,7 @@ int main(int argc, char** argv) {
     if (!options.drive.empty() && !startDriving(world, options)) return 2;
     if (!(options.sceneFile.empty() ? loadStartupScene(world) : loadSceneFile(world, options.sceneFile))) return 1;
     const auto done = [&] { return finished(world, options); };
-    return qaExitStatus(world, window ? runWindowed(world, *window, options, done) : runHeadless(world, options));
+    return qaExitStatus(world, window ? runWindowed(world, *window, options, done) : runHeadless(world, options.frameTime, done));
 }
 
 }  // namespace quarn::app

@@ -31,8 +31,28 @@ bool parseWhole(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
+// A key or a text as one field of a dump row: tabs and line breaks, which would end the field or
+// the row, are written as escapes, and so is the escape character itself.
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+// A key the dump can show as it is: not empty, no tab, no line break.
+bool plainKey(std::string_view key) { return !key.empty() && key.find_first_of("\t\n\r") == std::string_view::npos; }
+
 int dump(PreferenceStore& store, std::ostream& out) {
-    for (const auto& e : store.entries()) out << e.key << '\t' << typeName(e.value) << '\t' << valueText(e.value) << '\n';
+    for (const auto& e : store.entries())
+        out << escaped(e.key) << '\t' << typeName(e.value) << '\t' << escaped(valueText(e.value)) << '\n';
     return 0;
 }
 
@@ -42,28 +62,31 @@ int get(PreferenceStore& store, const std::string& key, std::ostream& out, std::
         out << valueText(e.value) << '\n';
         return 0;
     }
-    err << fmt::format("quarn prefs: no key '{}'\n", key);
+    err << fmt::format("quarn prefs: no key '{}'\n", escaped(key));
     return 1;
 }
 
 int set(PreferenceStore& store, const std::string& key, const std::string& type, const std::string& value,
         std::ostream& err) {
+    if (!plainKey(key)) return err << "quarn prefs: a key must not be empty or hold a tab or a line break\n", 2;
+    bool stored = false;
     if (type == "int") {
         std::int32_t v;
         if (!parseWhole(value, v)) return err << fmt::format("quarn prefs: '{}' is not a 32-bit int\n", value), 2;
-        store.setInt(key, v);
+        stored = store.setInt(key, v);
     } else if (type == "float") {
         float v;
         if (!parseWhole(value, v) || !std::isfinite(v)) return err << fmt::format("quarn prefs: '{}' is not a float\n", value), 2;
-        store.setFloat(key, v);
+        stored = store.setFloat(key, v);
     } else if (type == "string") {
-        store.setString(key, value);
+        stored = store.setString(key, value);
     } else {
         err << fmt::format("quarn prefs: unknown type '{}': expected int, float or string\n", type);
         return 2;
     }
-    store.save();
-    return 0;
+    if (stored && store.save()) return 0;
+    err << fmt::format("quarn prefs: '{}' was not stored: {}\n", escaped(key), store.lastError());
+    return 1;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/qa_script.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/json_text.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -168,16 +169,20 @@ std::unique_ptr<QaStep> makeStep(const json& step) {
 QaScript parseQaScript(const std::string& source, const std::string& name) {
     QaScript script;
     json document;
-    try {
-        document = json::parse(source);
-    } catch (const json::parse_error& e) {
-        script.error = fmt::format("qa script {}: not valid JSON: {}", name, e.what());
+    if (std::string error; !parseJsonText(source, document, &error)) {
+        script.error = fmt::format("qa script {}: {}", name, error);
         return script;
     }
     if (!document.is_object() || !document.contains("steps") || !document.at("steps").is_array()) {
         script.error = fmt::format("qa script {}: expected an object with a \"steps\" array", name);
         return script;
     }
+    for (const auto& [key, value] : document.items())
+        if (key != "steps" && key != "note") {
+            script.error = fmt::format("qa script {}: unknown key '{}' at the top level; a script has \"steps\" and may have a \"note\"",
+                                       name, key);
+            return script;
+        }
     const json& steps = document.at("steps");
     for (std::size_t i = 0; i < steps.size(); ++i) {
         try {

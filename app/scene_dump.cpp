@@ -15,8 +15,9 @@ int dumpScene(int buildIndex, const std::string& contentFolder, std::ostream& ou
     const auto list = readBuildList((std::filesystem::path(contentFolder) / "scenes" / "build_list.json").string(), &error);
     if (!list) return err << "quarn: " << error << '\n', 1;
     if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= list->scenes.size()) {
-        err << "quarn: no scene with build index " << buildIndex << ": the build list has " << list->scenes.size() << '\n';
-        return 1;
+        err << "quarn: --dump-scene: no scene with build index " << buildIndex << ": the build list has "
+            << list->scenes.size() << " (0 to " << static_cast<int>(list->scenes.size()) - 1 << ")\n";
+        return 2;
     }
     World world;
     SceneBuild build(world, list->scenes[buildIndex].file, world.createScene());

@@ -6,7 +6,8 @@
 
 namespace quarn::app {
 
-// Returns the exit status: 0 printed, 1 the scene cannot be loaded (the error on err).
+// Returns the exit status: 0 printed, 1 the scene cannot be loaded, 2 no such build index (the
+// error on err).
 int dumpScene(int buildIndex, const std::string& contentFolder, std::ostream& out, std::ostream& err);
 
 }  // namespace quarn::app

@@ -1,7 +1,8 @@
 #pragma once
 // Runs the registered benchmarks, then prints each ratio a benchmark stands for: the time of one run
 // over the time of another in the same process, against its goal. With repetitions the fastest run
-// of each counts, which keeps the ratio steady on a busy machine.
+// of each counts, which keeps the ratio steady on a busy machine. The program fails when a benchmark
+// stopped with an error.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,6 +31,7 @@ class TimeKeeper : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
+            if (r.error_occurred) failed_ = true;
             if (r.run_type != Run::RT_Iteration) continue;
             auto [it, added] = times_.try_emplace(r.run_name.function_name, r.GetAdjustedRealTime());
             if (!added) it->second = std::min(it->second, r.GetAdjustedRealTime());
@@ -40,9 +42,12 @@ public:
         auto it = times_.find(name);
         return it == times_.end() ? nullptr : &it->second;
     }
+    // Whether a benchmark stopped with an error.
+    bool failed() const { return failed_; }
 
 private:
     std::map<std::string, double> times_;
+    bool failed_ = false;
 };
 
 inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios, const std::vector<Limit>& limits = {}) {
@@ -67,7 +72,7 @@ inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
                     *t <= l.most ? "met" : "MISSED");
     }
     benchmark::Shutdown();
-    return 0;
+    return keeper.failed() ? 1 : 0;
 }
 
 }  // namespace quarn::bench

@@ -115,7 +115,10 @@ void load(benchmark::State& state, const std::string& text) {
         auto world = std::make_unique<World>();
         state.ResumeTiming();
         std::string error;
-        if (!loadSceneText(*world, world->createScene(), "bench.json", text, &error)) state.SkipWithError(error.c_str());
+        if (!loadSceneText(*world, world->createScene(), "bench.json", text, &error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
         objects = world->objectCount();
         state.PauseTiming();
         world.reset();  // teardown is not part of a load

@@ -27,6 +27,11 @@ TEXT = "#e8eaf0"
 MUTED = "#9aa3b5"
 DARK_TEXT = "#1a1d26"
 GOLD = "#ffd34d"
+CASH = "#7ddc7a"
+
+# One icon per currency wherever an amount or a price shows: a green banknote and a gold coin.
+CASH_ICON = ("cash", CASH)
+GOLD_ICON = ("gold", GOLD)
 
 ROOT_PATH = "MenuRoot"
 
@@ -258,18 +263,28 @@ def story_page():
                    "SniperMission": sniper} for t, d, sniper in STORY]}}])
 
 
+# A settings row: its caption on the left, its controls in the area right of the caption, which
+# ends a margin inside the row.
+ROW_WIDTH, ROW_HEIGHT, ROW_MARGIN = 900, 96, 20
+CONTROLS_LEFT = 360  # from the row's left edge
+CHOICE_WIDTH, CHOICE_GAP = 160, 20
+
+
 def setting_row(name, caption, y, children):
-    return node(name, [rect((0.5, 0.5), (0.5, 0.5), (0, y), (900, 96)), image(PANEL)],
-                [label("Caption", caption, rect((0, 0), (0.4, 1), (30, 0), (-30, 0)), 30, TEXT, "MiddleLeft")] +
-                children)
+    return node(name, [rect((0.5, 0.5), (0.5, 0.5), (0, y), (ROW_WIDTH, ROW_HEIGHT)), image(PANEL)],
+                [label("Caption", caption, rect((0, 0), (0, 1), ((30 + CONTROLS_LEFT - ROW_MARGIN) / 2, 0),
+                                                (CONTROLS_LEFT - ROW_MARGIN - 30, 0)), 30, TEXT, "MiddleLeft")] + children)
 
 
-def choices(row_name, method, names, me):
-    out = []
-    for i, caption in enumerate(names):
-        out.append(button(caption, caption, rect((0.4, 0.5), (0.4, 0.5), (90 + i * 185, 0), (170, 64)),
-                          [click(), call(me, "GameSettings", method, i)], PANEL_LIGHT, TEXT, 26))
-    return out
+def in_controls(left, width, height):
+    """A rectangle width x height starting at `left` inside a row's control area."""
+    return rect((0, 0.5), (0, 0.5), (CONTROLS_LEFT + left + width / 2, 0), (width, height))
+
+
+def choices(method, names, me):
+    return [button(caption, caption, in_controls(i * (CHOICE_WIDTH + CHOICE_GAP), CHOICE_WIDTH, 64),
+                   [click(), call(me, "GameSettings", method, i)], PANEL_LIGHT, TEXT, 26)
+            for i, caption in enumerate(names)]
 
 
 def settings_page():
@@ -277,16 +292,18 @@ def settings_page():
     slider = f"{me}/Sensitivity/Slider"
     difficulty = ["Easy", "Normal", "Hard"]
     quality = ["Low", "Medium", "High"]
+    slider_width = ROW_WIDTH - CONTROLS_LEFT - 2 * ROW_MARGIN
+    # The rows sit below the title, each a small gap from the next.
     return page("SettingScreen", "SettingScreen", [
         title("Settings"),
-        setting_row("Sound", "Sound", 150, [
-            node("Toggle", [rect((0.4, 0.5), (0.4, 0.5), (90, 0), (170, 64)), image(PANEL_LIGHT),
+        setting_row("Sound", "Sound", 110, [
+            node("Toggle", [in_controls(0, CHOICE_WIDTH, 64), image(PANEL_LIGHT),
                             {"type": "Button", "fields": {"onClick": [click(), call(me, "GameSettings", "soundsBtnOnClick")]}}],
                  [node("Icon", [at(0, 0, 44, 44), image(ACCENT, "close")])])]),
-        setting_row("Difficulty", "Difficulty", 40, choices("Difficulty", "onClickDifficultyButton", difficulty, me)),
-        setting_row("Quality", "Graphics", -70, choices("Quality", "onClickQualityButton", quality, me)),
-        setting_row("Sensitivity", "Look sensitivity", -180, [
-            node("Slider", [rect((0.4, 0.5), (0.4, 0.5), (275, 0), (520, 40)),
+        setting_row("Difficulty", "Difficulty", 0, choices("onClickDifficultyButton", difficulty, me)),
+        setting_row("Quality", "Graphics", -110, choices("onClickQualityButton", quality, me)),
+        setting_row("Sensitivity", "Look sensitivity", -220, [
+            node("Slider", [in_controls(ROW_MARGIN, slider_width, 40),
                             {"type": "Slider", "fields": {
                                 "value": 0.5, "fillRect": f"{slider}/Track/Fill", "handleRect": f"{slider}/Handle",
                                 "onValueChanged": [call(me, "GameSettings", "OnSensitivityValueChanged")]}},
@@ -331,6 +348,19 @@ def gauge(name, caption, x):
         node("Hole", [stretch(16), image(BACKGROUND, "circle")]),
         label("Percent", "0", stretch(), 30, TEXT),
         label("Caption", caption, rect((1, 0.5), (1, 0.5), (115, 0), (200, 60)), 20, MUTED, "MiddleLeft"),
+    ])
+
+
+def profile_tab(name, index, placement, me):
+    """A tab button. The chosen tab takes no press; its tint goes to a strip under the caption, which
+    shows only then, so the chosen tab reads as chosen rather than as disabled."""
+    strip = f"{me}/Tabs/{name}/Chosen"
+    return node(name, [placement, image(PANEL_LIGHT), {"type": "Button", "fields": {
+        "onClick": [click(), call(me, "ProfileManager", "ShowScreen", index)],
+        "targetGraphic": {"path": strip, "component": "Image"},
+        "normalColor": "#ffffff00", "pressedColor": "#ffffff80", "disabledColor": "#ffffffff"}}], [
+        node("Chosen", [rect((0, 0), (1, 0), (0, 3), (-24, 6)), image(ACCENT, "white")]),
+        node("Label", [stretch(), text_component(name, 26, TEXT)]),
     ])
 
 
@@ -387,9 +417,7 @@ def profile_page():
                 label("Value", "1", rect((0.5, 0), (1, 1)), 34, DARK_TEXT)]),
         ]),
         node("Tabs", [rect((0.5, 1), (0.5, 1), (0, -320), (420, 56))], [
-            button(n, n, rect((0.5, 0.5), (0.5, 0.5), (-105 + i * 210, 0), (200, 56)),
-                   [click(), call(me, "ProfileManager", "ShowScreen", i)], PANEL_LIGHT, TEXT, 26)
-            for n, i in tabs]),
+            profile_tab(n, i, rect((0.5, 0.5), (0.5, 0.5), (-105 + i * 210, 0), (200, 56)), me) for n, i in tabs]),
     ]
     for name, i in tabs:
         children.append(node(name, [rect((0.5, 0.5), (0.5, 0.5), (0, -150), (900, 260))], panels[i]))
@@ -423,7 +451,8 @@ def loading_page():
 
 # --- the parts over the pages ------------------------------------------------------------------
 
-def counter(name, x, sprite, color, width=150):
+def counter(name, x, icon, width=150):
+    sprite, color = icon
     return node(name, [rect((1, 0.5), (1, 0.5), (x, 0), (width, 56)), image(PANEL_LIGHT)], [
         node("Icon", [rect((0, 0.5), (0, 0.5), (30, 0), (34, 34)), image(color, sprite)]),
         label("Value", "0", rect((0, 0), (1, 1), (22, 0), (-44, 0)), 28, TEXT, "MiddleRight"),
@@ -441,9 +470,9 @@ def top_bar():
             node("Fill", [stretch(), image(ACCENT, "panel", fillAmount=0.5)])]),
         button("FreeCash", "+100 free", rect((1, 0.5), (1, 0.5), (-640, 0), (190, 56)),
                [call(ROOT_PATH, "MenuManager", "FreeCash")], ACCENT, DARK_TEXT, 24, icon="play"),
-        counter("Cash", -450, "plus", "#7ddc7a", 170),
-        counter("Gold", -275, "star", GOLD),
-        counter("Chests", -110, "lock", MUTED, 140),
+        counter("Cash", -450, CASH_ICON, 170),
+        counter("Gold", -275, GOLD_ICON),
+        counter("Chests", -110, ("lock", MUTED), 140),
     ])
 
 

@@ -15,12 +15,12 @@ FRAGMENTS = m.ROOT / "content" / "scenes" / "menu_pages"
 
 WEAPONS = ["Unarmed", "Flashlight", "Knife", "M1911", "Shotgun", "MP5", "AK47",
            "M4", "Sniper", "Katana", "Bow", "Shield", "Grenade", "Unused"]
-# Icons as the catalogue names them (content/weapons.json), so models, tiles and slots agree.
-ICONS = {"M4": "crosshair", "AK47": "crosshair", "M1911": "crosshair", "MP5": "crosshair",
-         "Shotgun": "crosshair", "Sniper": "ring", "Knife": "minus", "Katana": "minus",
-         "Shield": "circle", "Bow": "next"}
-# Currency icons: a banknote ("panel", filling its wide box) for cash, a coin ("circle") for gold.
-CASH_SPRITE, GOLD_SPRITE = "panel", "circle"
+# Icons as the catalogue names them (content/weapons.json), so models, tiles and slots agree: the
+# silhouettes the game draws from each weapon's model at start (weapon_M4, ...).
+ICONS = {w: "weapon_" + w for w in ["M4", "AK47", "M1911", "MP5", "Shotgun", "Sniper", "Knife", "Katana",
+                                    "Shield", "Bow", "Grenade"]}
+# The menu's currency icons: the manager swaps sprite and colour by a price's currency.
+(CASH_SPRITE, CASH_COLOR), (GOLD_SPRITE, GOLD_COLOR) = m.CASH_ICON, m.GOLD_ICON
 ACCENT_SOFT = m.ACCENT + "55"
 
 
@@ -29,12 +29,12 @@ def graphic(color, sprite, **extra):
 
 
 def currency_icon(placement):
-    return m.node("Currency", [placement, graphic(m.GOLD, CASH_SPRITE, preserveAspect=True)])
+    return m.node("Currency", [placement, graphic(CASH_COLOR, CASH_SPRITE, preserveAspect=True)])
 
 
 def price_row(name, placement):
     return m.node(name, [placement], [
-        currency_icon(m.rect((0, 0.5), (0, 0.5), (20, 0), (34, 22))),
+        currency_icon(m.rect((0, 0.5), (0, 0.5), (20, 0), (34, 34))),
         m.label("Price", "0", m.rect((0, 0), (1, 1), (25, 0), (-50, 0)), 28, m.TEXT, "MiddleLeft"),
     ])
 
@@ -73,7 +73,7 @@ def store_page():
         m.node("Icon", [m.at(0, 22, 60, 60), graphic(m.TEXT, "crosshair")]),
         m.label("Name", "Weapon", m.at(0, -22, 160, 28), 22),
         m.node("PriceBadge", [m.at(0, -50, 120, 24), graphic(m.BACKGROUND, "panel")], [
-            currency_icon(m.rect((0, 0.5), (0, 0.5), (16, 0), (22, 14))),
+            currency_icon(m.rect((0, 0.5), (0, 0.5), (16, 0), (22, 22))),
             m.label("Price", "0", m.rect((0, 0), (1, 1), (14, 0), (-36, 0)), 18, m.TEXT, "MiddleLeft")]),
     ], template=True)
 
@@ -93,7 +93,8 @@ def store_page():
     ])
 
     manager = {"type": "WeaponStoreManager", "fields": {
-        "spr_Cash": CASH_SPRITE, "spr_Gold": GOLD_SPRITE, "spr_unSelectedCategoryBG": "panel",
+        "spr_Cash": CASH_SPRITE, "spr_Gold": GOLD_SPRITE, "clr_Cash": CASH_COLOR, "clr_Gold": GOLD_COLOR,
+        "spr_unSelectedCategoryBG": "panel",
         "item_WeaponCategory": f"{templates}/Tab", "item_WeaponShowcase": f"{templates}/Showcase",
         "item_Weapon": tile_path,
         "pnl_WeaponCategory": f"{me}/Tabs", "pnl_WeaponShowcase": f"{me}/Showcases", "pnl_WeaponModels": f"{detail}/Models",

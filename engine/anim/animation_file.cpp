@@ -1,7 +1,6 @@
 #include "engine/anim/animation_file.h"
 
 #include "engine/model/content_reader.h"
-#include "engine/model/index_by_name.h"
 
 #include <algorithm>
 
@@ -58,18 +57,42 @@ public:
     AnimatorGraph read() {
         const json& parameters = root_.list("parameters", false);
         for (std::size_t i = 0; i < parameters.size(); ++i) readParameter(parameters[i], content::element("/parameters", i));
-        const json& states = root_.list("states", true);
-        if (states.empty()) root_.fail("states", "expected at least one state");
-        for (std::size_t i = 0; i < states.size(); ++i) readState(states[i], content::element("/states", i));
-        const std::string initial = root_.text("initialState", graph_.states.front().name);
-        graph_.initialState = graph_.findState(initial);
-        if (graph_.initialState < 0) root_.fail("initialState", "expected the name of a state, found \"" + initial + "\"");
-        const json& transitions = root_.list("transitions", false);
-        for (std::size_t i = 0; i < transitions.size(); ++i) readTransition(transitions[i], content::element("/transitions", i));
+        graph_.layers.push_back(readLayer(root_, "base"));
+        const json& layers = root_.list("layers", false);
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            Reader r(root_.file(), layers[i], content::element("/layers", i));
+            const std::string name = r.text("name");
+            if (name.empty() || graph_.findLayer(name) >= 0) r.fail("name", "expected a new layer name, found \"" + name + "\"");
+            AnimatorLayer layer = readLayer(r, name);
+            const json& parts = r.list("parts", true);
+            for (std::size_t k = 0; k < parts.size(); ++k) {
+                if (!parts[k].is_string() || parts[k].get<std::string>().empty())
+                    throw ContentFileError(root_.file(), content::element(r.at("parts"), k), "expected a part name");
+                layer.mask.push_back(channel(parts[k].get<std::string>()));
+            }
+            if (layer.mask.empty()) r.fail("parts", "expected the parts this layer moves");
+            r.rejectUnknownKeys();
+            graph_.layers.push_back(std::move(layer));
+        }
         return std::move(graph_);
     }
 
 private:
+    AnimatorLayer readLayer(Reader& r, const std::string& name) {
+        AnimatorLayer layer;
+        layer.name = name;
+        const json& states = r.list("states", true);
+        if (states.empty()) r.fail("states", "expected at least one state");
+        for (std::size_t i = 0; i < states.size(); ++i) readState(layer, states[i], content::element(r.at("states"), i));
+        const std::string initial = r.text("initialState", layer.states.front().name);
+        layer.initialState = layer.findState(initial);
+        if (layer.initialState < 0) r.fail("initialState", "expected the name of a state, found \"" + initial + "\"");
+        const json& transitions = r.list("transitions", false);
+        for (std::size_t i = 0; i < transitions.size(); ++i)
+            readTransition(layer, transitions[i], content::element(r.at("transitions"), i));
+        return layer;
+    }
+
     void readParameter(const json& value, const std::string& at) {
         Reader r(root_.file(), value, at);
         ParameterSpec p;
@@ -95,14 +118,10 @@ private:
     }
 
     int channel(const std::string& part) {
-        int i = indexOf(graph_.channels, part);
-        if (i >= 0) return i;
+        auto it = std::find(graph_.channels.begin(), graph_.channels.end(), part);
+        if (it != graph_.channels.end()) return static_cast<int>(it - graph_.channels.begin());
         graph_.channels.push_back(part);
         return static_cast<int>(graph_.channels.size()) - 1;
-    }
-    static int indexOf(const std::vector<std::string>& names, const std::string& name) {
-        auto it = std::find(names.begin(), names.end(), name);
-        return it == names.end() ? -1 : static_cast<int>(it - names.begin());
     }
 
     int parameter(Reader& r, const std::string& key, std::optional<ParameterType> type) {
@@ -113,16 +132,18 @@ private:
         return i;
     }
 
-    void readState(const json& value, const std::string& at) {
+    // A state plays one clip, blends several along a float, or (without either) leaves its parts
+    // to the layers below (at rest in the base layer).
+    void readState(AnimatorLayer& layer, const json& value, const std::string& at) {
         Reader r(root_.file(), value, at);
         AnimatorState s;
         s.name = r.text("name");
-        if (s.name.empty() || s.name == "any" || graph_.findState(s.name) >= 0)
+        if (s.name.empty() || s.name == "any" || layer.findState(s.name) >= 0)
             r.fail("name", "expected a new state name other than \"any\", found \"" + s.name + "\"");
         s.speed = r.number("speed", 1.0f);
         if (r.find("clip")) {
             s.clips.push_back(clipPoint(r, "clip", 0));
-        } else {
+        } else if (r.find("blend")) {
             s.blendParameter = parameter(r, "blend", ParameterType::Float);
             const json& points = r.list("clips", true);
             if (points.empty()) r.fail("clips", "expected at least one clip");
@@ -135,13 +156,13 @@ private:
             }
         }
         r.rejectUnknownKeys();
-        graph_.states.push_back(std::move(s));
+        layer.states.push_back(std::move(s));
     }
 
-    int state(Reader& r, const std::string& key, bool allowAny) {
+    int state(const AnimatorLayer& layer, Reader& r, const std::string& key, bool allowAny) {
         const std::string name = r.text(key);
         if (allowAny && name == "any") return -1;
-        const int i = graph_.findState(name);
+        const int i = layer.findState(name);
         if (i < 0) r.fail(key, std::string("expected the name of a state") + (allowAny ? " or \"any\"" : "") + ", found \"" + name + "\"");
         return i;
     }
@@ -163,11 +184,11 @@ private:
         return c;
     }
 
-    void readTransition(const json& value, const std::string& at) {
+    void readTransition(AnimatorLayer& layer, const json& value, const std::string& at) {
         Reader r(root_.file(), value, at);
         AnimatorTransition t;
-        t.from = state(r, "from", true);
-        t.to = state(r, "to", false);
+        t.from = state(layer, r, "from", true);
+        t.to = state(layer, r, "to", false);
         if (r.find("exitTime")) {
             t.exitTime = r.number("exitTime");
             if (*t.exitTime < 0) r.fail("exitTime", "expected a normalised time from 0");
@@ -178,7 +199,7 @@ private:
         for (std::size_t i = 0; i < when.size(); ++i) t.conditions.push_back(readCondition(when[i], content::element(r.at("when"), i)));
         if (t.conditions.empty() && !t.exitTime) r.fail("", "expected conditions (\"when\") or an exit time, or it would fire at once");
         r.rejectUnknownKeys();
-        graph_.transitions.push_back(std::move(t));
+        layer.transitions.push_back(std::move(t));
     }
 
     Reader& root_;

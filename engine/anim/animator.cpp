@@ -6,7 +6,6 @@
 #include "engine/scene/reflection.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace quarn {
 
@@ -40,11 +39,12 @@ void Animator::awake() {
     if (!graph_) return;
     values_.clear();
     for (const ParameterSpec& p : graph_->parameters) values_.push_back(p.initial);
-    current_ = {graph_->initialState, 0};
-    fade_ = {};
+    const Pose rest(graph_->channels.size(), PartPose{});
+    runs_.clear();
+    for (const AnimatorLayer& layer : graph_->layers) runs_.push_back({{layer.initialState, 0}, {}, rest, rest, rest});
+    composed_ = scratch_ = rest;
     if (!state.empty()) play(state);
     applyStartValues();
-    for (Pose* pose : {&pose_, &fromPose_, &frozenPose_, &scratch_}) pose->assign(graph_->channels.size(), PartPose{});
 }
 
 void Animator::applyStartValues() {
@@ -107,21 +107,34 @@ float Animator::getFloat(std::string_view name) const {
     return i >= 0 ? values_[i] : 0.0f;
 }
 
-std::string_view Animator::currentState() const {
-    return graph_ && current_.state >= 0 ? std::string_view(graph_->states[current_.state].name) : std::string_view();
+int Animator::layerIndex(std::string_view layer) const {
+    if (!graph_) return -1;
+    return layer.empty() ? 0 : graph_->findLayer(layer);
 }
 
-void Animator::play(std::string_view state) {
-    const int i = graph_ ? graph_->findState(state) : -1;
-    if (i < 0) {
-        if (graph_) world().log().warning("animator on {}: graph \"{}\" has no state \"{}\"", gameObject().name, graph, state);
+std::string_view Animator::currentState(std::string_view layer) const {
+    const int i = layerIndex(layer);
+    return i < 0 ? std::string_view() : std::string_view(graph_->layers[i].states[runs_[i].current.state].name);
+}
+
+float Animator::transitionProgress() const {
+    return inTransition() ? runs_[0].fade.elapsed / runs_[0].fade.duration : 1;
+}
+
+void Animator::play(std::string_view state, std::string_view layer) {
+    const int i = layerIndex(layer);
+    const int s = i < 0 ? -1 : graph_->layers[i].findState(state);
+    if (s < 0) {
+        if (graph_) world().log().warning("animator on {}: graph \"{}\" has no state \"{}\" in layer \"{}\"", gameObject().name,
+                                          graph, state, layer.empty() ? "base" : layer);
         return;
     }
-    current_ = {i, 0};
-    fade_ = {};
+    runs_[i].current = {s, 0};
+    runs_[i].fade = {};
 }
 
 float Animator::lengthOf(const AnimatorState& state) const {
+    if (state.clips.empty()) return 1;
     if (state.clips.size() == 1 || state.blendParameter < 0) return state.clips.front().clip->length;
     // Clips along a blend play in step; their lengths blend as the clips do.
     const float at = values_[state.blendParameter];
@@ -134,13 +147,13 @@ float Animator::lengthOf(const AnimatorState& state) const {
     return prev->clip->length * (1 - t) + next->clip->length * t;
 }
 
-void Animator::step(Playing& playing, float seconds) const {
-    const AnimatorState& state = graph_->states[playing.state];
+void Animator::step(const AnimatorLayer& layer, Playing& playing, float seconds) const {
+    const AnimatorState& state = layer.states[playing.state];
     playing.time += seconds * state.speed / lengthOf(state);
 }
 
-bool Animator::conditionsHold(const AnimatorTransition& t) const {
-    if (t.exitTime && current_.time < *t.exitTime) return false;
+bool Animator::conditionsHold(const AnimatorTransition& t, const Playing& current) const {
+    if (t.exitTime && current.time < *t.exitTime) return false;
     return std::all_of(t.conditions.begin(), t.conditions.end(), [&](const TransitionCondition& c) {
         const float v = values_[c.parameter];
         switch (c.test) {
@@ -153,36 +166,35 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
     });
 }
 
-bool Animator::tryTransitions() {
-    for (const AnimatorTransition& t : graph_->transitions) {
-        const bool fromHere = t.from == current_.state || (t.from < 0 && t.to != current_.state);
-        if (fromHere && conditionsHold(t)) {
-            startTransition(t);
-            return true;
-        }
-    }
-    return false;
-}
-
-void Animator::startTransition(const AnimatorTransition& t) {
-    for (const TransitionCondition& c : t.conditions)
+void Animator::tryTransitions(const AnimatorLayer& layer, LayerRun& run) {
+    auto fires = [&](const AnimatorTransition& t) {
+        const bool fromHere = t.from == run.current.state || (t.from < 0 && t.to != run.current.state);
+        return fromHere && conditionsHold(t, run.current);
+    };
+    auto it = std::find_if(layer.transitions.begin(), layer.transitions.end(), fires);
+    if (it == layer.transitions.end()) return;
+    for (const TransitionCondition& c : it->conditions)
         if (graph_->parameters[c.parameter].type == ParameterType::Trigger) values_[c.parameter] = 0;
-    if (t.blend <= 0) {
-        fade_ = {};
-    } else if (inTransition()) {
+    if (it->blend <= 0) {
+        run.fade = {};
+    } else if (run.fade.duration > 0) {
         // Interrupted mid-fade: fade from the pose last shown, held still, so nothing jumps.
-        frozenPose_ = pose_;
-        fade_ = {current_, true, 0, t.blend};
+        run.frozenPose = run.pose;
+        run.fade = {run.current, true, 0, it->blend};
     } else {
-        fade_ = {current_, false, 0, t.blend};
+        run.fade = {run.current, false, 0, it->blend};
     }
-    current_ = {t.to, 0};
+    run.current = {it->to, 0};
 }
 
-void Animator::sampleState(const Playing& playing, Pose& out) {
-    resetPose(out);
-    const AnimatorState& state = graph_->states[playing.state];
+void Animator::sampleState(const AnimatorLayer& layer, const Playing& playing, const Pose& below, Pose& out) {
+    const AnimatorState& state = layer.states[playing.state];
     const auto& points = state.clips;
+    if (points.empty()) {
+        out = below;
+        return;
+    }
+    resetPose(out);
     const float at = state.blendParameter >= 0 ? values_[state.blendParameter] : 0;
     if (points.size() == 1 || at <= points.front().at) {
         points.front().clip->sample(playing.time, points.front().channels, out);
@@ -200,22 +212,33 @@ void Animator::sampleState(const Playing& playing, Pose& out) {
     blendPoses(out, scratch_, (at - prev->at) / (next->at - prev->at));
 }
 
+void Animator::advanceLayer(const AnimatorLayer& layer, LayerRun& run, float seconds) {
+    step(layer, run.current, seconds);
+    if (run.fade.duration > 0) {
+        if (!run.fade.frozen) step(layer, run.fade.from, seconds);
+        run.fade.elapsed += seconds;
+        if (run.fade.elapsed >= run.fade.duration) run.fade = {};
+    }
+    tryTransitions(layer, run);
+    // What the layers below give is what a state without clips shows.
+    sampleState(layer, run.current, composed_, run.pose);
+    if (run.fade.duration > 0) {
+        if (run.fade.frozen) run.fromPose = run.frozenPose;
+        else sampleState(layer, run.fade.from, composed_, run.fromPose);
+        blendPoses(run.fromPose, run.pose, run.fade.elapsed / run.fade.duration);
+        std::swap(run.pose, run.fromPose);
+    }
+}
+
 void Animator::advance(float seconds) {
     if (!graph_) return;
     if (!bound_) bind();
-    step(current_, seconds);
-    if (inTransition()) {
-        if (!fade_.frozen) step(fade_.from, seconds);
-        fade_.elapsed += seconds;
-        if (fade_.elapsed >= fade_.duration) fade_ = {};
-    }
-    tryTransitions();
-    sampleState(current_, pose_);
-    if (inTransition()) {
-        if (fade_.frozen) fromPose_ = frozenPose_;
-        else sampleState(fade_.from, fromPose_);
-        blendPoses(fromPose_, pose_, fade_.elapsed / fade_.duration);
-        std::swap(pose_, fromPose_);
+    resetPose(composed_);
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        const AnimatorLayer& layer = graph_->layers[i];
+        advanceLayer(layer, runs_[i], seconds);
+        if (layer.mask.empty()) composed_ = runs_[i].pose;
+        else for (int channel : layer.mask) composed_[channel] = runs_[i].pose[channel];
     }
     writePose();
 }
@@ -224,8 +247,8 @@ void Animator::writePose() {
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         Transform* part = bones_[i].part.get();
         if (!part) continue;
-        part->setLocalPosition(bones_[i].restPosition + pose_[i].offset);
-        part->setLocalRotation(bones_[i].restRotation * pose_[i].turn);
+        part->setLocalPosition(bones_[i].restPosition + composed_[i].offset);
+        part->setLocalRotation(bones_[i].restRotation * composed_[i].turn);
     }
 }
 

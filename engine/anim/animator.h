@@ -1,7 +1,8 @@
 #pragma once
 // Plays a state graph from content/animations on the parts of its object's model: named
-// parameters (bool, float, trigger) drive transitions; clips are sampled and cross-faded, and the
-// result is written to the parts' local poses, relative to the poses they had when first bound.
+// parameters (bool, float, trigger) drive transitions; clips are sampled and cross-faded, layers
+// over some parts replace what the layers below them give those parts, and the result is written
+// to the parts' local poses, relative to the poses they had when first bound.
 #include "engine/anim/animator_graph.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -22,7 +23,7 @@ struct AnimatorParameterValue {
 class Animator : public Component {
 public:
     std::string graph;  // the animation file's name: "soldier"
-    std::string state;  // the state to start in; empty: the graph's initial state
+    std::string state;  // the base layer's state to start in; empty: the graph's initial state
     std::vector<AnimatorParameterValue> parameters;  // values to start with
     float speed = 1;
 
@@ -38,19 +39,18 @@ public:
     bool getBool(std::string_view name) const;  // also a trigger's pending state
     float getFloat(std::string_view name) const;
 
-    // The state playing (the destination while cross-fading); empty before the graph loaded.
-    std::string_view currentState() const;
-    float normalizedTime() const { return current_.time; }
-    bool inTransition() const { return fade_.duration > 0; }
-    // 0 at the start of a cross-fade, 1 at its end (1 when none runs).
-    float transitionProgress() const { return inTransition() ? fade_.elapsed / fade_.duration : 1; }
-    // Switches to a state at once, from its start.
-    void play(std::string_view state);
+    // The state playing in a layer (the destination while cross-fading); empty for an unknown layer
+    // or before the graph loaded. No layer name: the base layer.
+    std::string_view currentState(std::string_view layer = {}) const;
+    float normalizedTime() const { return runs_.empty() ? 0 : runs_[0].current.time; }
+    bool inTransition() const { return !runs_.empty() && runs_[0].fade.duration > 0; }
+    // 0 at the start of the base layer's cross-fade, 1 at its end (1 when none runs).
+    float transitionProgress() const;
+    // Switches a layer to a state at once, from its start.
+    void play(std::string_view state, std::string_view layer = {});
 
     // One step of the given game seconds: times advance, transitions fire, the pose is written.
     void advance(float seconds);
-    const AnimatorGraph* graphData() const { return graph_.get(); }
-    const Pose& pose() const { return pose_; }
 
 private:
     struct Playing {
@@ -62,29 +62,35 @@ private:
         bool frozen = false;  // interrupted: `from` is the pose held in `frozenPose`
         float elapsed = 0, duration = 0;
     };
-
-    int parameterIndex(std::string_view name, ParameterType type) const;
-    void applyStartValues();
-    void bind();
-    void step(Playing& playing, float seconds) const;
-    float lengthOf(const AnimatorState& state) const;
-    bool conditionsHold(const AnimatorTransition& t) const;
-    bool tryTransitions();
-    void startTransition(const AnimatorTransition& t);
-    void sampleState(const Playing& playing, Pose& out);
-    void writePose();
-
-    std::shared_ptr<const AnimatorGraph> graph_;
-    std::vector<float> values_;  // one per parameter
-    Playing current_;
-    Fade fade_;
-    Pose pose_, fromPose_, frozenPose_, scratch_;
+    // One layer's progress and its pose this step.
+    struct LayerRun {
+        Playing current;
+        Fade fade;
+        Pose pose, fromPose, frozenPose;
+    };
     struct Bone {
         Ref<Transform> part;
         glm::vec3 restPosition{0};
         glm::quat restRotation{1, 0, 0, 0};
     };
-    std::vector<Bone> bones_;  // one per channel; empty refs for parts the model lacks
+
+    int parameterIndex(std::string_view name, ParameterType type) const;
+    int layerIndex(std::string_view layer) const;
+    void applyStartValues();
+    void bind();
+    void step(const AnimatorLayer& layer, Playing& playing, float seconds) const;
+    float lengthOf(const AnimatorState& state) const;
+    bool conditionsHold(const AnimatorTransition& t, const Playing& current) const;
+    void tryTransitions(const AnimatorLayer& layer, LayerRun& run);
+    void sampleState(const AnimatorLayer& layer, const Playing& playing, const Pose& below, Pose& out);
+    void advanceLayer(const AnimatorLayer& layer, LayerRun& run, float seconds);
+    void writePose();
+
+    std::shared_ptr<const AnimatorGraph> graph_;
+    std::vector<float> values_;  // one per parameter
+    std::vector<LayerRun> runs_;  // one per layer
+    Pose composed_, scratch_;     // all layers together; a blend's second clip
+    std::vector<Bone> bones_;     // one per channel; empty refs for parts the model lacks
     bool bound_ = false;
     mutable std::vector<std::string> warned_;
 };

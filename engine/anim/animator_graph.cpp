@@ -5,6 +5,7 @@
 namespace quarn {
 
 int AnimatorGraph::findParameter(std::string_view name) const { return indexByName(parameters, name); }
-int AnimatorGraph::findState(std::string_view name) const { return indexByName(states, name); }
+int AnimatorGraph::findLayer(std::string_view name) const { return indexByName(layers, name); }
+int AnimatorLayer::findState(std::string_view name) const { return indexByName(states, name); }
 
 }  // namespace quarn

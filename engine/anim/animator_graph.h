@@ -1,7 +1,9 @@
 #pragma once
 // An animator's state graph as its content file describes it: parameters, states playing a clip
 // (or a blend of clips along a float parameter), and transitions with conditions, exit times and
-// blend times.
+// blend times. Layers above the base one each run their own states over some of the parts (the
+// upper body aiming while the legs run); a layer's state without clips leaves those parts to the
+// layers below.
 #include "engine/anim/animation_clip.h"
 
 #include <memory>
@@ -37,7 +39,7 @@ struct BlendPoint {
 
 struct AnimatorState {
     std::string name;
-    std::vector<BlendPoint> clips;  // one, or several sorted by `at`
+    std::vector<BlendPoint> clips;  // none, one, or several sorted by `at`
     int blendParameter = -1;        // the float that picks between the clips
     float speed = 1;
 };
@@ -50,15 +52,23 @@ struct AnimatorTransition {
     float blend = 0.2f;             // seconds of cross-fade; 0 switches at once
 };
 
-struct AnimatorGraph {
-    std::vector<std::string> channels;  // the part names the clips move
-    std::vector<ParameterSpec> parameters;
+struct AnimatorLayer {
+    std::string name;                             // "base" for the first
+    std::vector<int> mask;                        // the channels it moves; empty: all
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;  // in file order; the first that holds fires
     int initialState = 0;
 
-    int findParameter(std::string_view name) const;
     int findState(std::string_view name) const;
+};
+
+struct AnimatorGraph {
+    std::vector<std::string> channels;  // the part names the clips move
+    std::vector<ParameterSpec> parameters;
+    std::vector<AnimatorLayer> layers;  // the base first, at least one
+
+    int findParameter(std::string_view name) const;
+    int findLayer(std::string_view name) const;
 };
 
 }  // namespace quarn

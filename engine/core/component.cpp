@@ -23,7 +23,7 @@ void Component::setEnabled(bool enabled) {
 }
 
 std::string_view Component::typeName() const {
-    const ComponentType* type = ComponentTypes::global().find(std::type_index(typeid(*this)));
+    const ComponentDescriptor* type = Reflection::global().find(*this);
     return type ? std::string_view(type->name) : std::string_view();
 }
 

@@ -10,32 +10,69 @@
 
 namespace quarn {
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::refresh() const {
+    glm::mat4 local = glm::mat4_cast(localRotation_);
+    local[0] *= localScale_.x;
+    local[1] *= localScale_.y;
+    local[2] *= localScale_.z;
+    local[3] = glm::vec4(localPosition_, 1);
+    if (parent_) {
+        const WorldPose& above = parent_->worldPose();
+        world_.matrix = above.matrix * local;
+        world_.rotation = glm::normalize(above.rotation * localRotation_);
+        world_.scale = above.scale * localScale_;
+    } else {
+        world_ = {local, localRotation_, localScale_};
+    }
+    stale_ = false;
 }
 
-glm::vec3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+void Transform::moved() {
+    ++changes_;
+    if (!stale_) {
+        stale_ = true;
+        if (static_) owner_->world().staticMoves().note(owner_->handle());
+    }
+    for (Transform* child : children_) child->markStale();
 }
 
-glm::quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+void Transform::markStale() {
+    if (stale_) return;
+    stale_ = true;
+    ++changes_;
+    if (static_) owner_->world().staticMoves().note(owner_->handle());
+    for (Transform* child : children_) child->markStale();
 }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
-
-void Transform::setPosition(glm::vec3 p) { localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
-
-void Transform::setRotation(glm::quat r) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * r : r);
+void Transform::setStatic(bool isStatic) {
+    if (static_ == isStatic) return;
+    static_ = isStatic;
+    owner_->world().staticMoves().note(owner_->handle());
 }
+
+void Transform::setLocalPosition(glm::vec3 p) {
+    localPosition_ = p;
+    moved();
+}
+
+void Transform::setLocalRotation(glm::quat r) {
+    localRotation_ = glm::normalize(r);
+    moved();
+}
+
+void Transform::setLocalScale(glm::vec3 s) {
+    localScale_ = s;
+    moved();
+}
+
+void Transform::setPosition(glm::vec3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
+
+void Transform::setRotation(glm::quat r) { setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * r : r); }
 
 glm::vec3 Transform::eulerAngles() const { return math::eulerAngles(rotation()); }
 glm::vec3 Transform::localEulerAngles() const { return math::eulerAngles(localRotation_); }
 void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(math::euler(degrees)); }
-void Transform::setLocalEulerAngles(glm::vec3 degrees) { localRotation_ = math::euler(degrees); }
+void Transform::setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(math::euler(degrees)); }
 
 void Transform::translate(glm::vec3 delta, bool inWorldSpace) {
     setPosition(position() + (inWorldSpace ? delta : rotation() * delta));
@@ -46,7 +83,7 @@ void Transform::rotate(glm::vec3 eulerDegrees, bool inWorldSpace) {
     if (inWorldSpace)
         setRotation(delta * rotation());
     else
-        localRotation_ = glm::normalize(localRotation_ * delta);
+        setLocalRotation(localRotation_ * delta);
 }
 
 void Transform::lookAt(glm::vec3 target, glm::vec3 worldUp) {
@@ -64,7 +101,7 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
         setPosition(worldPosition);
         setRotation(worldRotation);
         glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1);
-        localScale_ = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
+        setLocalScale(worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale));
     }
 }
 

@@ -194,6 +194,7 @@ void World::reparent(Transform& child, Transform* parent) {
     } else {
         addRoot(child.gameObject());
     }
+    child.moved();
     GameObject& object = child.gameObject();
     const bool shouldBeActive = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     if (shouldBeActive && !object.activeInHierarchy_) activate(object);
@@ -227,10 +228,12 @@ GameObject& World::copyTree(const GameObject& original, Transform* parent,
     copy.transform().localPosition_ = original.transform().localPosition_;
     copy.transform().localRotation_ = original.transform().localRotation_;
     copy.transform().localScale_ = original.transform().localScale_;
+    copy.transform().static_ = original.transform().static_;
+    copy.transform().moved();
     remap[original.handle().index] = copy.handle();
     for (const auto& c : original.components_) {
         if (c->destroying_) continue;
-        const ComponentType* type = ComponentTypes::global().typeOf(*c);
+        const ComponentDescriptor* type = Reflection::global().find(*c);
         if (!type) {
             log_.error("cannot copy component of unregistered type on '{}'", original.name);
             continue;
@@ -275,7 +278,7 @@ void World::remapReferences(GameObject& copy, const std::unordered_map<std::uint
         GameObject* o = stack.back();
         stack.pop_back();
         for (auto& c : o->components_) {
-            const ComponentType* type = ComponentTypes::global().typeOf(*c);
+            const ComponentDescriptor* type = Reflection::global().find(*c);
             if (!type || !type->visitRefs) continue;
             type->visitRefs(*c, [&](RefBase& ref) {
                 if (ref.world() != this || !resolve(ref.handle())) return;

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/routine_scheduler.h"
+#include "engine/core/static_move_log.h"
 #include "engine/core/time.h"
 
 #include <memory>
@@ -35,6 +36,8 @@ public:
     Log& log() { return log_; }
     Time& time() { return time_; }
     Random& random() { return random_; }
+    // Moves of static objects, for the services that skip them otherwise.
+    StaticMoveLog& staticMoves() { return staticMoves_; }
 
     // --- Objects ---
     // A new object belongs to the active scene; active ones run their creation hooks inside this call.
@@ -195,6 +198,7 @@ private:
 
     Log log_;
     Time time_;
+    StaticMoveLog staticMoves_;
     std::uint32_t generationBase_;
     Random random_;
     RoutineScheduler routines_{*this, time_, log_};

@@ -271,9 +271,9 @@ bool Input::loadBindings(const std::string& path) {
     std::stringstream text;
     text << file.rdbuf();
     std::string error;
-    auto bindings = input_detail::parseBindings(text.str(), error);
+    auto bindings = input_detail::parseBindings(text.str(), "input bindings " + path, error);
     if (!bindings) {
-        impl_->world.log().error("input bindings {}: {}", path, error);
+        impl_->world.log().error("{}", error);
         return false;
     }
     impl_->bindings = std::move(*bindings);

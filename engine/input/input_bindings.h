@@ -33,7 +33,8 @@ struct Bindings {
     std::vector<AxisBinding> axes;
 };
 
-// Parses the JSON text; on a bad file, nothing and an error saying where and what was expected.
-std::optional<Bindings> parseBindings(const std::string& text, std::string& error);
+// Parses the JSON text; on a bad file (unknown keys and control names included), nothing and one
+// error line naming `source`, the place, its line and what was expected.
+std::optional<Bindings> parseBindings(const std::string& text, const std::string& source, std::string& error);
 
 }  // namespace quarn::input_detail

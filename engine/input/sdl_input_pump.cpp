@@ -1,5 +1,7 @@
 #include "engine/input/sdl_input_pump.h"
 
+#include "engine/input/control_names.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -15,39 +17,6 @@ struct SdlInputPump::Controllers {
 };
 
 namespace {
-
-const char* axisName(Uint8 axis) {
-    switch (axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: return "Left X";
-        case SDL_CONTROLLER_AXIS_LEFTY: return "Left Y";
-        case SDL_CONTROLLER_AXIS_RIGHTX: return "Right X";
-        case SDL_CONTROLLER_AXIS_RIGHTY: return "Right Y";
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return "Left Trigger";
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return "Right Trigger";
-        default: return nullptr;
-    }
-}
-
-const char* buttonName(Uint8 button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return "A";
-        case SDL_CONTROLLER_BUTTON_B: return "B";
-        case SDL_CONTROLLER_BUTTON_X: return "X";
-        case SDL_CONTROLLER_BUTTON_Y: return "Y";
-        case SDL_CONTROLLER_BUTTON_BACK: return "Back";
-        case SDL_CONTROLLER_BUTTON_GUIDE: return "Guide";
-        case SDL_CONTROLLER_BUTTON_START: return "Start";
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "Left Stick";
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "Right Stick";
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "Left Shoulder";
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "Right Shoulder";
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Dpad Up";
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Dpad Down";
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Dpad Left";
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Dpad Right";
-        default: return nullptr;
-    }
-}
 
 int mouseButton(Uint8 sdlButton) {
     switch (sdlButton) {
@@ -132,7 +101,7 @@ void SdlInputPump::handleController(const SDL_Event& e) {
         return;
     }
     if (e.type == SDL_CONTROLLERAXISMOTION) {
-        const char* name = axisName(e.caxis.axis);
+        const char* name = input_detail::gamepadAxisName(e.caxis.axis);
         if (!name) return;
         float value = std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f);
         // SDL's sticks grow downwards; ours, like the screen's y, grow upwards.
@@ -140,7 +109,7 @@ void SdlInputPump::handleController(const SDL_Event& e) {
         input_.injectGamepadAxis(name, value);
         return;
     }
-    const char* name = buttonName(e.cbutton.button);
+    const char* name = input_detail::gamepadButtonName(e.cbutton.button);
     if (!name) return;
     const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
     input_.injectGamepadButton(name, down);
@@ -159,9 +128,9 @@ void SdlInputPump::releaseController(std::int32_t instance) {
         std::erase(controllers_->open, c);
     }
     for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
-        if (const char* name = buttonName(static_cast<Uint8>(b))) input_.injectGamepadButton(name, false);
+        if (const char* name = input_detail::gamepadButtonName(static_cast<Uint8>(b))) input_.injectGamepadButton(name, false);
     for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a)
-        if (const char* name = axisName(static_cast<Uint8>(a))) input_.injectGamepadAxis(name, 0);
+        if (const char* name = input_detail::gamepadAxisName(static_cast<Uint8>(a))) input_.injectGamepadAxis(name, 0);
     std::fill(std::begin(dpad_), std::end(dpad_), false);
     input_.injectGamepadAxis("Dpad X", 0);
     input_.injectGamepadAxis("Dpad Y", 0);

@@ -44,8 +44,13 @@ ModelShape readShape(const std::string& file, const json& value, const std::stri
     return shape;
 }
 
-void readPart(const std::string& file, const json& value, const std::string& pointer, int parent, ModelDefinition& model) {
+// Deeper trees than this are a broken file, not a model; the limit keeps the reader's stack small.
+constexpr int kMaxPartDepth = 32;
+
+void readPart(const std::string& file, const json& value, const std::string& pointer, int parent, ModelDefinition& model,
+              int depth) {
     Reader r(file, value, pointer);
+    if (depth > kMaxPartDepth) r.fail("", "expected parts nested at most " + std::to_string(kMaxPartDepth) + " deep");
     ModelPart part;
     part.name = r.text("name");
     if (part.name.empty() || part.name.find('/') != std::string::npos)
@@ -62,7 +67,7 @@ void readPart(const std::string& file, const json& value, const std::string& poi
     const int index = static_cast<int>(model.parts.size());
     model.parts.push_back(std::move(part));
     for (std::size_t i = 0; i < children.size(); ++i)
-        readPart(file, children[i], content::element(r.at("children"), i), index, model);
+        readPart(file, children[i], content::element(r.at("children"), i), index, model, depth + 1);
 }
 
 ModelSocket readSocket(const std::string& file, const json& value, const std::string& pointer, const ModelDefinition& model) {
@@ -90,7 +95,7 @@ ModelDefinition readModelFile(const std::string& path) {
     model.name = std::filesystem::path(path).stem().string();
     const json& parts = r.list("parts", true);
     if (parts.empty()) r.fail("parts", "expected at least one part");
-    for (std::size_t i = 0; i < parts.size(); ++i) readPart(path, parts[i], content::element("/parts", i), -1, model);
+    for (std::size_t i = 0; i < parts.size(); ++i) readPart(path, parts[i], content::element("/parts", i), -1, model, 1);
     const json& sockets = r.list("sockets", false);
     for (std::size_t i = 0; i < sockets.size(); ++i)
         model.sockets.push_back(readSocket(path, sockets[i], content::element("/sockets", i), model));

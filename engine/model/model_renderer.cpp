@@ -13,7 +13,11 @@ namespace quarn {
 namespace {
 
 const bool registered = [] {
-    reflectComponent<ModelRenderer>("ModelRenderer").field("model", &ModelRenderer::model).field("palette", &ModelRenderer::palette);
+    reflectRecord<ModelAttachment>("ModelAttachment").field("socket", &ModelAttachment::socket).field("model", &ModelAttachment::model);
+    reflectComponent<ModelRenderer>("ModelRenderer")
+        .field("model", &ModelRenderer::model)
+        .field("palette", &ModelRenderer::palette)
+        .field("attachments", &ModelRenderer::attachments);
     return true;
 }();
 
@@ -24,8 +28,24 @@ constexpr Color kMissingColour{1, 0, 1, 1};  // loud on purpose: a colour the pa
 void ModelRenderer::awake() {
     definition_ = ModelLibrary::of(world()).model(model);
     if (!definition_) return;
-    // A copy of a built model brings its parts along; only a fresh one builds them.
-    if (!adoptExisting(*definition_)) build(*definition_);
+    // A copy of a built model brings its parts (and what they carry) along; only a fresh one builds.
+    if (adoptExisting(*definition_)) return;
+    build(*definition_);
+    for (const ModelAttachment& attachment : attachments) attach(attachment);
+}
+
+void ModelRenderer::attach(const ModelAttachment& attachment) {
+    Transform* at = socket(attachment.socket);
+    if (!at) {
+        world().log().error("model {}: no socket \"{}\" to carry {} at", model, attachment.socket, attachment.model);
+        return;
+    }
+    GameObject& carried = world().createObject(attachment.model, at, false);
+    carried.layer = gameObject().layer;
+    auto& renderer = carried.addComponent<ModelRenderer>();
+    renderer.model = attachment.model;
+    renderer.palette = paletteName();
+    carried.setActive(true);
 }
 
 std::string ModelRenderer::paletteName() const {

@@ -13,10 +13,17 @@ namespace quarn {
 
 struct ModelDefinition;
 
+// Another model carried at one of this model's sockets (a rifle in the hand).
+struct ModelAttachment {
+    std::string socket;
+    std::string model;
+};
+
 class ModelRenderer : public Component {
 public:
     std::string model;    // the file's name without folder and extension: "soldier_tan"
     std::string palette;  // empty: the scene's ScenePalette, else "desert"
+    std::vector<ModelAttachment> attachments;
 
     void awake() override;
 
@@ -27,6 +34,7 @@ public:
 
 private:
     void build(const ModelDefinition& model);
+    void attach(const ModelAttachment& attachment);
     bool adoptExisting(const ModelDefinition& model);
     std::string paletteName() const;
 

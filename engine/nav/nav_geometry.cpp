@@ -1,9 +1,11 @@
 #include "engine/nav/nav_geometry.h"
 
+#include "engine/nav/nav_mesh_blocker.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/heightfield_collider.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace quarn {
@@ -112,12 +114,25 @@ void mix(std::uint64_t& h, const void* data, std::size_t size) {
     step(tail);
 }
 
+NavBox worldBox(const NavMeshBlocker& b) {
+    const glm::mat4 toWorld = b.gameObject().transform().localToWorldMatrix();
+    NavBox box{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 side((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+        const glm::vec3 p(toWorld * glm::vec4(b.center + side * b.size, 1));
+        box.min = glm::min(box.min, p);
+        box.max = glm::max(box.max, p);
+    }
+    return box;
+}
+
 }  // namespace
 
 NavGeometry gatherStaticGeometry(const World& world) {
     NavGeometry g;
     for (const Collider* c : world.findObjectsOfType<Collider>())
         if (!c->isTrigger && !c->attachedRigidbody()) addCollider(g, *c);
+    for (const NavMeshBlocker* b : world.findObjectsOfType<NavMeshBlocker>()) g.unwalkable.push_back(worldBox(*b));
     return g;
 }
 
@@ -131,6 +146,7 @@ std::uint64_t navMeshHash(const NavGeometry& geometry, const NavMeshSettings& se
     mix(h, s, sizeof s);
     mix(h, geometry.vertices.data(), geometry.vertices.size() * sizeof(float));
     mix(h, geometry.triangles.data(), geometry.triangles.size() * sizeof(int));
+    mix(h, geometry.unwalkable.data(), geometry.unwalkable.size() * sizeof(NavBox));
     return h;
 }
 

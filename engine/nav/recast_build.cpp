@@ -126,8 +126,11 @@ bool buildPolygons(const NavGeometry& g, const std::vector<int>& ids, const rcCo
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
     Owned<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
     Owned<rcContourSet> contours(rcAllocContourSet());
-    return rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) &&
-           rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) && rcBuildDistanceField(&ctx, *chf) &&
+    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) ||
+        !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf))
+        return false;
+    for (const NavBox& box : g.unwalkable) rcMarkBoxArea(&ctx, &box.min.x, &box.max.x, RC_NULL_AREA, *chf);
+    return rcBuildDistanceField(&ctx, *chf) &&
            rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea) &&
            rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) &&
            rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *out.mesh) &&

@@ -1,6 +1,6 @@
 #include "engine/physics/box_collider.h"
 
-#include "engine/physics/collider_reflection.h"
+#include "engine/scene/reflection.h"
 
 namespace quarn {
 
@@ -14,8 +14,7 @@ ColliderShape BoxCollider::shape() const {
 
 namespace {
 const bool registered = [] {
-    auto builder = reflectComponent<BoxCollider>("BoxCollider");
-    physics_detail::colliderFields(builder).field("size", &BoxCollider::size);
+    reflectComponent<BoxCollider>("BoxCollider").inherits<Collider>().field("size", &BoxCollider::size);
     return true;
 }();
 }  // namespace

@@ -84,6 +84,11 @@ struct ColliderLink {
     PhysicsObject* owner = nullptr;     // the lone object, or the body's object
     std::unique_ptr<PhysicsObject> lone;
     std::size_t loneIndex = 0;          // position in Scene::lones
+    // Lone colliders of objects that are not static are polled each step; static ones wait to be
+    // told of a move. kNotWatched when not in Scene::watched.
+    std::size_t watchedIndex = kNotWatched;
+    std::uint32_t seenChanges = 0;      // the transform's change count at the last pose exchange
+    static constexpr std::size_t kNotWatched = ~std::size_t(0);
     bool retired = false;               // switched off; waits for the end of the step's hooks
     static ColliderLink* of(const Collider& c) { return Access::link(c); }
 };
@@ -99,6 +104,7 @@ struct BodyLink {
     bool useGravity = false, isKinematic = false;
     int constraints = -1;
     glm::vec3 velocityBeforeStep{0};
+    std::uint32_t seenChanges = 0;  // the transform's change count at the last pose exchange
     btRigidBody& rigid() const { return static_cast<btRigidBody&>(*object.object); }
     static BodyLink* of(const Rigidbody& b) { return Access::link(b); }
 };
@@ -154,6 +160,8 @@ struct Scene {
     std::unordered_map<const Collider*, std::unique_ptr<ColliderLink>> colliderLinks;
     std::unordered_map<const Rigidbody*, std::unique_ptr<BodyLink>> bodyLinks;
     std::vector<ColliderLink*> lones;  // lone colliders
+    std::vector<ColliderLink*> watched;  // the lone colliders of objects that are not static
+    StaticMoveLog::Reader staticMoves;
     std::vector<BodyLink*> bodies;     // in order of adding
     std::vector<VehicleLink*> vehicles;
     std::map<PairKey, Contact> contacts;
@@ -189,6 +197,8 @@ private:
     void dropVehicle(VehicleLink& v);
 
     void syncFromTransforms();
+    void syncStaticMoves(std::vector<Collider*>& rebuild);
+    void watch(ColliderLink& link, bool watched);
     void syncLone(ColliderLink& link, std::vector<Collider*>& rebuild);
     void syncBody(BodyLink& body, std::vector<Collider*>& rebuild);
     void applyVehicleControls(VehicleLink& v);

@@ -1,6 +1,6 @@
 #include "engine/physics/capsule_collider.h"
 
-#include "engine/physics/collider_reflection.h"
+#include "engine/scene/reflection.h"
 
 #include <algorithm>
 
@@ -18,8 +18,7 @@ ColliderShape CapsuleCollider::shape() const {
 
 namespace {
 const bool registered = [] {
-    auto builder = reflectComponent<CapsuleCollider>("CapsuleCollider");
-    physics_detail::colliderFields(builder)
+    reflectComponent<CapsuleCollider>("CapsuleCollider").inherits<Collider>()
         .field("radius", &CapsuleCollider::radius)
         .field("height", &CapsuleCollider::height)
         .field("direction", &CapsuleCollider::direction);

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/reflection.h"
 
 namespace quarn {
 
@@ -20,5 +21,13 @@ void Collider::onEnable() {
 void Collider::onDisable() {
     if (auto* physics = world().service<PhysicsWorld>()) physics->remove(*this);
 }
+
+namespace {
+// The fields every collider type shares; each concrete type inherits them.
+const bool registered = [] {
+    reflectComponent<Collider>("Collider").field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
+    return true;
+}();
+}  // namespace
 
 }  // namespace quarn

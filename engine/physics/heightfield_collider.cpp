@@ -1,6 +1,6 @@
 #include "engine/physics/heightfield_collider.h"
 
-#include "engine/physics/collider_reflection.h"
+#include "engine/scene/reflection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,8 +81,7 @@ const bool registered = [] {
         .field("rows", &HeightGrid::rows)
         .field("cellSize", &HeightGrid::cellSize)
         .field("heights", &HeightGrid::heights);
-    auto builder = reflectComponent<HeightfieldCollider>("HeightfieldCollider");
-    physics_detail::colliderFields(builder).field("grid", &HeightfieldCollider::grid);
+    reflectComponent<HeightfieldCollider>("HeightfieldCollider").inherits<Collider>().field("grid", &HeightfieldCollider::grid);
     return true;
 }();
 }  // namespace

@@ -1,6 +1,6 @@
 #include "engine/physics/mesh_collider.h"
 
-#include "engine/physics/collider_reflection.h"
+#include "engine/scene/reflection.h"
 
 namespace quarn {
 
@@ -22,8 +22,7 @@ ColliderShape MeshCollider::shape() const {
 
 namespace {
 const bool registered = [] {
-    auto builder = reflectComponent<MeshCollider>("MeshCollider");
-    physics_detail::colliderFields(builder)
+    reflectComponent<MeshCollider>("MeshCollider").inherits<Collider>()
         .field("vertices", &MeshCollider::vertices)
         .field("triangles", &MeshCollider::triangles);
     return true;

@@ -55,6 +55,10 @@ Scene::Scene(World& w) : world(w) {
     filter = std::make_unique<PairFilter>(*this);
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
     std::fill(std::begin(matrix), std::end(matrix), kAllLayers);
+    // Bullet refreshes the bounds of active objects only; the sync refreshes those of the lone
+    // colliders it moves, so still scenery costs nothing per step.
+    dynamics->setForceUpdateAllAabbs(false);
+    staticMoves = world.staticMoves().addReader();
 }
 
 Scene::~Scene() {
@@ -65,6 +69,7 @@ Scene::~Scene() {
     for (auto& [b, link] : bodyLinks) Access::link(*b) = nullptr;
     colliderLinks.clear();
     bodyLinks.clear();
+    world.staticMoves().removeReader(staticMoves);
 }
 
 bool Scene::layersCollide(LayerMask a, LayerMask b) const {
@@ -197,6 +202,7 @@ void Scene::makeLone(ColliderLink& link, Rigidbody* rideWith) {
     lone->ownerBody = rideWith;
     lone->layers = layerBits(c);
     lone->pose = colliderPose(c);
+    link.seenChanges = c.transform().changeCount();
     lone->retired = link.retired;
     lone->object = std::make_unique<btCollisionObject>();
     lone->object->setCollisionShape(link.shape.shape.get());
@@ -213,11 +219,28 @@ void Scene::makeLone(ColliderLink& link, Rigidbody* rideWith) {
     link.lone = std::move(lone);
     link.loneIndex = lones.size();
     lones.push_back(&link);
+    watch(link, !c.transform().isStatic());
     insert(*link.lone);
+}
+
+void Scene::watch(ColliderLink& link, bool watch) {
+    const bool now = link.watchedIndex != ColliderLink::kNotWatched;
+    if (now == watch) return;
+    if (watch) {
+        link.watchedIndex = watched.size();
+        watched.push_back(&link);
+        return;
+    }
+    ColliderLink* last = watched.back();
+    watched[link.watchedIndex] = last;
+    last->watchedIndex = link.watchedIndex;
+    watched.pop_back();
+    link.watchedIndex = ColliderLink::kNotWatched;
 }
 
 void Scene::dropLone(ColliderLink& link) {
     if (!link.lone) return;
+    watch(link, false);
     erase(*link.lone);
     ColliderLink* last = lones.back();
     lones[link.loneIndex] = last;
@@ -483,10 +506,15 @@ void Scene::syncLone(ColliderLink& link, std::vector<Collider*>& rebuild) {
         return;
     }
     PhysicsObject& o = *link.lone;
-    const Pose pose = colliderPose(c);
-    if (!pose.near(o.pose)) {
-        o.pose = pose;
-        o.object->setWorldTransform(pose.bullet());
+    const std::uint32_t changes = c.transform().changeCount();
+    if (changes != link.seenChanges) {
+        link.seenChanges = changes;
+        const Pose pose = colliderPose(c);
+        if (!pose.near(o.pose)) {
+            o.pose = pose;
+            o.object->setWorldTransform(pose.bullet());
+            if (o.inWorld) dynamics->updateSingleAabb(o.object.get());
+        }
     }
     if (const LayerMask layers = layerBits(c); layers != o.layers) {
         o.layers = layers;
@@ -506,7 +534,11 @@ void Scene::syncBody(BodyLink& body, std::vector<Collider*>& rebuild) {
     }
     btRigidBody& r = body.rigid();
     body.velocityBeforeStep = toGlm(r.getLinearVelocity());
-    const Pose pose = poseOf(body.rigidbody->transform());
+    const Transform& t = body.rigidbody->transform();
+    const std::uint32_t changes = t.changeCount();
+    if (changes == body.seenChanges) return;
+    body.seenChanges = changes;
+    const Pose pose = poseOf(t);
     if (body.isKinematic) {
         // Bullet derives the kinematic velocity from the previous pose, so contacts feel the motion.
         r.setWorldTransform(pose.bullet());
@@ -520,9 +552,27 @@ void Scene::syncBody(BodyLink& body, std::vector<Collider*>& rebuild) {
     }
 }
 
+// Static objects that moved anyway, or turned static or not: their lone colliders catch up.
+void Scene::syncStaticMoves(std::vector<Collider*>& rebuild) {
+    auto catchUp = [&](ColliderLink& link) {
+        watch(link, !link.collider->transform().isStatic());
+        syncLone(link, rebuild);
+    };
+    const bool complete = world.staticMoves().read(staticMoves, [&](Handle handle) {
+        auto* object = static_cast<GameObject*>(world.resolve(handle));
+        if (!object) return;
+        for (const auto& component : object->components())
+            if (auto* c = dynamic_cast<Collider*>(component.get()))
+                if (ColliderLink* link = Access::link(*c); link && link->lone) catchUp(*link);
+    });
+    if (!complete)
+        for (ColliderLink* link : std::vector<ColliderLink*>(lones)) catchUp(*link);
+}
+
 void Scene::syncFromTransforms() {
     std::vector<Collider*> rebuild;
-    for (ColliderLink* link : lones) syncLone(*link, rebuild);
+    syncStaticMoves(rebuild);
+    for (ColliderLink* link : watched) syncLone(*link, rebuild);
     for (BodyLink* body : bodies) syncBody(*body, rebuild);
     for (Collider* c : rebuild) {
         detachCollider(*c, Removal::Rebuild);
@@ -544,6 +594,7 @@ void Scene::writeBodiesToTransforms() {
         t.setPosition(pose.position);
         t.setRotation(pose.rotation);
         body->object.pose = poseOf(t);
+        body->seenChanges = t.changeCount();
     }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/physics/sphere_collider.h"
 
-#include "engine/physics/collider_reflection.h"
+#include "engine/scene/reflection.h"
 
 namespace quarn {
 
@@ -14,8 +14,7 @@ ColliderShape SphereCollider::shape() const {
 
 namespace {
 const bool registered = [] {
-    auto builder = reflectComponent<SphereCollider>("SphereCollider");
-    physics_detail::colliderFields(builder).field("radius", &SphereCollider::radius);
+    reflectComponent<SphereCollider>("SphereCollider").inherits<Collider>().field("radius", &SphereCollider::radius);
     return true;
 }();
 }  // namespace

@@ -4,6 +4,8 @@
 #include "engine/prefs/move_aside.h"
 #include "engine/prefs/sqlite_statement.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -17,6 +19,11 @@ namespace {
 
 constexpr int kApplicationId = 0x7175726e;  // "qurn": marks the file as our store
 enum StoredType : int { kInt = 0, kFloat = 1, kString = 2 };
+
+// Another program may have stored a wider integer: the game reads it as missing.
+bool fitsInt32(std::int64_t v) {
+    return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+}
 
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS prefs("
@@ -38,6 +45,33 @@ OpenResult classify(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? OpenResult::NotOurs : OpenResult::Unavailable;
 }
 
+// A file name as an SQLite URI path: the characters the URI syntax gives a meaning are escaped.
+std::string uriPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') out += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else out += c;
+    }
+    return out;
+}
+
+// Whether the connection can read the file's schema (a journal it cannot set up stops it here).
+bool readable(sqlite3* db) {
+    return sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// A read-only connection to the file, or none. A store in write-ahead mode needs its shared-memory
+// side file to be read; where that cannot be made (a read-only folder), the file is read as it is.
+sqlite3* openForReading(const std::string& path) {
+    for (const std::string& name : {path, "file:" + uriPath(path) + "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK && readable(db))
+            return db;
+        sqlite3_close_v2(db);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 struct PreferenceStore::Impl {
@@ -45,6 +79,8 @@ struct PreferenceStore::Impl {
     std::string path;
     sqlite3* db = nullptr;
     Statement select, upsert, remove, removeAll, list;
+    std::string notKept;  // why writes stay in memory; empty while they go to the file
+    std::string lastError;
 
     Impl(Log& l, std::string p) : log(l), path(std::move(p)) {}
     ~Impl() { close(); }
@@ -80,8 +116,33 @@ struct PreferenceStore::Impl {
         sqlite3_busy_timeout(db, 5000);  // `quarn prefs set` may write while the game runs
         // Look before changing anything: a file that is not ours must be moved aside untouched.
         if (auto e = checkOurs(); e.result != OpenResult::Ok) return e;
+        // A write-protected file opens for reading only, and every write would fail.
+        if (sqlite3_db_readonly(db, "main") == 1) return {OpenResult::Unavailable, "the file is read-only"};
         if (auto e = exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"); e.result != OpenResult::Ok) return e;
+        // A journal side file that cannot be written leaves the connection read-only without a word:
+        // ask for the write lock once, without waiting (another program holding it is no reason to
+        // stop here, nor to wait).
+        sqlite3_busy_timeout(db, 0);
+        const int probe = sqlite3_exec(db, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(db, 5000);
+        if ((probe & 0xff) == SQLITE_READONLY) return {OpenResult::Unavailable, sqlite3_errmsg(db)};
         return prepare();
+    }
+
+    // The saved store copied into memory, for a file that can be read but not written.
+    bool openCopy() {
+        sqlite3* source = openForReading(path);
+        if (!source) return false;
+        bool copied = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+        if (copied) {
+            sqlite3_backup* backup = sqlite3_backup_init(db, "main", source, "main");
+            copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+            copied = sqlite3_backup_finish(backup) == SQLITE_OK && copied;
+        }
+        sqlite3_close_v2(source);
+        if (copied && checkOurs().result == OpenResult::Ok && prepare().result == OpenResult::Ok) return true;
+        close();
+        return false;
     }
 
     OpenError checkOurs() {
@@ -117,6 +178,13 @@ struct PreferenceStore::Impl {
         OpenError first = open(path);
         if (first.result == OpenResult::Ok) return;
         close();
+        if (first.result == OpenResult::Unavailable && openCopy()) {
+            notKept = "the store cannot be written (" + first.reason + ")";
+            log.warning("preference store {} cannot be written ({}); the game runs with the saved values and "
+                        "nothing of this run will be kept",
+                        path, first.reason);
+            return;
+        }
         if (first.result == OpenResult::NotOurs) {
             const std::string aside = prefs_detail::moveAside(path);
             if (!aside.empty()) {
@@ -128,13 +196,25 @@ struct PreferenceStore::Impl {
         }
         log.error("preference store {} cannot be opened ({}); preferences of this run stay in memory only",
                   path, first.reason);
+        notKept = "the store cannot be opened (" + first.reason + "); this run's preferences stay in memory";
         open(":memory:");
     }
 
     // Runs a statement that changes the store; autocommit makes it durable before it returns.
-    void write(Statement& s, std::string_view key) {
+    bool write(Statement& s, std::string_view key) {
         ResetOnExit reset(s);
-        if (s.step() != SQLITE_DONE) log.error("preference store: cannot write '{}': {}", key, sqlite3_errmsg(db));
+        if (s.step() != SQLITE_DONE) {
+            lastError = sqlite3_errmsg(db);
+            log.error("preference store: cannot write '{}': {}", key, lastError);
+            return false;
+        }
+        return kept();
+    }
+
+    bool kept() {
+        if (notKept.empty()) return true;
+        lastError = notKept;
+        return false;
     }
 
     // The stored row of key when it has the wanted type.
@@ -157,8 +237,7 @@ std::int32_t PreferenceStore::getInt(std::string_view key, std::int32_t missing)
     ResetOnExit reset(impl_->select);
     if (!impl_->find(key, kInt)) return missing;
     const std::int64_t v = impl_->select.columnInt(1);
-    const bool fits = v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
-    return fits ? static_cast<std::int32_t>(v) : missing;
+    return fitsInt32(v) ? static_cast<std::int32_t>(v) : missing;
 }
 
 float PreferenceStore::getFloat(std::string_view key, float missing) const {
@@ -171,22 +250,22 @@ std::string PreferenceStore::getString(std::string_view key, std::string_view mi
     return std::string(impl_->find(key, kString) ? impl_->select.columnText(1) : missing);
 }
 
-void PreferenceStore::setInt(std::string_view key, std::int32_t value) {
+bool PreferenceStore::setInt(std::string_view key, std::int32_t value) {
     Statement& s = impl_->upsert;
     s.bind(1, key), s.bind(2, std::int64_t{kInt}), s.bind(3, std::int64_t{value});
-    impl_->write(s, key);
+    return impl_->write(s, key);
 }
 
-void PreferenceStore::setFloat(std::string_view key, float value) {
+bool PreferenceStore::setFloat(std::string_view key, float value) {
     Statement& s = impl_->upsert;
     s.bind(1, key), s.bind(2, std::int64_t{kFloat}), s.bind(3, static_cast<double>(value));
-    impl_->write(s, key);
+    return impl_->write(s, key);
 }
 
-void PreferenceStore::setString(std::string_view key, std::string_view value) {
+bool PreferenceStore::setString(std::string_view key, std::string_view value) {
     Statement& s = impl_->upsert;
     s.bind(1, key), s.bind(2, std::int64_t{kString}), s.bind(3, value);
-    impl_->write(s, key);
+    return impl_->write(s, key);
 }
 
 bool PreferenceStore::hasKey(std::string_view key) const {
@@ -202,10 +281,13 @@ void PreferenceStore::deleteKey(std::string_view key) {
 
 void PreferenceStore::deleteAll() { impl_->write(impl_->removeAll, "*"); }
 
-void PreferenceStore::save() {
+bool PreferenceStore::save() {
+    if (!impl_->kept()) return false;
     // Every write is already committed; this also copies the log into the main file and syncs it.
-    if (sqlite3_exec(impl_->db, "PRAGMA wal_checkpoint(FULL)", nullptr, nullptr, nullptr) != SQLITE_OK)
-        impl_->log.error("preference store: cannot save: {}", sqlite3_errmsg(impl_->db));
+    if (sqlite3_exec(impl_->db, "PRAGMA wal_checkpoint(FULL)", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    impl_->lastError = sqlite3_errmsg(impl_->db);
+    impl_->log.error("preference store: cannot save: {}", impl_->lastError);
+    return false;
 }
 
 std::vector<PreferenceStore::Entry> PreferenceStore::entries() const {
@@ -215,14 +297,21 @@ std::vector<PreferenceStore::Entry> PreferenceStore::entries() const {
     while (s.step() == SQLITE_ROW) {
         std::string key(s.columnText(0));
         switch (s.columnInt(1)) {
-            case kInt: out.push_back({std::move(key), static_cast<std::int32_t>(s.columnInt(2))}); break;
+            case kInt:
+                if (const std::int64_t v = s.columnInt(2); fitsInt32(v)) out.push_back({std::move(key), static_cast<std::int32_t>(v)});
+                break;
             case kFloat: out.push_back({std::move(key), static_cast<float>(s.columnDouble(2))}); break;
-            default: out.push_back({std::move(key), std::string(s.columnText(2))}); break;
+            case kString: out.push_back({std::move(key), std::string(s.columnText(2))}); break;
+            default: break;
         }
     }
     return out;
 }
 
 const std::string& PreferenceStore::path() const { return impl_->path; }
+
+bool PreferenceStore::keepsWrites() const { return impl_->notKept.empty(); }
+
+const std::string& PreferenceStore::lastError() const { return impl_->lastError; }
 
 }  // namespace quarn

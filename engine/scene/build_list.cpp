@@ -1,10 +1,13 @@
 #include "engine/scene/build_list.h"
 
+#include "engine/scene/json_text.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace quarn {
 
@@ -21,8 +24,10 @@ std::optional<BuildList> readBuildList(const std::string& path, std::string* err
     };
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail("cannot be read");
-    const nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
-    if (list.is_discarded()) return fail("not valid JSON");
+    std::ostringstream text;
+    text << in.rdbuf();
+    nlohmann::json list;
+    if (std::string why; !parseJsonText(text.str(), list, &why)) return fail(why);
     if (!list.is_object() || !list.contains("scenes") || !list["scenes"].is_array())
         return fail("at the top level: expected {\"scenes\": [{\"name\": ..., \"file\": ...}, ...]}");
     BuildList out;

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/field_reader.h"
 #include "engine/scene/field_writer.h"
+#include "engine/scene/json_text.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -35,11 +36,11 @@ bool writeFieldText(Component& component, std::string_view field, std::string_vi
     };
     const FieldDescriptor* f = findField(component, field);
     if (!f) return fail(fmt::format("{} has no field \"{}\"", component.typeName(), field));
-    const nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (value.is_discarded()) return fail(fmt::format("\"{}\" is not valid JSON", text));
+    nlohmann::json value;
+    if (!parseJsonText(text, value, nullptr)) return fail(fmt::format("\"{}\" is not valid JSON", text));
 
     // A first read into a scratch copy finds any error; only a value that reads cleanly is applied.
-    const ComponentType* type = ComponentTypes::global().find(component.typeName());
+    const ComponentDescriptor* type = Reflection::global().find(component);
     if (!type) return fail("the component's type is not registered");
     const std::unique_ptr<Component> scratch = type->clone(component);
     try {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -23,6 +24,15 @@ std::string describeJson(const json& value) {
         case json::value_t::object: return "an object";
         case json::value_t::discarded: return "nothing";
         default: return value.dump();
+    }
+}
+
+void checkKeys(const json& object, std::span<const std::string_view> allowed, const JsonPath& at) {
+    for (const auto& [key, value] : object.items()) {
+        if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;
+        std::string names;
+        for (auto k : allowed) names += fmt::format("{}\"{}\"", names.empty() ? "" : ", ", k);
+        throw SceneFileError(at / key, fmt::format("expected one of {}; found \"{}\"", names, key));
     }
 }
 
@@ -177,11 +187,14 @@ void FieldReader::read(const FieldDescriptor& field, const json& v, void* addres
 void FieldReader::readRecord(const RecordDescriptor& record, const json& v, void* address, const JsonPath& at) {
     if (!v.is_object()) expected(at, fmt::format("an object with the fields of {}", record.name), v);
     for (const auto& [key, value] : v.items()) {
-        const FieldDescriptor* field = nullptr;
-        for (const auto& f : record.fields)
-            if (f.name == key) field = &f;
-        if (!field) throw SceneFileError(at / key, fmt::format("expected a field of {}; it has no field \"{}\"", record.name, key));
-        read(*field, value, field->address(address), at / key);
+        try {
+            const FieldDescriptor* field = record.findField(key);
+            if (!field) throw SceneFileError(at / key, fmt::format("expected a field of {}; it has no field \"{}\"", record.name, key));
+            read(*field, value, field->address(address), at / key);
+        } catch (const SceneFileError& e) {
+            if (!report_) throw;
+            report_(e);
+        }
     }
 }
 

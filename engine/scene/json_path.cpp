@@ -26,8 +26,8 @@ std::string JsonPath::pointer() const {
     return out;
 }
 
-std::string SceneFileError::describe(const std::string& file) const {
-    return fmt::format("scene file '{}': at {}: {}", file, pointer_.empty() ? "the top level" : pointer_, message_);
+std::string SceneFileError::describe(const std::string& file, std::string_view kind) const {
+    return fmt::format("{} '{}': at {}: {}", kind, file, pointer_.empty() ? "the top level" : pointer_, message_);
 }
 
 }  // namespace quarn::scene_detail

@@ -30,15 +30,19 @@ private:
 // A scene file that does not say what the loader expects, at a JSON pointer.
 class SceneFileError : public std::exception {
 public:
-    SceneFileError(std::string pointer, std::string message) : pointer_(std::move(pointer)), message_(std::move(message)) {}
+    // placed: the message tells of a place inside a prefab the pointer's object places, line included.
+    SceneFileError(std::string pointer, std::string message, bool placed = false)
+        : pointer_(std::move(pointer)), message_(std::move(message)), placed_(placed) {}
     SceneFileError(const JsonPath& at, std::string message) : SceneFileError(at.pointer(), std::move(message)) {}
     const char* what() const noexcept override { return message_.c_str(); }
     const std::string& pointer() const { return pointer_; }
+    bool placed() const { return placed_; }
     // The one line the player's log gets: file, place, and what was expected there.
-    std::string describe(const std::string& file) const;
+    std::string describe(const std::string& file, std::string_view kind = "scene file") const;
 
 private:
     std::string pointer_, message_;
+    bool placed_ = false;
 };
 
 }  // namespace quarn::scene_detail

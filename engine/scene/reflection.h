@@ -1,6 +1,7 @@
 #pragma once
-// The reflection registry: each component type registers its scene fields and scene-callable methods
-// once, in one function beside its class. The loader, the dump and the QA driver read it.
+// How a component type fills in the reflection registry (engine/core/component_types.h): its scene
+// fields and scene-callable methods, once, in one function beside its class. Fields a base class
+// declares are shared through inherits<B>() alone, so each is registered once, with its base.
 //
 //   const bool registered = [] {
 //       reflectComponent<Door>("Door").field("speed", &Door::speed).method("Open", &Door::open);
@@ -8,8 +9,8 @@
 //   }();
 #include "engine/core/color.h"
 #include "engine/core/component_types.h"
-#include "engine/core/event.h"
 #include "engine/core/game_object.h"
+#include "engine/scene/scene_event.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -23,126 +24,6 @@
 #include <vector>
 
 namespace quarn {
-
-enum class FieldKind {
-    Bool, Int, Float, Double, String, Vec2, Vec3, Vec4, Quat, Color, Enum,
-    ObjectRef, TransformRef, ComponentRef, Record, Array, Event, ValueEvent
-};
-
-struct EnumDescriptor {
-    std::string name;
-    std::vector<std::pair<std::string, int>> values;  // declared names and their values
-    const std::string* nameOf(int value) const;
-    const int* valueOf(std::string_view name) const;
-};
-
-struct RecordDescriptor;
-
-struct FieldDescriptor {
-    std::string name;
-    FieldKind kind = FieldKind::Int;
-    std::function<void*(void* owner)> address;       // where the field lives inside its owner
-    const EnumDescriptor* enumType = nullptr;         // Enum
-    const RecordDescriptor* record = nullptr;         // Record
-    std::shared_ptr<FieldDescriptor> element;         // Array: the element (its address is the element)
-    std::function<std::size_t(void*)> arraySize;      // Array
-    std::function<void(void*, std::size_t)> arrayResize;
-    std::function<void*(void*, std::size_t)> arrayAt;
-    std::type_index componentType = typeid(void);     // ComponentRef: the target's C++ type
-    std::function<bool(Object*)> accepts;             // ComponentRef: is the target of the right type
-    FieldKind valueKind = FieldKind::Float;           // ValueEvent: the argument's kind
-    std::function<struct BoundCallList*(void*)> boundCalls;  // Event, ValueEvent
-};
-
-struct RecordDescriptor {
-    std::string name;
-    std::vector<FieldDescriptor> fields;
-};
-
-enum class ArgKind { None, Int, Float, Bool, String };
-using MethodArg = std::variant<std::monostate, int, float, bool, std::string>;
-
-struct MethodDescriptor {
-    std::string name;
-    ArgKind arg = ArgKind::None;
-    std::function<void(Component&, const MethodArg&)> call;
-};
-
-struct ComponentDescriptor {
-    std::string name;
-    std::vector<FieldDescriptor> fields;
-    std::vector<MethodDescriptor> methods;
-    const ComponentDescriptor* base = nullptr;
-
-    const FieldDescriptor* findField(std::string_view field) const;
-    const MethodDescriptor* findMethod(std::string_view method) const;
-    // This type's fields after its bases' fields.
-    std::vector<const FieldDescriptor*> allFields() const;
-};
-
-class Reflection {
-public:
-    static Reflection& global();
-    // The descriptor of a C++ component type, made on first use; a non-empty name names it. A base
-    // named by inherits() before its own registration ran gets its descriptor here, filled in later.
-    ComponentDescriptor& component(std::type_index type, const std::string& name);
-    const ComponentDescriptor* find(std::string_view name) const;
-    const ComponentDescriptor* find(const Component& c) const;
-    template <class F>
-    void forEach(F&& f) const {
-        for (const auto& [type, d] : components_)
-            if (!d->name.empty()) f(*d);
-    }
-
-private:
-    std::vector<std::pair<std::type_index, std::unique_ptr<ComponentDescriptor>>> components_;
-};
-
-// A UI event bound in a scene file: calls on named components, then the listeners added by code.
-struct BoundCall {
-    Ref<GameObject> target;
-    std::string component;
-    std::string method;
-    MethodArg arg;
-};
-
-// Runs each bound call; a method missing at run time is logged and skipped.
-void invokeBoundCall(const BoundCall& call, const MethodArg& dynamicArg);
-
-struct BoundCallList {
-    std::vector<BoundCall> calls;
-};
-
-class SceneEvent : public BoundCallList {
-public:
-    Subscription addListener(std::function<void()> f) { return listeners_.subscribe(std::move(f)); }
-    void removeListener(Subscription s) { listeners_.unsubscribe(s); }
-    void removeAllListeners() { listeners_.clear(); }
-    void invoke() {
-        for (const auto& call : std::vector<BoundCall>(calls)) invokeBoundCall(call, {});
-        listeners_.invoke();
-    }
-
-private:
-    Event<> listeners_;
-};
-
-// An event carrying a value (a slider's value, an input field's text); a bound call without its own
-// argument receives the value.
-template <class V>
-class SceneValueEvent : public BoundCallList {
-public:
-    Subscription addListener(std::function<void(V)> f) { return listeners_.subscribe(std::move(f)); }
-    void removeListener(Subscription s) { listeners_.unsubscribe(s); }
-    void removeAllListeners() { listeners_.clear(); }
-    void invoke(V value) {
-        for (const auto& call : std::vector<BoundCall>(calls)) invokeBoundCall(call, MethodArg(value));
-        listeners_.invoke(value);
-    }
-
-private:
-    Event<V> listeners_;
-};
 
 // ---- Enumerations and records: registered once, looked up by their C++ type ----
 
@@ -247,7 +128,7 @@ FieldDescriptor fieldOf(std::string name, F Owner::*member) {
 // Walks every reference inside a value described by d (records and arrays included).
 void visitRefs(const FieldDescriptor& d, void* value, const std::function<void(RefBase&)>& visit);
 
-void installRefVisitor(ComponentType& type, const ComponentDescriptor& descriptor);
+void installRefVisitor(ComponentDescriptor& descriptor);
 
 }  // namespace reflection_detail
 
@@ -271,8 +152,12 @@ template <class T>
 class ComponentBuilder {
 public:
     explicit ComponentBuilder(std::string name) : descriptor_(Reflection::global().component(typeid(T), name)) {
-        ComponentType& type = ComponentTypes::global().add<T>(name);
-        reflection_detail::installRefVisitor(type, descriptor_);
+        if constexpr (!std::is_abstract_v<T>) descriptor_.create = [] { return std::make_unique<T>(); };
+        if constexpr (!std::is_abstract_v<T>)
+            descriptor_.clone = [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); };
+        descriptor_.fields.clear();
+        descriptor_.methods.clear();
+        reflection_detail::installRefVisitor(descriptor_);
     }
     // The base's fields and methods come first; the base must be registered too.
     template <class B>
@@ -281,9 +166,12 @@ public:
         descriptor_.base = &Reflection::global().component(typeid(B), "");
         return *this;
     }
+    // A field T itself declares, or one of a plain (non-component) base such as a material record;
+    // a component base's fields come with inherits<B>().
     template <class Owner, class F>
     ComponentBuilder& field(std::string name, F Owner::*member) {
-        static_assert(std::is_base_of_v<Owner, T>);
+        static_assert(std::is_same_v<Owner, T> || !std::is_base_of_v<Component, Owner>,
+                      "register a component base's fields with the base, and share them with inherits<B>()");
         FieldDescriptor d = reflection_detail::fieldOf(std::move(name), member);
         auto inner = d.address;
         d.address = [inner](void* c) { return inner(static_cast<Owner*>(static_cast<T*>(static_cast<Component*>(c)))); };

@@ -3,8 +3,13 @@
 #include "engine/core/world.h"
 #include "engine/scene/field_reader.h"
 #include "engine/scene/json_path.h"
+#include "engine/scene/json_text.h"
 #include "engine/scene/object_reader.h"
 #include "engine/scene/pending_references.h"
+#include "engine/scene/prefab_file.h"
+#include "engine/scene/prefab_library.h"
+#include "engine/scene/prefab_overrides.h"
+#include "engine/scene/scene_outline.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -18,33 +23,22 @@ using nlohmann::json;
 using scene_detail::JsonPath;
 using scene_detail::SceneFileError;
 
-namespace {
-
-// Deeper trees are refused rather than risking the stack in the engine's recursive walks.
-constexpr std::size_t kMaxDepth = 200;
-
-struct Entry {
-    const json* object;
-    std::size_t parent;  // index of the parent entry; npos for a root
-    std::string pointer;
-    scene_detail::ObjectFlags flags;
-};
-
-constexpr std::size_t kNoParent = static_cast<std::size_t>(-1);
-
-}  // namespace
-
 struct SceneBuild::Impl {
     World& world;
     std::string fileName;
     int scene;
+    std::string_view kind;
+    std::string text;  // kept for the line numbers of errors
     json document;
-    std::vector<Entry> entries;  // every object of the file, parents before children
-    std::vector<Ref<GameObject>> built;
+    scene_detail::SceneOutline outline;
+    std::vector<Ref<GameObject>> built;  // one per outline entry, in its order
     scene_detail::PendingReferences pending;
     std::string error;
 
-    Impl(World& w, std::string f, int s) : world(w), fileName(std::move(f)), scene(s) {}
+    Impl(World& w, std::string f, int s, std::string_view k)
+        : world(w), fileName(std::move(f)), scene(s), kind(k), outline(PrefabLibrary::of(w)) {}
+
+    const std::vector<scene_detail::OutlineEntry>& entries() const { return outline.entries(); }
 
     // Runs one step; a file error becomes the one error line and removes what was built.
     template <class F>
@@ -54,11 +48,11 @@ struct SceneBuild::Impl {
             f();
             return true;
         } catch (const SceneFileError& e) {
-            fail(e.describe(fileName));
+            fail(e.describe(fileName, kind) + (e.placed() ? std::string() : lineAndColumn(text, e.pointer())));
         } catch (const json::exception& e) {  // a value nlohmann refused inside a check of ours
-            fail(fmt::format("scene file '{}': {}", fileName, e.what()));
+            fail(fmt::format("{} '{}': {}", kind, fileName, e.what()));
         } catch (const std::exception& e) {  // a component's constructor gave up
-            fail(fmt::format("scene file '{}': cannot be built: {}", fileName, e.what()));
+            fail(fmt::format("{} '{}': cannot be built: {}", kind, fileName, e.what()));
         }
         return false;
     }
@@ -72,69 +66,69 @@ struct SceneBuild::Impl {
         pending.clear();
     }
 
-    void flatten() {
-        if (!document.is_object()) throw SceneFileError(JsonPath(), fmt::format("expected an object {{\"objects\": [...]}}, found {}", scene_detail::describeJson(document)));
-        for (const auto& [key, value] : document.items())
-            if (key != "objects") throw SceneFileError(JsonPath() / key, fmt::format("expected only \"objects\"; found \"{}\"", key));
-        const auto objects = document.find("objects");
-        if (objects == document.end()) throw SceneFileError(JsonPath(), "expected \"objects\": an array of the scene's root objects");
-        // Depth first with an explicit stack, so a deep file cannot exhaust ours.
-        struct Pending { const json* list; std::size_t parent; std::string pointer; std::size_t depth; };
-        std::vector<Pending> lists{{&*objects, kNoParent, "/objects", 1}};
-        while (!lists.empty()) {
-            Pending p = std::move(lists.back());
-            lists.pop_back();
-            if (!p.list->is_array()) throw SceneFileError(p.pointer, fmt::format("expected an array of objects, found {}", scene_detail::describeJson(*p.list)));
-            if (p.depth > kMaxDepth) throw SceneFileError(p.pointer, fmt::format("expected at most {} levels of children", kMaxDepth));
-            std::vector<Pending> children;
-            for (std::size_t i = 0; i < p.list->size(); ++i) {
-                const json& object = (*p.list)[i];
-                std::string pointer = fmt::format("{}/{}", p.pointer, i);
-                const auto flags = scene_detail::readObjectFlags(object, JsonPath(pointer));
-                if (const auto c = object.find("children"); c != object.end())
-                    children.push_back({&*c, entries.size(), pointer + "/children", p.depth + 1});
-                entries.push_back({&object, p.parent, std::move(pointer), flags});
-            }
-            // Reversed so the first object's children come off the stack first: file order.
-            lists.insert(lists.end(), std::make_move_iterator(children.rbegin()), std::make_move_iterator(children.rend()));
-        }
-    }
-
     void buildNext() {
-        const Entry& e = entries[built.size()];
+        using scene_detail::inPlacement;
+        const scene_detail::OutlineEntry& e = entries()[built.size()];
         Transform* parent = nullptr;
-        if (e.parent != kNoParent) {
+        if (e.parent != scene_detail::kNoParent) {
             GameObject* p = built[e.parent].get();
             if (!p) throw SceneFileError(e.pointer, "expected the parent object to still exist; it was destroyed during the load");
             parent = &p->transform();
         }
-        built.emplace_back(scene_detail::buildObject(world, *e.object, parent, e.flags, pending, JsonPath(e.pointer)));
+        if (!e.instance) {
+            pending.setPlacement(e.placement);
+            built.emplace_back(inPlacement(e.placement, [&]() -> GameObject& {
+                return scene_detail::buildObject(world, *e.object, parent, e.flags, pending, JsonPath(e.pointer));
+            }));
+            return;
+        }
+        // An instance: its prefab's root, then what the instance itself says about it.
+        pending.setPlacement(e.placed);
+        GameObject& root = inPlacement(e.placed, [&]() -> GameObject& {
+            return scene_detail::buildObject(world, *e.object, parent, e.flags, pending, JsonPath());
+        });
+        built.emplace_back(root);
+        e.placed->root = Ref<GameObject>(root);
+        pending.setPlacement(e.placement);
+        inPlacement(e.placement, [&] { scene_detail::applyInstance(world, root, *e.instance, pending, JsonPath(e.pointer)); });
+    }
+
+    void applyOverrides() {
+        for (const scene_detail::OutlineOverrides* o : outline.overridesInOrder()) {
+            GameObject* root = built[o->entry].get();
+            if (!root) continue;  // destroyed during the load
+            pending.setPlacement(o->placement);
+            scene_detail::inPlacement(o->placement, [&] { scene_detail::applyOverrides(*root, *o->list, pending, JsonPath(o->pointer)); });
+        }
     }
 };
 
-SceneBuild::SceneBuild(World& world, std::string fileName, int scene)
-    : impl_(std::make_unique<Impl>(world, std::move(fileName), scene)) {}
+SceneBuild::SceneBuild(World& world, std::string fileName, int scene, std::string_view kind)
+    : impl_(std::make_unique<Impl>(world, std::move(fileName), scene, kind)) {}
 
 SceneBuild::~SceneBuild() = default;
 
 bool SceneBuild::parse(std::string_view text) {
     if (!impl_->error.empty()) return false;
-    try {
-        impl_->document = json::parse(text.begin(), text.end());
-    } catch (const json::exception& e) {  // a syntax error, or a number beyond a double ("1e999")
-        std::string what = e.what();
-        if (const auto bracket = what.find("] "); what.starts_with("[json.exception") && bracket != std::string::npos)
-            what = what.substr(bracket + 2);
-        impl_->fail(fmt::format("scene file '{}': not valid JSON: {}", impl_->fileName, what));
+    impl_->text = std::string(text);
+    std::string error;
+    if (!parseJsonText(impl_->text, impl_->document, &error)) {
+        impl_->fail(fmt::format("{} '{}': {}", impl_->kind, impl_->fileName, error));
         return false;
     }
-    return impl_->step([&] { impl_->flatten(); });
+    return impl_->step([&] { impl_->outline.addScene(impl_->document); });
+}
+
+bool SceneBuild::usePrefab(const PrefabFile& file) {
+    if (!impl_->error.empty()) return false;
+    impl_->text = file.text;
+    return impl_->step([&] { impl_->outline.addPrefab(file); });
 }
 
 bool SceneBuild::readAndParse() {
     std::ifstream in(impl_->fileName, std::ios::binary);
     if (!in) {
-        impl_->fail(fmt::format("scene file '{}': cannot be read", impl_->fileName));
+        impl_->fail(fmt::format("{} '{}': cannot be read", impl_->kind, impl_->fileName));
         return false;
     }
     std::ostringstream text;
@@ -158,34 +152,45 @@ bool SceneBuild::build(std::size_t budget) {
     });
 }
 
-bool SceneBuild::builtAll() const { return impl_->error.empty() && impl_->built.size() == impl_->entries.size(); }
+bool SceneBuild::builtAll() const { return impl_->error.empty() && impl_->built.size() == impl_->entries().size(); }
 
 bool SceneBuild::resolveReferences() {
-    return impl_->step([&] { impl_->pending.resolve(impl_->world, impl_->scene); });
+    return impl_->step([&] {
+        impl_->applyOverrides();
+        impl_->pending.resolve(impl_->world, impl_->scene);
+    });
 }
 
 bool SceneBuild::buildRest() { return build(objectCount() - builtCount()) && resolveReferences(); }
 
 void SceneBuild::activate() {
     if (!impl_->error.empty()) return;
+    const auto& entries = impl_->entries();
     for (std::size_t i = 0; i < impl_->built.size(); ++i)
-        if (GameObject* o = impl_->built[i].get(); o && impl_->entries[i].flags.keepAcrossLoads) impl_->world.keepAcrossLoads(*o);
+        if (GameObject* o = impl_->built[i].get(); o && entries[i].flags.keepAcrossLoads) impl_->world.keepAcrossLoads(*o);
     // One activation step for the whole scene, as a creation hook may look for any object of it.
-    std::vector<GameObject*> roots;
+    std::vector<GameObject*> active;
     for (std::size_t i = 0; i < impl_->built.size(); ++i)
-        if (GameObject* o = impl_->built[i].get(); o && impl_->entries[i].parent == kNoParent && impl_->entries[i].flags.active)
-            roots.push_back(o);
-    impl_->world.setActiveAll(roots);
+        if (GameObject* o = impl_->built[i].get(); o && entries[i].parent == scene_detail::kNoParent && entries[i].flags.active)
+            active.push_back(o);
+    impl_->world.setActiveAll(active);
 }
 
-std::size_t SceneBuild::objectCount() const { return impl_->entries.size(); }
+std::vector<GameObject*> SceneBuild::roots() const {
+    std::vector<GameObject*> out;
+    for (std::size_t i = 0; i < impl_->built.size(); ++i)
+        if (GameObject* o = impl_->built[i].get(); o && impl_->entries()[i].parent == scene_detail::kNoParent) out.push_back(o);
+    return out;
+}
+
+std::size_t SceneBuild::objectCount() const { return impl_->entries().size(); }
 std::size_t SceneBuild::builtCount() const { return impl_->built.size(); }
 int SceneBuild::scene() const { return impl_->scene; }
 const std::string& SceneBuild::error() const { return impl_->error; }
 
 const scene_detail::ObjectFlags* SceneBuild::flagsOf(const GameObject& object) const {
     for (std::size_t i = 0; i < impl_->built.size(); ++i)
-        if (impl_->built[i].get() == &object) return &impl_->entries[i].flags;
+        if (impl_->built[i].get() == &object) return &impl_->entries()[i].flags;
     return nullptr;
 }
 

@@ -1,24 +1,27 @@
 #pragma once
 // Builds the objects of one scene file into a scene of a world, in steps that can be spread over
-// frames: parse, build objects (all inactive), resolve references, then activate in one go.
-// A bad file gives one error naming the file, the JSON pointer and what was expected there.
+// frames: parse, build objects (all inactive), resolve references and apply prefab overrides,
+// then activate in one go. A bad file gives one error naming the file, the JSON pointer, the line
+// and what was expected there.
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarn {
 
 class GameObject;
 class World;
+struct PrefabFile;
 namespace scene_detail {
 struct ObjectFlags;
 }
 
 class SceneBuild {
 public:
-    // fileName names the file in errors; scene is the world's scene id the objects go into.
-    SceneBuild(World& world, std::string fileName, int scene);
+    // fileName names the file in errors, after its kind; scene is the world's scene id the objects go into.
+    SceneBuild(World& world, std::string fileName, int scene, std::string_view kind = "scene file");
     ~SceneBuild();
     SceneBuild(const SceneBuild&) = delete;
     SceneBuild& operator=(const SceneBuild&) = delete;
@@ -26,6 +29,8 @@ public:
     // Each step returns false after an error (see error()); nothing built so far stays in the world.
     bool parse(std::string_view text);
     bool readAndParse();  // reads fileName from the disk
+    // Builds a prefab file's object (and what it places) instead of a scene file's objects.
+    bool usePrefab(const PrefabFile& file);
     // Builds up to `budget` more objects, in file order.
     bool build(std::size_t budget);
     bool builtAll() const;
@@ -35,6 +40,8 @@ public:
     // Marks the objects kept across loads and activates the roots the file has active.
     void activate();
 
+    // The root objects built so far.
+    std::vector<GameObject*> roots() const;
     std::size_t objectCount() const;
     std::size_t builtCount() const;
     int scene() const;

@@ -1,9 +1,11 @@
 #include "engine/scene/scene_manager.h"
 
 #include "engine/scene/build_list.h"
+#include "engine/scene/content_folder.h"
 #include "engine/scene/scene_loader.h"
 
 #include <deque>
+#include <filesystem>
 
 namespace quarn {
 
@@ -19,6 +21,7 @@ struct SceneManager::Impl {
     std::deque<Running> queue;  // loads run one after the other, in the order asked
     int activeIndex = -1;
     std::size_t objectsPerFrame = 64;
+    Event<int> loadFailed;
 
     explicit Impl(World& w) : world(w) {}
 
@@ -48,14 +51,25 @@ struct SceneManager::Impl {
             queue.push_back({handle, std::make_unique<SceneBuild>(world, s->file, world.createScene())});
         } else {
             handle->failed_ = true;
+            loadFailed.invoke(index);
         }
         return handle;
     }
 
+    bool loadNow(int index) {
+        const BuildList::Scene* s = scene(index);
+        if (!s) return false;
+        SceneBuild build(world, s->file, world.createScene());
+        if (!build.readAndParse() || !build.buildRest()) return false;
+        replace(build, index);
+        return true;
+    }
+
     enum class Step { Continue, Finished };
 
-    static Step failed(SceneLoad& h) {
+    Step failed(SceneLoad& h) {
         h.failed_ = true;
+        loadFailed.invoke(h.buildIndex_);
         return Step::Finished;
     }
 
@@ -84,6 +98,9 @@ struct SceneManager::Impl {
 };
 
 SceneManager::SceneManager(World& world, const std::string& buildListPath) : impl_(std::make_unique<Impl>(world)) {
+    // Prefabs are named from the content folder: the one holding the build list's folder, unless set.
+    if (!world.service<ContentFolder>())
+        world.addService<ContentFolder>(ContentFolder{std::filesystem::path(buildListPath).parent_path().parent_path().string()});
     std::string error;
     if (auto list = readBuildList(buildListPath, &error))
         impl_->list = std::move(*list);
@@ -94,12 +111,9 @@ SceneManager::SceneManager(World& world, const std::string& buildListPath) : imp
 SceneManager::~SceneManager() = default;
 
 bool SceneManager::loadScene(int buildIndex) {
-    const BuildList::Scene* s = impl_->scene(buildIndex);
-    if (!s) return false;
-    SceneBuild build(impl_->world, s->file, impl_->world.createScene());
-    if (!build.readAndParse() || !build.buildRest()) return false;
-    impl_->replace(build, buildIndex);
-    return true;
+    if (impl_->loadNow(buildIndex)) return true;
+    impl_->loadFailed.invoke(buildIndex);
+    return false;
 }
 
 std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(int buildIndex) { return impl_->start(buildIndex); }
@@ -109,6 +123,7 @@ std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(const std::string& scene
     impl_->world.log().error("no scene named '{}' in the build list", sceneName);
     auto handle = std::make_shared<SceneLoad>();
     handle->failed_ = true;
+    impl_->loadFailed.invoke(-1);
     return handle;
 }
 
@@ -122,6 +137,8 @@ std::string SceneManager::activeSceneName() const {
 int SceneManager::sceneCount() const { return static_cast<int>(impl_->list.scenes.size()); }
 
 void SceneManager::setObjectsPerFrame(std::size_t count) { impl_->objectsPerFrame = count > 0 ? count : 1; }
+
+Event<int>& SceneManager::loadFailed() { return impl_->loadFailed; }
 
 void SceneManager::beginFrame() {
     if (!impl_->queue.empty() && impl_->advance(impl_->queue.front()) == Impl::Step::Finished) impl_->queue.pop_front();

@@ -1,6 +1,7 @@
 #pragma once
 // Scenes by build index (0 start-up, 1 menu, 2 gameplay): loads them from content files, in slices
 // over frames, and replaces the active scene; objects kept across loads stay.
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 
 #include <memory>
@@ -29,7 +30,8 @@ private:
 
 class SceneManager : public FrameStage {
 public:
-    // buildListPath: the file listing the scene files by build index.
+    // buildListPath: the file listing the scene files by build index. A world without a content
+    // folder gets the folder above the list's own (content/scenes/build_list.json: content/).
     SceneManager(World& world, const std::string& buildListPath);
     ~SceneManager() override;
 
@@ -42,6 +44,8 @@ public:
     int sceneCount() const;
     // How many objects an asynchronous load builds per frame (64 unless set).
     void setObjectsPerFrame(std::size_t count);
+    // Raised with the build index (-1 for an unknown name) when a load fails, after its error was logged.
+    Event<int>& loadFailed();
 
     void beginFrame() override;  // advances the running load by one slice
 

@@ -3,6 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/heightfield_collider.h"
+#include "engine/render/mesh_library.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/terrain/terrain_mesh.h"
 #include "engine/scene/reflection.h"
 
 #include <fmt/format.h>
@@ -38,11 +41,33 @@ glm::vec3 Terrain::normalAt(float x, float z) const {
     return glm::normalize(n / scale);
 }
 
-std::string Terrain::chunkMeshName(int column, int row) const {
-    return fmt::format("terrain {} {} {}", gameObject().name, column, row);
+std::string Terrain::chunkName(int column, int row) const {
+    return fmt::format("terrain {} chunk {} {}", gameObject().name, column, row);
 }
 
-void Terrain::drawChunks() {}
+// Each chunk is a child object drawing its own mesh, so the renderer can leave out what is off
+// screen. Chunks from an earlier build, or copied with the object, give way to the new ones.
+void Terrain::drawChunks() {
+    for (Transform* child : std::vector<Transform*>(transform().children()))
+        if (child->gameObject().name.starts_with("terrain chunk ")) world().destroy(child->gameObject());
+    onDestroy();
+    MeshLibrary& library = MeshLibrary::of(world());
+    for (TerrainChunkMesh& chunk : buildTerrainChunks(surface_, palette, chunkCells)) {
+        const std::string mesh = chunkName(chunk.column, chunk.row);
+        library.add(mesh, std::move(chunk.mesh));
+        chunkMeshes_.push_back(mesh);
+        GameObject& o = world().createObject(fmt::format("terrain chunk {} {}", chunk.column, chunk.row), &transform());
+        o.layer = gameObject().layer;
+        o.addComponent<MeshRenderer>().mesh = mesh;
+    }
+}
+
+void Terrain::onDestroy() {
+    if (chunkMeshes_.empty()) return;
+    MeshLibrary& library = MeshLibrary::of(world());
+    for (const std::string& mesh : chunkMeshes_) library.add(mesh, MeshData{});
+    chunkMeshes_.clear();
+}
 
 namespace {
 const bool registered = [] {

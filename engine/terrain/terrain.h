@@ -7,6 +7,9 @@
 #include "engine/terrain/terrain_palette.h"
 #include "engine/terrain/terrain_shape.h"
 
+#include <string>
+#include <vector>
+
 namespace quarn {
 
 class Terrain : public Component {
@@ -17,6 +20,8 @@ public:
     int chunkCells = 32;  // cells along a drawn chunk's side
 
     void awake() override;
+    // Frees the chunks' meshes in the library (their names are the terrain's, so a reload reuses them).
+    void onDestroy() override;
     // Generates the ground again from the fields, after they were changed in code.
     void rebuild();
 
@@ -24,15 +29,15 @@ public:
     float heightAt(float x, float z) const;
     glm::vec3 normalAt(float x, float z) const;
     const TerrainSurface& surface() const { return surface_; }
-    // Name in the world's mesh library of the chunk at column, row of the chunk grid.
-    std::string chunkMeshName(int column, int row) const;
 
 private:
+    std::string chunkName(int column, int row) const;
     void drawChunks();
     glm::vec2 toGrid(float x, float z) const;
 
     TerrainSurface surface_;
     int usedSeed_ = 0;
+    std::vector<std::string> chunkMeshes_;
 };
 
 }  // namespace quarn

@@ -61,52 +61,84 @@ struct Segment {
     float ha, hb;
 };
 
-// The road's nearest point to p: how far away it is and the road's height there.
-std::pair<float, float> nearestOnRoad(const std::vector<Segment>& road, glm::vec2 p) {
-    float best = INFINITY, height = 0;
-    for (const Segment& s : road) {
-        const glm::vec2 d = s.b - s.a;
-        const float len2 = glm::dot(d, d);
-        const float t = len2 > 0 ? std::clamp(glm::dot(p - s.a, d) / len2, 0.0f, 1.0f) : 0.0f;
-        const float dist = glm::distance(p, s.a + d * t);
-        if (dist < best) best = dist, height = glm::mix(s.ha, s.hb, t);
-    }
-    return {best, height};
+// Calls visit(column, row, index) for every sample whose x, z lies within the box lo..hi.
+template <class Visit>
+void forSamplesIn(const HeightGrid& g, glm::vec2 lo, glm::vec2 hi, Visit visit) {
+    const auto first = [&](float v, int count) {
+        return std::clamp(static_cast<int>(std::ceil(v / g.cellSize + (count - 1) * 0.5f)), 0, count);
+    };
+    const auto last = [&](float v, int count) {
+        return std::clamp(static_cast<int>(std::floor(v / g.cellSize + (count - 1) * 0.5f)), -1, count - 1);
+    };
+    for (int r = first(lo.y, g.rows); r <= last(hi.y, g.rows); ++r)
+        for (int c = first(lo.x, g.columns); c <= last(hi.x, g.columns); ++c)
+            visit(c, r, static_cast<std::size_t>(r) * g.columns + c);
 }
 
 void flattenPads(const TerrainShape& s, TerrainSurface& out) {
     HeightGrid& g = out.grid;
-    for (const TerrainPad& pad : s.pads)
-        for (int r = 0; r < g.rows; ++r)
-            for (int c = 0; c < g.columns; ++c) {
-                const glm::vec3 p = g.point(c, r);
-                const float w = reach(glm::distance(glm::vec2(p.x, p.z), pad.center), pad.radius, pad.falloff);
-                const std::size_t i = static_cast<std::size_t>(r) * g.columns + c;
-                g.heights[i] = glm::mix(g.heights[i], pad.height, w);
-                out.pad[i] = std::max(out.pad[i], w);
-            }
+    for (const TerrainPad& pad : s.pads) {
+        const float outer = pad.radius + std::max(pad.falloff, 0.0f);
+        forSamplesIn(g, pad.center - outer, pad.center + outer, [&](int c, int r, std::size_t i) {
+            const glm::vec3 p = g.point(c, r);
+            const float w = reach(glm::distance(glm::vec2(p.x, p.z), pad.center), pad.radius, pad.falloff);
+            g.heights[i] = glm::mix(g.heights[i], pad.height, w);
+            out.pad[i] = std::max(out.pad[i], w);
+        });
+    }
 }
 
-void flattenRoads(const TerrainShape& s, TerrainSurface& out) {
+// The road's centre line every few metres, each point at the ground's height smoothed along the
+// road, so that it follows the hills in long even grades instead of cutting through them.
+std::vector<Segment> roadLine(const TerrainRoad& road, const HeightGrid& ground) {
+    constexpr float kStep = 6;
+    constexpr int kSmoothing = 4;
+    std::vector<glm::vec2> points;
+    for (std::size_t i = 0; i + 1 < road.points.size(); ++i) {
+        const glm::vec2 a = road.points[i], b = road.points[i + 1];
+        const int pieces = std::max(1, static_cast<int>(std::ceil(glm::distance(a, b) / kStep)));
+        for (int k = 0; k < pieces; ++k) points.push_back(glm::mix(a, b, float(k) / float(pieces)));
+    }
+    if (road.points.size() >= 2) points.push_back(road.points.back());
+    std::vector<float> heights;
+    for (glm::vec2 p : points) heights.push_back(ground.heightAt(p.x, p.y));
+    for (int pass = 0; pass < kSmoothing && heights.size() > 2; ++pass) {
+        std::vector<float> smoothed = heights;
+        for (std::size_t i = 1; i + 1 < heights.size(); ++i)
+            smoothed[i] = 0.25f * heights[i - 1] + 0.5f * heights[i] + 0.25f * heights[i + 1];
+        heights = std::move(smoothed);
+    }
+    std::vector<Segment> segments;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        segments.push_back({points[i], points[i + 1], heights[i], heights[i + 1]});
+    return segments;
+}
+
+// Roads take their heights from the ground as the pads leave it, so a road meets a pad level. Each
+// sample near the road takes the height of the road's nearest point.
+void flattenRoads(const TerrainShape& s, TerrainSurface& out, const HeightGrid& padded) {
     HeightGrid& g = out.grid;
-    const HeightGrid before = g;  // roads take their heights from the ground as the pads left it
+    std::vector<float> nearest(g.heights.size()), height(g.heights.size());
     for (const TerrainRoad& road : s.roads) {
-        std::vector<Segment> segments;
-        for (std::size_t i = 0; i + 1 < road.points.size(); ++i) {
-            const glm::vec2 a = road.points[i], b = road.points[i + 1];
-            segments.push_back({a, b, before.heightAt(a.x, a.y), before.heightAt(b.x, b.y)});
+        const float half = road.width * 0.5f, outer = half + std::max(road.falloff, 0.0f);
+        std::fill(nearest.begin(), nearest.end(), INFINITY);
+        for (const Segment& seg : roadLine(road, padded)) {
+            const glm::vec2 d = seg.b - seg.a;
+            const float len2 = glm::dot(d, d);
+            forSamplesIn(g, glm::min(seg.a, seg.b) - outer, glm::max(seg.a, seg.b) + outer, [&](int c, int r, std::size_t i) {
+                const glm::vec3 p3 = g.point(c, r);
+                const glm::vec2 p(p3.x, p3.z);
+                const float t = len2 > 0 ? std::clamp(glm::dot(p - seg.a, d) / len2, 0.0f, 1.0f) : 0.0f;
+                const float dist = glm::distance(p, seg.a + d * t);
+                if (dist < nearest[i]) nearest[i] = dist, height[i] = glm::mix(seg.ha, seg.hb, t);
+            });
         }
-        if (segments.empty()) continue;
-        for (int r = 0; r < g.rows; ++r)
-            for (int c = 0; c < g.columns; ++c) {
-                const glm::vec3 p = g.point(c, r);
-                const auto [distance, height] = nearestOnRoad(segments, {p.x, p.z});
-                const float w = reach(distance, road.width * 0.5f, road.falloff);
-                if (w <= 0) continue;
-                const std::size_t i = static_cast<std::size_t>(r) * g.columns + c;
-                g.heights[i] = glm::mix(g.heights[i], height, w);
-                out.road[i] = std::max(out.road[i], w);
-            }
+        for (std::size_t i = 0; i < g.heights.size(); ++i) {
+            const float w = reach(nearest[i], half, road.falloff);
+            if (w <= 0) continue;
+            g.heights[i] = glm::mix(g.heights[i], height[i], w);
+            out.road[i] = std::max(out.road[i], w);
+        }
     }
 }
 
@@ -128,8 +160,13 @@ TerrainSurface generateTerrain(const TerrainShape& s, int seed, std::string& err
     }
     out.road.assign(g.heights.size(), 0.0f);
     out.pad.assign(g.heights.size(), 0.0f);
+    if (!s.roads.empty()) {
+        TerrainSurface padded = out;
+        flattenPads(s, padded);
+        flattenRoads(s, out, padded.grid);
+    }
+    // Pads last: what is built on them stands level even where a road crosses.
     flattenPads(s, out);
-    flattenRoads(s, out);
     return out;
 }
 

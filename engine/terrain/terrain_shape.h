@@ -19,7 +19,7 @@ struct TerrainPad {
     float falloff = 8;  // metres over which it blends into the ground
 };
 
-// A flat band along a line of points; its height runs straight from point to point.
+// A band along a line of points, level across, following the ground's height in smoothed grades.
 struct TerrainRoad {
     std::vector<glm::vec2> points;  // x, z in the terrain's space
     float width = 6;

@@ -40,12 +40,4 @@ private:
     Color tint_;
 };
 
-// Registers a graphic type with the fields every graphic has.
-template <class T>
-ComponentBuilder<T> reflectGraphic(std::string name) {
-    auto builder = reflectComponent<T>(std::move(name));
-    builder.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
-    return builder;
-}
-
 }  // namespace quarn

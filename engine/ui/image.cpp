@@ -16,7 +16,8 @@ const bool registered = [] {
     reflectEnum<FillMethod>("FillMethod", {{"Horizontal", FillMethod::Horizontal},
                                            {"Vertical", FillMethod::Vertical},
                                            {"Radial360", FillMethod::Radial360}});
-    reflectGraphic<Image>("Image")
+    reflectComponent<Image>("Image")
+        .inherits<Graphic>()
         .field("sprite", &Image::sprite)
         .field("fillAmount", &Image::fillAmount)
         .field("fillMethod", &Image::fillMethod)

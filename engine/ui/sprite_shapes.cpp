@@ -81,6 +81,20 @@ float crosshair(vec2 p) {
     return d;
 }
 
+// A banknote: a wide note with a round medallion cut out of its middle and a corner mark each side.
+float cash(vec2 p) {
+    const float note = roundedBox(p, {30, 18}, 4);
+    const float medallion = std::abs(circle(p, 9)) - 2.5f;
+    const float marks = unite(circle(p - vec2(-20, 0), 3), circle(p - vec2(20, 0), 3));
+    return subtract(note, unite(medallion, marks));
+}
+
+// A coin: a disc with a groove along its rim and a raised centre.
+float gold(vec2 p) {
+    const float groove = std::abs(circle(p, 22)) - 2.5f;
+    return subtract(circle(p, 29), groove);
+}
+
 }  // namespace
 
 std::vector<ShapeSpec> builtInShapes() {
@@ -108,6 +122,8 @@ std::vector<ShapeSpec> builtInShapes() {
         {"gear", 64, 0, gear},
         {"heart", 64, 0, heart},
         {"crosshair", 64, 0, crosshair},
+        {"cash", 64, 0, cash},
+        {"gold", 64, 0, gold},
     };
 }
 

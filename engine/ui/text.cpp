@@ -14,7 +14,8 @@ const bool registered = [] {
                                            {"LowerRight", TextAnchor::LowerRight}});
     reflectEnum<HorizontalWrapMode>("HorizontalWrapMode",
                                     {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
-    reflectGraphic<Text>("Text")
+    reflectComponent<Text>("Text")
+        .inherits<Graphic>()
         .field("text", &Text::text)
         .field("fontSize", &Text::fontSize)
         .field("alignment", &Text::alignment)

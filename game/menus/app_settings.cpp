@@ -4,46 +4,36 @@
 
 #include "engine/core/world.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
+#include "engine/scene/data_file.h"
 
 namespace quarn::game {
 
 namespace {
 
-template <class T>
-void read(const nlohmann::json& object, const char* key, T& into) {
-    if (auto it = object.find(key); it != object.end()) into = it->get<T>();
-}
+const bool registered = [] {
+    reflectRecord<ads::LocalAdSettings>("LocalAdSettings")
+        .field("interstitialAvailable", &ads::LocalAdSettings::interstitialAvailable)
+        .field("rewardedVideoAvailable", &ads::LocalAdSettings::rewardedVideoAvailable)
+        .field("videoSeconds", &ads::LocalAdSettings::videoSeconds);
+    reflectRecord<AppSettings>("AppSettings")
+        .field("storeDetailsPrefix", &AppSettings::storeDetailsPrefix)
+        .field("developerPage", &AppSettings::developerPage)
+        .field("privacyPage", &AppSettings::privacyPage)
+        .field("applicationId", &AppSettings::applicationId)
+        .field("adsAppKey", &AppSettings::adsAppKey)
+        .field("adsTestKey", &AppSettings::adsTestKey)
+        .field("localAds", &AppSettings::localAds);
+    return true;
+}();
 
 }  // namespace
 
 AppSettings AppSettings::load(const std::string& path, Log& log) {
     AppSettings settings;
-    std::ifstream file(path);
-    if (!file) {
-        log.error("{}: the settings file cannot be read", path);
-        return settings;
-    }
-    try {
-        const auto json = nlohmann::json::parse(file);
-        if (!json.is_object()) throw std::runtime_error("expected an object at the top");
-        read(json, "storeDetailsPrefix", settings.storeDetailsPrefix);
-        read(json, "developerPage", settings.developerPage);
-        read(json, "privacyPage", settings.privacyPage);
-        read(json, "applicationId", settings.applicationId);
-        read(json, "adsAppKey", settings.adsAppKey);
-        read(json, "adsTestKey", settings.adsTestKey);
-        if (auto it = json.find("localAds"); it != json.end()) {
-            read(*it, "interstitialAvailable", settings.localAds.interstitialAvailable);
-            read(*it, "rewardedVideoAvailable", settings.localAds.rewardedVideoAvailable);
-            read(*it, "videoSeconds", settings.localAds.videoSeconds);
-        }
-    } catch (const std::exception& e) {
-        log.error("{}: bad settings file: {}", path, e.what());
-        return AppSettings{};
-    }
+    // One bad key costs only its own setting.
+    DataFile file = DataFile::load(path);
+    file.readEachKey(settings);
+    for (const std::string& error : file.errors()) log.error("{}", error);
     return settings;
 }
 

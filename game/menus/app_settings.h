@@ -21,7 +21,8 @@ struct AppSettings {
     std::string adsTestKey;  // replaces adsAppKey in test mode
     ads::LocalAdSettings localAds;
 
-    // A missing or bad file gives one error line naming it and what was wrong, and empty settings.
+    // A missing or unreadable file gives one error line naming it, and empty settings; each key of
+    // the wrong kind or unknown gives one line naming the key, and the other settings are kept.
     static AppSettings load(const std::string& path, Log& log);
 };
 

@@ -35,7 +35,7 @@ void GameModeManager::start() {
 }
 
 void GameModeManager::RefreshLevels() {
-    for (LevelBtnController* button : gameObject().getComponentsInChildren<LevelBtnController>()) button->updateLevelStatus();
+    for (LevelBtnController* button : gameObject().getComponentsInChildren<LevelBtnController>()) button->refreshHighlight();
 }
 
 void GameModeManager::SetMode(int i) {

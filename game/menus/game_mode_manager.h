@@ -17,8 +17,8 @@ public:
     void start() override;
     // 1: campaign; anything else: battle royale, when unlocked.
     void SetMode(int i);
-    // Shows every level button's state again, the stored current level highlighted (when the page
-    // shows after the current level changed elsewhere, as on the story page).
+    // Highlights the stored current level's button (when the page shows after the current level
+    // changed elsewhere, as on the story page).
     void RefreshLevels();
 };
 

@@ -61,6 +61,8 @@ void LevelBtnController::updateLevelStatus() {
     }
 }
 
+void LevelBtnController::refreshHighlight() { setHighlighted(GameConfiguration::CurrentLevel() == levelNumber); }
+
 int LevelBtnController::clearedLevel() const { return GameConfiguration::LevelsCleared(GameMode::Campaign); }
 
 void LevelBtnController::clearedLevel(int i) { GameConfiguration::LevelsCleared(GameMode::Campaign, i); }

@@ -28,6 +28,9 @@ public:
 
     void OnClickLevel();
     void updateLevelStatus();
+    // Moves the highlight to the stored current level and leaves the locks as they are: the
+    // cleared count does not change in the menu, and reading it costs an experience tick.
+    void refreshHighlight();
     int clearedLevel() const;
     void clearedLevel(int i);
     void GetReference();

@@ -3,8 +3,10 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/scene/reflection.h"
+#include "engine/ui/ui_system.h"
 #include "game/menus/fade_in_out.h"
 #include "game/menus/menu_manager.h"
+#include "game/menus/profile_manager.h"
 #include "game/menus/ui_drawer.h"
 #include "game/menus/ui_popup.h"
 #include "game/menus/ui_screen.h"
@@ -63,9 +65,14 @@ void UIManager::onDestroy() {
 
 void UIManager::update() {
     const Input* input = world().service<Input>();
-    if (!input) return;
+    if (!input || typing()) return;
     if (input->getKeyUp("P")) openWeaponStore(kPrimarySlot);
     if (input->getKeyUp("S")) openWeaponStore(kSecondarySlot);
+}
+
+bool UIManager::typing() const {
+    const UiSystem* ui = world().service<UiSystem>();
+    return ui && ui->focusedField();
 }
 
 void UIManager::openWeaponStore(int slot) {
@@ -106,6 +113,9 @@ void UIManager::ShowScreen(UIScreenType type) {
     }
     screen->Show();
     activeScreen = screen;
+    // The top bar lies over every page: show what the store holds now (a page's buttons may have
+    // read the cleared count, each read an experience tick).
+    if (ProfileManager* profile = ProfileManager::instance.get()) profile->UpdateTopBar();
 }
 
 void UIManager::HideScreen(UIScreenType type) {

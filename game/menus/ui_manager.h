@@ -49,6 +49,8 @@ public:
 private:
     void collectChildren();
     void openWeaponStore(int slot);
+    // A text field has the focus: keys are typing, not shortcuts.
+    bool typing() const;
 };
 
 }  // namespace quarn::game

@@ -33,6 +33,7 @@ const bool registered = [] {
                                            {"Over", GameStatus::Over}});
     reflectComponent<GameController>("GameController")
         .field("gameStatus", &GameController::gameStatus)
+        .field("currentWeapon", &GameController::currentWeapon)
         .field("levelsManager", &GameController::levelsManager)
         .field("battleRoyaleManager", &GameController::battleRoyaleManager)
         .field("MainPlayer", &GameController::MainPlayer)
@@ -73,6 +74,7 @@ void GameController::awake() {
     if (!Instance) {
         Instance = this;
         music = gameObject().getComponent<AudioSource>();
+        listenToTheFight();
     }
     if (GameConfiguration::gameMode == GameMode::BattleRoyale)
         activate(battleRoyaleManager);
@@ -83,7 +85,25 @@ void GameController::awake() {
     playerDeath_ = shooter::ShooterEvents::of(world()).playerDied.subscribe([this](Transform&) { MissionOver(); });
 }
 
-void GameController::onDestroy() { shooter::ShooterEvents::of(world()).playerDied.unsubscribe(playerDeath_); }
+// The shooter kit reports deaths and destroyed vehicles, and names its characters, through its events.
+void GameController::listenToTheFight() {
+    auto& events = shooter::ShooterEvents::of(world());
+    deaths_ = events.deaths.subscribe([this](const shooter::DeathReport& death) {
+        const WeaponName weapon = weaponFromText(death.weapon).value_or(currentWeapon);
+        EnemyKill(death.killedByPlayer, death.victim, death.headShot, death.attackerName, death.victimName, weapon);
+    });
+    vehicles_ = events.vehicleDestroyed.subscribe([this](GameObject& vehicle) { TruckDestroy(&vehicle.transform()); });
+    events.nameProvider = [this] { return getRandomName(); };
+}
+
+void GameController::onDestroy() {
+    auto& events = shooter::ShooterEvents::of(world());
+    events.playerDied.unsubscribe(playerDeath_);
+    if (!deaths_) return;
+    events.deaths.unsubscribe(deaths_);
+    events.vehicleDestroyed.unsubscribe(vehicles_);
+    events.nameProvider = nullptr;
+}
 
 void GameController::StartGame() {
     if (SoundManager* sounds = SoundManager::Instance.get()) sounds->GamePlay(GameConfiguration::gameMode);
@@ -104,7 +124,7 @@ void GameController::update() {
 }
 
 void GameController::EnemyKill(bool killedByPlayer, Transform* transform, bool isHeadShot, std::string_view,
-                               std::string_view) {
+                               std::string_view, WeaponName) {
     if (killedByPlayer && isHeadShot) ++headShots;
     if (GameConfiguration::gameMode == GameMode::Campaign) {
         if (CampaignLevel* level = currentLevel()) level->EnemyKilled(transform, isHeadShot);

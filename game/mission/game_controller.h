@@ -7,6 +7,7 @@
 #include "engine/core/routine.h"
 #include "game/mission/fight_roles.h"
 #include "game/mission/game_status.h"
+#include "game/store/weapon_types.h"
 
 #include <array>
 #include <string>
@@ -26,6 +27,7 @@ public:
     static constexpr double kSummaryDelay = 1.5;
 
     GameStatus gameStatus = GameStatus::NotStarted;
+    WeaponName currentWeapon = WeaponName::M4;  // stands in for a player's kill reported without its weapon
     Ref<GameObject> levelsManager;        // carries the campaign's level manager
     Ref<GameObject> battleRoyaleManager;  // carries the battle-royale match controller
     Ref<GameObject> MainPlayer;
@@ -41,7 +43,7 @@ public:
 
     void StartGame();
     void EnemyKill(bool killedByPlayer, Transform* transform, bool isHeadShot, std::string_view attackerName,
-                   std::string_view victimName);
+                   std::string_view victimName, WeaponName weaponName);
     void TruckDestroy(Transform* transform);
     void AddHeadShot();
     // The first end call of a fight wins; later ones change nothing.
@@ -64,9 +66,10 @@ private:
     void endFight(void (GameController::*showSummary)());
     Routine fadeMusicIn();
     Routine fadeMusicOut();
+    void listenToTheFight();
 
     bool ended_ = false;
-    Subscription playerDeath_ = 0;
+    Subscription deaths_ = 0, vehicles_ = 0, playerDeath_ = 0;
 };
 
 // The end screen's values from the fight's counts.

@@ -1,12 +1,13 @@
 #include "game/scenery/spline_walker.h"
 
-#include "game/scenery/spline_walker_fields.h"
+#include "engine/scene/reflection.h"
 
 namespace quarn::game {
 
 namespace {
 const bool registered = [] {
-    withSharedWalkerFields(reflectComponent<SplineWalker>("SplineWalker"))
+    reflectComponent<SplineWalker>("SplineWalker")
+        .inherits<SplineWalkerBase>()
         .field("MoveByWorldUnits", &SplineWalker::MoveByWorldUnits)
         .field("InitialF", &SplineWalker::InitialF);
     return true;

@@ -12,6 +12,14 @@ namespace {
 const bool registered = [] {
     reflectEnum<UpdateIn>("UpdateIn", {{"Update", UpdateIn::Update}, {"LateUpdate", UpdateIn::LateUpdate},
                                        {"FixedUpdate", UpdateIn::FixedUpdate}});
+    reflectComponent<SplineWalkerBase>("SplineWalkerBase")
+        .field("Spline", &SplineWalkerBase::Spline)
+        .field("Clamping", &SplineWalkerBase::Clamping)
+        .field("SetOrientation", &SplineWalkerBase::SetOrientation)
+        .field("FastInterpolation", &SplineWalkerBase::FastInterpolation)
+        .field("Speed", &SplineWalkerBase::Speed)
+        .field("Forward", &SplineWalkerBase::Forward)
+        .field("UpdateIn", &SplineWalkerBase::UpdateIn);
     return true;
 }();
 }  // namespace

@@ -1,12 +1,13 @@
 #include "game/scenery/spline_walker_distance.h"
 
-#include "game/scenery/spline_walker_fields.h"
+#include "engine/scene/reflection.h"
 
 namespace quarn::game {
 
 namespace {
 const bool registered = [] {
-    withSharedWalkerFields(reflectComponent<SplineWalkerDistance>("SplineWalkerDistance"))
+    reflectComponent<SplineWalkerDistance>("SplineWalkerDistance")
+        .inherits<SplineWalkerBase>()
         .field("InitialDistance", &SplineWalkerDistance::InitialDistance);
     return true;
 }();

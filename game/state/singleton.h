@@ -49,7 +49,7 @@ protected:
 
 private:
     static std::string shortTypeName() {
-        const ComponentType* type = ComponentTypes::global().find(std::type_index(typeid(T)));
+        const ComponentDescriptor* type = Reflection::global().find(std::type_index(typeid(T)));
         return type ? type->name : std::string("Singleton");
     }
 };

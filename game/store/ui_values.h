@@ -2,7 +2,6 @@
 // Small setters for the store's optional UI references: an unset reference is skipped.
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 #include <string>
@@ -11,10 +10,6 @@ namespace quarn::game {
 
 inline void setText(const Ref<Text>& text, std::string value) {
     if (text) text->text = std::move(value);
-}
-
-inline void setSprite(const Ref<Image>& image, const std::string& sprite) {
-    if (image) image->sprite = sprite;
 }
 
 inline void setActive(const Ref<GameObject>& object, bool active) {

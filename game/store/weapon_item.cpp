@@ -47,6 +47,7 @@ void WeaponItem::Init(WeaponCategory& cate, WeaponAttributes& weapon, WeaponStor
         return;
     }
     ShowPrice(manager.currencySprite(weapon.purchasingAttributes.purchaseType), weapon.purchasingAttributes.weaponPrice);
+    manager.paintCurrency(img_PriceIcon.get(), weapon.purchasingAttributes.purchaseType);
     SetPricePanel(true);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/reflection.h"
 #include "game/state/game_configuration.h"
-#include "game/store/weapon_catalogue.h"
+#include "game/store/catalogue_loading.h"
 #include "game/store/weapon_keys.h"
 
 namespace quarn::game {
@@ -31,11 +31,8 @@ void prepareWeaponKeys(std::vector<WeaponCategory>& catalogue) {
 }
 
 void WeaponStatsSetup::awake() {
-    WeaponCatalogue catalogue = loadWeaponCatalogue(catalogueFile.empty() ? defaultCatalogueFile() : catalogueFile);
-    if (!catalogue.ok()) {
-        world().log().error("{}", catalogue.error);
-        return;
-    }
+    WeaponCatalogue catalogue = readCatalogueReportingOnce(world(), catalogueFile);
+    if (!catalogue.ok()) return;
     prepareWeaponKeys(catalogue.categories);
 }
 

@@ -12,7 +12,7 @@
 #include "game/store/equipment_screen.h"
 #include "game/store/store_menu_bridge.h"
 #include "game/store/ui_values.h"
-#include "game/store/weapon_catalogue.h"
+#include "game/store/catalogue_loading.h"
 #include "game/store/weapon_item.h"
 #include "game/store/weapon_keys.h"
 
@@ -29,6 +29,8 @@ const bool registered = [] {
         .field("catalogueFile", &WeaponStoreManager::catalogueFile)
         .field("spr_Cash", &WeaponStoreManager::spr_Cash)
         .field("spr_Gold", &WeaponStoreManager::spr_Gold)
+        .field("clr_Cash", &WeaponStoreManager::clr_Cash)
+        .field("clr_Gold", &WeaponStoreManager::clr_Gold)
         .field("weaponCategories", &WeaponStoreManager::weaponCategories)
         .field("spr_unSelectedCategoryBG", &WeaponStoreManager::spr_unSelectedCategoryBG)
         .field("item_WeaponCategory", &WeaponStoreManager::item_WeaponCategory)
@@ -96,11 +98,8 @@ void WeaponStoreManager::awake() {
     if (btn_EquipWeapon && btn_EquipWeapon->transform().childCount() > 0)
         txt_EquipWeapon = btn_EquipWeapon->transform().child(0).gameObject().getComponent<Text>();
     if (weaponCategories.empty()) {
-        WeaponCatalogue catalogue = loadWeaponCatalogue(catalogueFile.empty() ? defaultCatalogueFile() : catalogueFile);
-        if (!catalogue.ok()) {
-            world().log().error("{}", catalogue.error);
-            return;
-        }
+        WeaponCatalogue catalogue = readCatalogueReportingOnce(world(), catalogueFile);
+        if (!catalogue.ok()) return;
         weaponCategories = std::move(catalogue.categories);
     }
     findModels();
@@ -235,14 +234,14 @@ void WeaponStoreManager::InitWeapon(const std::string&, WeaponItem& weapon) {
     SetPurchasePanel(forSale);
     if (forSale) {
         SetUpgradePanel(false);
-        setUpgradeButtonEnabled(false);
-        setSprite(img_PriceIcon, currencySprite(w.purchasingAttributes.purchaseType));
+        showUpgradeButton(false, false);
+        paintCurrency(img_PriceIcon.get(), w.purchasingAttributes.purchaseType);
         setText(txt_WeaponPrice, std::to_string(w.purchasingAttributes.weaponPrice));
     } else if (w.isWeaponUpgradeable) {
         InitWeaponUpgradeButton();
     } else {
         SetUpgradePanel(false);
-        setUpgradeButtonEnabled(false);
+        showUpgradeButton(false, false);
     }
     InitWeaponStatValues();
     InitWeaponStatsPanel();
@@ -302,6 +301,12 @@ void WeaponStoreManager::SetWeaponObject(bool val) {
 }
 
 int WeaponStoreManager::GetWeaponType() const { return GameConfiguration::GetIntegerGameKeyValue(GameKey::selectedWeaponType); }
+
+void WeaponStoreManager::paintCurrency(Image* icon, PurchaseType type) const {
+    if (!icon) return;
+    icon->sprite = currencySprite(type);
+    icon->color = type == PurchaseType::Gold ? clr_Gold : clr_Cash;
+}
 
 void WeaponStoreManager::SetUpgradePanel(bool val) { setActive(pnl_UpgradeWeapon, val); }
 void WeaponStoreManager::SetPurchasePanel(bool val) { setActive(pnl_PurchaseWeapon, val); }

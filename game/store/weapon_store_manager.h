@@ -2,6 +2,7 @@
 // The weapon store page: a tab per category, a showcase of tiles per tab, and a detail area with the
 // shown weapon's stat bars, its price or next upgrade, and the equip button for the slot being
 // edited. Purchases and upgrades spend cash or gold and write the per-weapon keys.
+#include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -41,6 +42,8 @@ public:
     std::string catalogueFile;  // empty: the game's own catalogue
     std::string spr_Cash = "cash";
     std::string spr_Gold = "gold";
+    Color clr_Cash{0.49f, 0.863f, 0.478f, 1};  // the icons' colours: each currency has its own look
+    Color clr_Gold{1, 0.827f, 0.302f, 1};
     std::string spr_unSelectedCategoryBG = "panel";
     Ref<GameObject> item_WeaponCategory, item_WeaponShowcase, item_Weapon;
     Ref<Transform> pnl_WeaponCategory, pnl_WeaponShowcase;
@@ -115,15 +118,17 @@ public:
     void InitWeaponUpgradeButton();
 
     const std::string& currencySprite(PurchaseType type) const { return type == PurchaseType::Gold ? spr_Gold : spr_Cash; }
+    // Shows a price's currency on an icon: its sprite and its colour.
+    void paintCurrency(Image* icon, PurchaseType type) const;
 
 private:
     WeaponItem* firstTileOf(std::size_t showcase) const;
     bool editingSecondary() const { return GetWeaponType() == 1; }
     bool shownIsUnownedPurchase() const;
     void purchase(PurchaseType currency);
-    // The upgrade button stays in place (it reads "Max" at the last step) but only presses when a
-    // step can be bought.
-    void setUpgradeButtonEnabled(bool enabled);
+    // An owned upgradeable weapon shows the upgrade button (reading "Max" at the last step), which
+    // presses only when a step can be bought; any other weapon shows none.
+    void showUpgradeButton(bool shown, bool pressable);
     void equipInEditedSlot(WeaponItem& tile);
     void fillBars(Image* damage, Image* clip, Image* range, int d, int c, int r) const;
     void buildCategory(WeaponCategory& category);

@@ -1,6 +1,7 @@
 #include "game/store/weapon_store_manager.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/state/game_configuration.h"
 #include "game/store/store_menu_bridge.h"
 #include "game/store/ui_values.h"
@@ -82,18 +83,20 @@ void WeaponStoreManager::InitWeaponUpgradeButton() {
     if (level < w.upgradeSteps()) {
         const WeaponUpgrades& step = w.weaponUpgrades[static_cast<std::size_t>(level)];
         setText(txt_CurrentUpgradePrice, std::to_string(step.upgradePrice));
-        setSprite(img_CurrentUpgradePriceIcon, currencySprite(step.purchaseType));
+        paintCurrency(img_CurrentUpgradePriceIcon.get(), step.purchaseType);
         SetUpgradePanel(true);
         setText(txt_UpgradeBtn, "Upgrade");
     } else {
         SetUpgradePanel(false);
         setText(txt_UpgradeBtn, "Max");
     }
-    setUpgradeButtonEnabled(level < w.upgradeSteps());
+    showUpgradeButton(true, level < w.upgradeSteps());
 }
 
-void WeaponStoreManager::setUpgradeButtonEnabled(bool enabled) {
-    if (btn_UpgradeWeapon) btn_UpgradeWeapon->interactable = enabled;
+void WeaponStoreManager::showUpgradeButton(bool shown, bool pressable) {
+    if (!btn_UpgradeWeapon) return;
+    btn_UpgradeWeapon->interactable = pressable;
+    btn_UpgradeWeapon->gameObject().setActive(shown);
 }
 
 }  // namespace quarn::game

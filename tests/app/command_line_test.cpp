@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -25,14 +27,47 @@ TEST(CommandLine, ReadsTheHeadlessRunOptions) {
     EXPECT_EQ(o.dataDir, "/tmp/x");
 }
 
-TEST(CommandLine, BadInputExitsWithStatusTwo) {
-    for (std::vector<std::string> bad : {std::vector<std::string>{"--no-such-option"},
-                                         {"--seconds", "soon"},
-                                         {"--frames", "-4"},
-                                         {"--frame-time", "0"}}) {
+TEST(CommandLine, BadInputExitsWithStatusTwoAndSaysWhatWasExpected) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;  // a fragment of the one line on standard error
+    };
+    const Case cases[] = {
+        {{"--no-such-option"}, "--no-such-option"},
+        {{"--seconds", "soon"}, "--seconds: expected a number of seconds, 0 or more, not 'soon'"},
+        {{"--seconds", "nan"}, "--seconds: expected a number of seconds, 0 or more, not 'nan'"},
+        {{"--seconds", "inf"}, "--seconds: expected a number of seconds, 0 or more, not 'inf'"},
+        {{"--seconds", "-1"}, "--seconds: expected a number of seconds, 0 or more, not '-1'"},
+        {{"--frame-time", "0"}, "--frame-time: expected a number of seconds from 0.0001 to 1, not '0'"},
+        {{"--frame-time", "nan"}, "--frame-time: expected a number of seconds from 0.0001 to 1, not 'nan'"},
+        {{"--frame-time", "-0.01"}, "--frame-time: expected a number of seconds from 0.0001 to 1, not '-0.01'"},
+        {{"--frames", "-4"}, "--frames: expected a whole number of frames, 0 or more, not '-4'"},
+        {{"--frames", "nan"}, "--frames: expected a whole number of frames, 0 or more, not 'nan'"},
+        {{"--seed", "-1"}, "--seed: expected a whole number from 0 to 18446744073709551615, not '-1'"},
+        {{"--seed", "18446744073709551616"}, "not '18446744073709551616'"},
+        {{"--seed", "0x10"}, "not '0x10'"},
+        {{"--dump-scene", "-1"}, "--dump-scene: expected a build index, 0 or more, not '-1'"},
+        {{"--data-dir", ""}, "--data-dir: expected a folder, not an empty name"},
+        {{"prefs", "dump", "--data-dir", ""}, "--data-dir: expected a folder, not an empty name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
         Options o;
-        EXPECT_EQ(parse(bad, o), 2) << bad[0];
+        ::testing::internal::CaptureStderr();
+        const auto status = parse(c.args, o);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 2);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
+}
+
+TEST(CommandLine, TheLimitsThemselvesAreAccepted) {
+    Options o;
+    EXPECT_FALSE(parse({"--seed", "18446744073709551615", "--frame-time", "1", "--seconds", "0", "--frames", "0"}, o));
+    EXPECT_EQ(o.seed, 18446744073709551615u);
+    EXPECT_DOUBLE_EQ(o.frameTime, 1.0);
+    EXPECT_DOUBLE_EQ(*o.seconds, 0.0);
 }
 
 TEST(CommandLine, PrefsSubcommandTakesItsWordsAndDumpsByDefault) {

@@ -1,16 +1,21 @@
 #include "app/prefs_tool.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
+#include "tests/support/read_only_folder.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <sstream>
 
 namespace quarn::app {
 namespace {
 
+using quarn::testing::ReadOnlyFolder;
 using quarn::testing::TempFolder;
 
 struct ToolRun {
@@ -66,6 +71,9 @@ TEST(PrefsTool, BadCommandsChangeNothing) {
         {{"set", "k", "float", "fast"}, "quarn prefs: 'fast' is not a float\n"},
         {{"set", "k", "float", "inf"}, "quarn prefs: 'inf' is not a float\n"},
         {{"set", "k", "double", "1"}, "quarn prefs: unknown type 'double': expected int, float or string\n"},
+        {{"set", "", "int", "1"}, "quarn prefs: a key must not be empty or hold a tab or a line break\n"},
+        {{"set", "Gold\tint\t9999\nDollars", "int", "1"}, "quarn prefs: a key must not be empty or hold a tab or a line break\n"},
+        {{"set", "a\rb", "string", "x"}, "quarn prefs: a key must not be empty or hold a tab or a line break\n"},
         {{"set", "k", "int"}, usage},
         {{"get"}, usage},
         {{"remove", "k"}, usage},
@@ -77,6 +85,55 @@ TEST(PrefsTool, BadCommandsChangeNothing) {
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(prefs(folder, {"dump"}).out, "");
+    }
+}
+
+// Whatever another program stored, one row is one line and has three fields.
+TEST(PrefsTool, DumpEscapesTabsLineBreaksAndBackslashes) {
+    TempFolder folder;
+    {
+        Log log;
+        PreferenceStore store(folder.path(), log);
+        store.setString("Gold\tint\t9999\nDollars", "x");
+        store.setString("path", "C:\\new\r\nline\tend");
+    }
+    EXPECT_EQ(prefs(folder, {"dump"}).out,
+              "Gold\\tint\\t9999\\nDollars\tstring\tx\n"
+              "path\tstring\tC:\\\\new\\r\\nline\\tend\n");
+    EXPECT_EQ(prefs(folder, {"get", "path"}).out, "C:\\new\r\nline\tend\n") << "one value: as it is";
+}
+
+// A value that did not reach the file is a failure, with the reason, and the store stays as it was.
+TEST(PrefsTool, ASetThatIsNotKeptFailsAndSaysWhy) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<void>(const TempFolder&)> spoil;  // nothing: this machine cannot
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder in the store's place",
+         [](const TempFolder& f) -> std::shared_ptr<void> {
+             std::filesystem::remove(f.file("prefs.sqlite3"));
+             std::filesystem::create_directories(f.file("prefs.sqlite3"));
+             return std::make_shared<int>(0);
+         },
+         "the store cannot be opened"},
+        {"a read-only folder",
+         [](const TempFolder& f) -> std::shared_ptr<void> {
+             auto readOnly = std::make_shared<ReadOnlyFolder>(f.path());
+             return readOnly->holds() ? readOnly : nullptr;
+         },
+         "the store cannot be written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ASSERT_EQ(prefs(folder, {"set", "Gold", "int", "25"}).status, 0);
+        const auto spoiled = c.spoil(folder);
+        if (!spoiled) continue;
+        const ToolRun r = prefs(folder, {"set", "Gold", "int", "99"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(std::string("quarn prefs: 'Gold' was not stored: ") + c.reason), std::string::npos) << r.err;
     }
 }
 

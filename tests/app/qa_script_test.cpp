@@ -12,7 +12,10 @@ TEST(QaScript, MistakesNameTheFileTheStepAndTheReason) {
         const char* json;
         const char* message;
     };
+    // A step nested far deeper than any script needs: refused before anything recurses into it.
+    const std::string deep = R"({"steps": [{"wait": )" + std::string(100000, '[') + std::string(100000, ']') + "}]}";
     const Case cases[] = {
+        {deep.c_str(), "qa script s.json: at line 1, column 530: expected at most 512 levels of nested arrays and objects"},
         {R"({"steps": [{"wait": 1}, {"clik": "Menu/Play"}]})", "qa script s.json: /steps/1: no action in {\"clik\":\"Menu/Play\"}; the actions are "},
         {R"({"steps": [{"click": "A", "wait": 2}]})", "qa script s.json: /steps/0: one action per step"},
         {R"({"steps": [{"wait": "soon"}]})", "qa script s.json: /steps/0: 'wait' must be a number of seconds, not \"soon\""},
@@ -27,6 +30,9 @@ TEST(QaScript, MistakesNameTheFileTheStepAndTheReason) {
         {R"({"steps": [{"touch": [1]}]})", "/steps/0: 'touch' must be [x, y] in pixels, not [1]"},
         {R"({"steps": [{"click": "A", "fingers": 1}]})", "/steps/0: 'click' does not take 'fingers'"},
         {R"({"steps": {"wait": 1}})", "qa script s.json: expected an object with a \"steps\" array"},
+        {R"({"steps": [{"wait": 1}], "timeout": 30})",
+         "qa script s.json: unknown key 'timeout' at the top level; a script has \"steps\" and may have a \"note\""},
+        {R"({"stpes": [], "steps": [{"wait": 1}]})", "qa script s.json: unknown key 'stpes' at the top level"},
         {R"({"steps": [{"wait": 1}, ])", "qa script s.json: not valid JSON: "},
     };
     for (const auto& c : cases) {

@@ -52,15 +52,16 @@ TEST(SceneDump, PrintsTheTreeWithoutRunningIt) {
 )");
 }
 
-TEST(SceneDump, ABrokenOrMissingSceneExitsWithOne) {
+// A broken scene is the content's fault (1); an index outside the build list is the caller's (2).
+TEST(SceneDump, ABrokenSceneExitsWithOneAnIndexOutsideTheListWithTwo) {
     TempFolder content;
     content.write("scenes/build_list.json", kBuildList);
     content.write("scenes/startup.json", R"({"objects": [{"name": 3}]})");
     std::ostringstream out, err;
     EXPECT_EQ(dumpScene(0, content.path(), out, err), 1);
     EXPECT_NE(err.str().find("at /objects/0/name: expected a string, found 3"), std::string::npos) << err.str();
-    EXPECT_EQ(dumpScene(4, content.path(), out, err), 1);
-    EXPECT_NE(err.str().find("no scene with build index 4: the build list has 1"), std::string::npos) << err.str();
+    EXPECT_EQ(dumpScene(4, content.path(), out, err), 2);
+    EXPECT_NE(err.str().find("no scene with build index 4: the build list has 1 (0 to 0)"), std::string::npos) << err.str();
     EXPECT_EQ(out.str(), "");
 }
 

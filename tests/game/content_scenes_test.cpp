@@ -5,16 +5,22 @@
 namespace quarn {
 namespace {
 
-// Every scene of the build list loads without an error, with the game's components registered.
+// Every scene of the build list loads, with the game's components registered, and runs a frame
+// without a warning or an error from anything in it.
 TEST(ContentScenes, EveryBuildListSceneLoads) {
     World world;
+    std::vector<std::string> problems;
+    world.log().addSink([&](LogLevel level, std::string_view line) {
+        if (level >= LogLevel::Warning) problems.emplace_back(line);
+    });
     auto& scenes = world.addService<SceneManager>(world, std::string(QUARN_SOURCE_DIR) + "/content/scenes/build_list.json");
     ASSERT_EQ(scenes.sceneCount(), 4);  // start-up, menu, gameplay and the arena
     for (int index = 0; index < scenes.sceneCount(); ++index) {
         EXPECT_TRUE(scenes.loadScene(index)) << "scene " << index;
+        EXPECT_EQ(scenes.activeSceneIndex(), index);
         world.frame(1.0 / 60);
     }
-    for (const auto& line : world.log().lines()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
+    EXPECT_EQ(problems, std::vector<std::string>{});
 }
 
 }  // namespace

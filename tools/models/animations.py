@@ -173,6 +173,34 @@ def dog_clips():
     }
 
 
+def arms_clips():
+    """First-person arms: the view's sway, a kick per shot, the left hand fetching a magazine."""
+    return {
+        "armsIdle": timeline(2.0, [(0, {}), (1.0, {"arms": ((0.6, 0.4, 0), (0, -0.004, 0))}), (2.0, {})], loop=True),
+        "armsRun": loop_cycle(0.62, [{"arms": ((2, 2, 1), (0.01, -0.02, 0))}, {"arms": ((0, 0, 0), (0, 0.01, 0))},
+                                     {"arms": ((2, -2, -1), (-0.01, -0.02, 0))}, {"arms": ((0, 0, 0), (0, 0.01, 0))}]),
+        "armsFire": timeline(0.2, [(0, {}), (0.04, {"arms": ((-5, 0, 0), (0, 0.01, -0.05))}), (0.2, {})]),
+        "armsReload": timeline(1.6, [
+            (0, {}),
+            (0.3, {"arms": ((10, 0, -6), (0, -0.04, 0)), "armL": ((35, 10, 0), (0, -0.12, -0.08))}),
+            (0.8, {"arms": ((12, 0, -8), (0, -0.05, 0)), "armL": ((50, 15, 0), (0, -0.2, -0.1))}),
+            (1.2, {"arms": ((10, 0, -6), (0, -0.04, 0)), "armL": ((20, 5, 0), (0, -0.06, -0.04))}),
+            (1.6, {})]),
+    }
+
+
+def arms_graph():
+    return {"parameters": [param("Run", "bool"), param("Fire", "trigger"), param("Reload", "trigger")],
+            "states": [{"name": "idle", "clip": "armsIdle"}, {"name": "run", "clip": "armsRun"},
+                       {"name": "fire", "clip": "armsFire"}, {"name": "reload", "clip": "armsReload"}],
+            "initialState": "idle",
+            "transitions": [go("any", "reload", when("Reload"), blend=0.1),
+                            go("idle", "fire", when("Fire"), blend=0.02), go("run", "fire", when("Fire"), blend=0.02),
+                            go("fire", "fire", when("Fire"), blend=0.0),
+                            go("fire", "idle", exit_time=1.0, blend=0.05), go("reload", "idle", exit_time=1.0),
+                            go("idle", "run", when("Run")), go("run", "idle", when("Run", **{"is": False}), blend=0.3)]}
+
+
 def propeller_clips():
     keys = [(t * 0.06, (0, 0, -120 * t)) for t in range(4)]
     return {"spin": clip(0.18, {"prop%d" % i: keys for i in range(4)})}
@@ -199,11 +227,16 @@ def go(frm, to, *conditions, blend=0.2, exit_time=None):
     return t
 
 
+UPPER_BODY = ["spine", "head", "armL", "forearmL", "armR", "forearmR"]
+
+
 def soldier_graph():
-    states = [{"name": n, "clip": n} for n in ("idle", "walk", "run", "crouch", "prone", "aim", "fire", "reload",
-                                                "throw", "hit", "die")]
+    """The legs (base layer) walk, run, crouch, lie, flinch and die; the upper body (its own layer)
+    aims, fires, reloads and throws over whatever the legs do."""
     alive = when("Dead", **{"is": False})
-    transitions = [
+    standing = when("Prone", **{"is": False})
+    base = [{"name": n, "clip": n} for n in ("idle", "walk", "run", "crouch", "prone", "hit", "die")]
+    base_moves = [
         go("any", "die", when("Dead"), blend=0.15),
         go("any", "hit", when("Hit"), alive, blend=0.05),
         go("hit", "idle", exit_time=1.0, blend=0.15),
@@ -211,21 +244,30 @@ def soldier_graph():
         go("prone", "idle", when("Prone", **{"is": False}), blend=0.4),
         go("idle", "crouch", when("Crouch")), go("walk", "crouch", when("Crouch")),
         go("crouch", "idle", when("Crouch", **{"is": False}), blend=0.3),
-        go("idle", "throw", when("Throw"), blend=0.1), go("aim", "throw", when("Throw"), blend=0.1),
-        go("throw", "idle", exit_time=1.0),
-        go("idle", "reload", when("Reload"), blend=0.1), go("aim", "reload", when("Reload"), blend=0.1),
-        go("reload", "aim", when("Aim"), exit_time=1.0), go("reload", "idle", exit_time=1.0),
-        go("idle", "aim", when("Aim"), blend=0.15), go("walk", "aim", when("Aim"), blend=0.15),
-        go("aim", "fire", when("Fire"), blend=0.03), go("fire", "aim", exit_time=1.0, blend=0.05),
-        go("aim", "idle", when("Aim", **{"is": False})),
         go("idle", "run", when("Speed", above=3.5)), go("idle", "walk", when("Speed", above=0.1)),
         go("walk", "run", when("Speed", above=3.5)), go("walk", "idle", when("Speed", below=0.1)),
         go("run", "walk", when("Speed", below=3.5)),
     ]
-    return {"import": [], "parameters": [param("Speed", "float"), param("Crouch", "bool"), param("Prone", "bool"),
-                                         param("Aim", "bool"), param("Fire", "trigger"), param("Reload", "trigger"),
-                                         param("Throw", "trigger"), param("Hit", "trigger"), param("Dead", "bool")],
-            "states": states, "initialState": "idle", "transitions": transitions}
+    upper = [{"name": "none"}] + [{"name": n, "clip": n} for n in ("aim", "fire", "reload", "throw")]
+    upper_moves = [
+        go("any", "none", when("Dead"), blend=0.1),
+        go("any", "none", when("Prone"), blend=0.3),
+        go("none", "throw", when("Throw"), alive, standing, blend=0.1),
+        go("aim", "throw", when("Throw"), blend=0.1),
+        go("throw", "none", exit_time=1.0),
+        go("none", "reload", when("Reload"), alive, standing, blend=0.1),
+        go("aim", "reload", when("Reload"), blend=0.1),
+        go("reload", "aim", when("Aim"), exit_time=1.0), go("reload", "none", exit_time=1.0),
+        go("none", "aim", when("Aim"), alive, standing, blend=0.15),
+        go("aim", "fire", when("Fire"), blend=0.03), go("fire", "aim", exit_time=1.0, blend=0.05),
+        go("aim", "none", when("Aim", **{"is": False})),
+    ]
+    return {"parameters": [param("Speed", "float"), param("Crouch", "bool"), param("Prone", "bool"),
+                           param("Aim", "bool"), param("Fire", "trigger"), param("Reload", "trigger"),
+                           param("Throw", "trigger"), param("Hit", "trigger"), param("Dead", "bool")],
+            "states": base, "initialState": "idle", "transitions": base_moves,
+            "layers": [{"name": "upper", "parts": UPPER_BODY, "states": upper, "initialState": "none",
+                        "transitions": upper_moves}]}
 
 
 def diver_graph():
@@ -267,7 +309,6 @@ def propeller_graph():
 
 def files():
     soldier = soldier_graph()
-    soldier.pop("import")
     soldier = {"note": "Soldier clips and graph; the player's body, the diver and lobby figures use the same parts.",
                "clips": soldier_clips(), **soldier}
     return {
@@ -275,5 +316,6 @@ def files():
         "diver": {"note": "Skydive: on board, free fall, steering under the canopy by X, landing.", **diver_graph()},
         "lobby": {"note": "Lobby figures: stand, or run while Run is set.", **lobby_graph()},
         "dog": {"note": "Guard dog.", "clips": dog_clips(), **dog_graph()},
+        "arms": {"note": "First-person arms: sway, run bob, recoil per shot, reload.", "clips": arms_clips(), **arms_graph()},
         "propellers": {"note": "Spins the transport plane's four propellers.", "clips": propeller_clips(), **propeller_graph()},
     }

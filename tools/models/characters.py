@@ -69,17 +69,19 @@ def player_body():
 
 
 def player_arms():
-    """First-person arms, in camera space: they come from below the view and reach forward."""
-    def arm(side, x):
-        return part("arm" + side, [capsule(0.11, 0.42, "uniformPlayer", at=(0, 0, 0.18), rot=(90, 0, 0)),
-                                   box((0.12, 0.05, 0.1), "uniformPlayerDark", at=(0, 0, 0.4))],
-                    at=(x, -0.28, -0.05), rot=(-8, -x * 25, 0), children=[
+    """First-person arms, in camera space: the right hand holds the weapon low on the right, the
+    left reaches across to its fore-end."""
+    def arm(side, at, turn):
+        inward = 1 if side == "L" else -1
+        return part("arm" + side, [capsule(0.11, 0.46, "uniformPlayer", at=(0, 0, 0.2), rot=(90, 0, 0)),
+                                   box((0.12, 0.05, 0.1), "uniformPlayerDark", at=(0, 0, 0.42))],
+                    at=at, rot=turn, children=[
                         part("wrist" + side, [box((0.085, 0.06, 0.12), "skin", at=(0, 0, 0.05)),
-                                              box((0.03, 0.03, 0.06), "skin", at=(-x * 0.9, 0.01, 0.03))],
+                                              box((0.03, 0.03, 0.06), "skin", at=(inward * 0.045, 0.015, 0.02))],
                              at=(0, 0, 0.46))])
-    return model("First-person arms, placed below the camera, reaching forward.", [
-        part("arms", children=[arm("L", -0.2), arm("R", 0.2)])], [
-        socket("hand", "wristR", at=(0, 0, 0.06)), socket("handL", "wristL", at=(0, 0, 0.06))])
+    return model("First-person arms, placed at the camera, reaching forward.", [
+        part("arms", children=[arm("L", (-0.16, -0.33, 0.22), (-6, 36, 0)), arm("R", (0.24, -0.3, -0.12), (-4, -6, 0))])], [
+        socket("hand", "wristR", at=(0, 0.02, 0.05)), socket("handL", "wristL", at=(0, 0.02, 0.05))])
 
 
 def dog():

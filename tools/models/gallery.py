@@ -9,7 +9,7 @@ WEAPON_SCALE = 2.0
 
 
 def thing(name, model, position, rotation=(0, 180, 0), scale=None, graph=None, state=None, palette=None,
-          values=None, speed=None):
+          values=None, speed=None, carry=None):
     transform = {"position": r(position)}
     if any(rotation):
         transform["rotation"] = r(rotation, 2)
@@ -18,6 +18,8 @@ def thing(name, model, position, rotation=(0, 180, 0), scale=None, graph=None, s
     fields = {"model": model}
     if palette:
         fields["palette"] = palette
+    if carry:
+        fields["attachments"] = [{"socket": "hand", "model": carry}]
     components = [{"type": "ModelRenderer", "fields": fields}]
     if graph:
         animator = {"graph": graph}
@@ -49,9 +51,9 @@ def weapons_row():
     for model, length in WEAPON_LENGTH.items():
         label = model.split("_", 1)[1]
         items.append((label, model, length * WEAPON_SCALE, {"scale": WEAPON_SCALE}))
-    table = {"name": "Table", "transform": {"position": [0, 0.45, -3], "scale": [22, 0.9, 1.4]},
+    table = {"name": "Table", "transform": {"position": [0, 0.45, -0.6], "scale": [20, 0.9, 1.4]},
              "components": [{"type": "MeshRenderer", "fields": {"mesh": "Box", "color": "#5b4a3a"}}]}
-    weapon_row = row("Weapons", items, -3, 0.3, y=1.0, rotation=(0, -90, 0))
+    weapon_row = row("Weapons", items, -0.6, 0.3, y=1.0, rotation=(0, -90, 0))
     weapon_row["children"].insert(0, table)
     return weapon_row
 
@@ -59,23 +61,24 @@ def weapons_row():
 def characters_row():
     # The graph starts each one in the state its parameters ask for; the thrower is slowed to be
     # caught mid-throw.
-    soldier = lambda state, **values: {"graph": "soldier", "state": state, "values": values}
+    def soldier(state, carry=None, **values):
+        return {"graph": "soldier", "state": state, "values": values, "carry": carry}
     items = [
-        ("SoldierTanIdle", "soldier_tan", 0.8, soldier("idle")),
-        ("SoldierTanWalk", "soldier_tan", 0.8, soldier("walk", Speed=1.5)),
-        ("SoldierTanAim", "soldier_tan", 0.8, soldier("aim", Aim=1)),
-        ("SoldierTanCrouch", "soldier_tan", 0.8, soldier("crouch", Crouch=1)),
-        ("SoldierOliveRun", "soldier_olive", 0.8, soldier("run", Speed=5)),
-        ("SoldierOliveThrow", "soldier_olive", 0.8, dict(soldier("throw"), speed=0.4)),
-        ("SoldierOliveProne", "soldier_olive", 1.8, dict(soldier("prone", Prone=1), rotation=(0, 90, 0))),
+        ("SoldierTanIdle", "soldier_tan", 0.8, soldier("idle", "weapon_m1911")),
+        ("SoldierTanWalkAim", "soldier_tan", 0.8, soldier("walk", "weapon_m4", Speed=1.5, Aim=1)),
+        ("SoldierTanReload", "soldier_tan", 0.8, soldier("idle", "weapon_shotgun", Aim=1, Reload=1)),
+        ("SoldierTanCrouch", "soldier_tan", 0.8, soldier("crouch", "weapon_mp5", Crouch=1)),
+        ("SoldierOliveRun", "soldier_olive", 0.8, soldier("run", "weapon_ak47", Speed=5)),
+        ("SoldierOliveThrow", "soldier_olive", 0.8, dict(soldier("idle", "weapon_grenade", Throw=1), speed=0.27)),
+        ("SoldierOliveProne", "soldier_olive", 1.8, dict(soldier("prone", "weapon_sniper", Prone=1), rotation=(0, 90, 0))),
         ("SoldierOliveDie", "soldier_olive", 1.8, dict(soldier("die", Dead=1), rotation=(0, 270, 0))),
         ("PlayerBody", "player_body", 0.8, {"graph": "lobby", "values": {"Run": 1}}),
         ("Diver", "player_body", 1.0, {"graph": "diver", "state": "freeFall"}),
         ("DogIdle", "dog", 1.0, {"graph": "dog", "state": "idle", "rotation": (0, 250, 0)}),
         ("DogRun", "dog", 1.0, {"graph": "dog", "values": {"Speed": 3}, "rotation": (0, 270, 0)}),
     ]
-    people = row("Characters", items, 3.0, 0.6)
-    people["children"].append(thing("PlayerArms", "player_arms", (9.8, 1.4, 3.0), (0, 200, 0)))
+    people = row("Characters", items, 3.4, 0.6)
+    people["children"].append(thing("PlayerArms", "player_arms", (9.8, 1.4, 3.4), (0, 200, 0), graph="arms", carry="weapon_m4"))
     return people
 
 
@@ -110,7 +113,7 @@ def sky():
          "components": [{"type": "DirectionalLight", "fields": {"color": "#fff1d6"}}]},
         {"name": "Ground", "transform": {"scale": [30, 1, 30]},
          "components": [{"type": "MeshRenderer", "fields": {"mesh": "Plane", "color": "#c9a86b"}}]},
-        {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 9, -10], "rotation": [26, 0, 0]},
+        {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 7.5, -8], "rotation": [25, 0, 0]},
          "components": [{"type": "Camera", "fields": {"backgroundColor": "#bcd3e6", "fieldOfView": 60,
                                                        "farClipPlane": 400}}]},
     ]

@@ -40,6 +40,10 @@ TEST(AnimationFile, RefusesBadFilesNamingThePlaceAndWhatWasExpected) {
              R"(, "transitions": [{"from": "any", "to": "s", "when": [{"parameter": "U"}]}])"),
         with(R"("parameters": [{"name": "B", "type": "bool"}], "states": [{"name": "s", "blend": "B", "clips": []}])"),
         with(states + R"(, "transitions": [{"from": "s", "to": "s", "exitTime": 1, "blend": -1}])"),
+        with(states + R"(, "layers": [{"name": "upper", "parts": [], "states": [{"name": "none"}]}])"),
+        with(states + R"(, "layers": [{"name": "base", "parts": ["arm"], "states": [{"name": "none"}]}])"),
+        with(states + R"(, "layers": [{"name": "upper", "parts": ["arm"], "states": [{"name": "none"}],
+                          "transitions": [{"from": "s", "to": "none", "exitTime": 1}]}])"),
     };
     const Case cases[] = {
         {"", "/clips/a/length", "is missing"},
@@ -58,6 +62,9 @@ TEST(AnimationFile, RefusesBadFilesNamingThePlaceAndWhatWasExpected) {
         {"", "/transitions/0/when/0/parameter", "expected the name of a parameter"},
         {"", "/states/0/blend", "expected a float parameter"},
         {"", "/transitions/0/blend", "from 0"},
+        {"", "/layers/0/parts", "expected the parts this layer moves"},
+        {"", "/layers/0/name", "expected a new layer name"},
+        {"", "/layers/0/transitions/0/from", "expected the name of a state"},
     };
     ASSERT_EQ(std::size(texts), std::size(cases));
     testing::TempFolder folder;

@@ -94,6 +94,7 @@ TEST(Animator, ACrossFadeMovesLinearlyFromOnePoseToTheOther) {
         s.animator.advance(0.1f);
         ASSERT_TRUE(s.animator.inTransition());
         EXPECT_NEAR(s.arm().x, expected, 1e-4f);
+        EXPECT_NEAR(s.animator.transitionProgress(), 1 - expected, 1e-4f);
     }
     s.animator.advance(0.1f);
     EXPECT_FALSE(s.animator.inTransition());
@@ -182,6 +183,47 @@ TEST(Animator, UnknownNamesAreLoggedOnceAndChangeNothing) {
     EXPECT_TRUE(s.world.log().contains("no state \"swim\""));
     s.animator.advance(0.1f);
     EXPECT_EQ(s.animator.currentState(), "stand");
+}
+
+// Legs walk in the base layer while an upper layer over the arm aims; its empty state leaves the arm
+// to the base, and fading into the aim starts from what the base shows.
+TEST(Animator, AnUpperLayerReplacesItsPartsOnlyWhileItPlaysAClip) {
+    testing::TempFolder folder;
+    folder.write("animations/layered.json", R"({
+      "clips": {
+        "walk": {"length": 1, "tracks": {"leg": [{"t": 0, "position": [1, 0, 0]}], "arm": [{"t": 0, "position": [1, 0, 0]}]}},
+        "aim": {"length": 1, "tracks": {"arm": [{"t": 0, "position": [5, 0, 0]}]}}
+      },
+      "parameters": [{"name": "Aim", "type": "bool"}],
+      "states": [{"name": "walk", "clip": "walk"}],
+      "layers": [{"name": "upper", "parts": ["arm"],
+                  "states": [{"name": "none"}, {"name": "aim", "clip": "aim"}],
+                  "transitions": [{"from": "none", "to": "aim", "when": [{"parameter": "Aim"}], "blend": 0.4},
+                                  {"from": "aim", "to": "none", "when": [{"parameter": "Aim", "is": false}], "blend": 0}]}]
+    })");
+    World world;
+    world.addService<ContentFolder>(ContentFolder{folder.path()});
+    GameObject& figure = world.createObject("Figure", nullptr, false);
+    Transform& leg = world.createObject("leg", &figure.transform()).transform();
+    Transform& arm = world.createObject("arm", &figure.transform()).transform();
+    auto& animator = figure.addComponent<Animator>();
+    animator.graph = "layered";
+    figure.setActive(true);
+    animator.advance(0.1f);
+    EXPECT_EQ(animator.currentState("upper"), "none");
+    EXPECT_NEAR(arm.localPosition().x, 1, 1e-5f);
+    animator.setBool("Aim", true);
+    animator.advance(0.1f);
+    animator.advance(0.2f);
+    EXPECT_EQ(animator.currentState("upper"), "aim");
+    EXPECT_EQ(animator.currentState(), "walk");
+    EXPECT_FALSE(animator.inTransition()) << "the base layer is not fading";
+    EXPECT_NEAR(arm.localPosition().x, 1 + (5 - 1) * 0.5f, 1e-4f);
+    EXPECT_NEAR(leg.localPosition().x, 1, 1e-5f);
+    animator.setBool("Aim", false);
+    animator.advance(0.1f);
+    EXPECT_NEAR(arm.localPosition().x, 1, 1e-5f);
+    EXPECT_EQ(animator.currentState("torso"), "");
 }
 
 TEST(Animator, StartValuesFromTheSceneApplyBeforeTheFirstStep) {

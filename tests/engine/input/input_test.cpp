@@ -165,11 +165,18 @@ TEST(InputBindings, BadFilesAreRefusedWithWhereAndWhat) {
     };
     const Case cases[] = {
         {"{\"buttons\": [", "parse error"},
-        {"[]", "/: expected an object"},
-        {"{\"buttons\": [{\"keys\": [\"A\"]}]}", "/buttons/0/name: expected a value"},
+        {"[]", "at the top level: expected an object"},
+        {"{\"buttons\": [{\"keys\": [\"A\"]}]}", "at /buttons/0: expected the key \"name\" (line 1, column 14)"},
         {"{\"buttons\": [{\"name\": \"Fire\", \"keys\": [3]}]}", "/buttons/0/keys/0: expected a string"},
         {"{\"axes\": [{\"name\": \"X\", \"mouse\": \"Z\"}]}", "/axes/0/mouse: expected"},
         {"{\"axes\": [{\"name\": \"X\", \"gravity\": \"fast\"}]}", "/axes/0/gravity: expected a number"},
+        {"{\"buttons\": [{\"name\": \"Run\", \"keys\": [\"Lefft Shift\"]}]}",
+         "at /buttons/0/keys/0: expected a key name such as \"A\", \"Left Shift\" or \"Mouse 0\", found the string \"Lefft Shift\" (line 1, column 39)"},
+        {"{\"buttons\": [{\"name\": \"Jump\", \"gamepad\": [\"Z\"]}]}", "at /buttons/0/gamepad/0: expected a gamepad button name"},
+        {"{\"axes\": [{\"name\": \"X\", \"gamepad\": \"Left Z\"}]}", "at /axes/0/gamepad: expected a gamepad axis name"},
+        {"{\"axes\": [{\"name\": \"X\", \"positive\": [\"Nope\"]}]}", "at /axes/0/positive/0: expected a key name"},
+        {"{\"buttons\": [{\"name\": \"Fire\", \"key\": [\"A\"]}]}", "at /buttons/0/key: expected a field of ButtonBinding; it has no field \"key\""},
+        {"{\"butons\": []}", "at /butons: expected a field of Bindings; it has no field \"butons\""},
     };
     const std::string path = ::testing::TempDir() + "/bad_input.json";
     for (const Case& c : cases) {

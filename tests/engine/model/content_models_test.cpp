@@ -58,6 +58,7 @@ TEST(ContentModels, EveryGraphMovesPartsOfTheModelsItIsFor) {
         {"lobby", {"player_body", "soldier_olive"}},
         {"dog", {"dog"}},
         {"propellers", {"transport_plane"}},
+        {"arms", {"player_arms"}},
     };
     std::vector<std::string> graphs;
     for (const auto& [graph, _] : users) graphs.push_back(graph);

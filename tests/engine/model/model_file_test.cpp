@@ -60,7 +60,22 @@ TEST(ModelFile, RefusesBadFilesNamingThePlaceAndWhatWasExpected) {
         {R"({"parts": [{"name": "a"}], "sockets": [{"name": "a", "part": "a"}]})", "/sockets/0/name",
          "already names a part or socket"},
     };
+    std::string deep = R"({"name": "p"})";
+    for (int i = 0; i < 40; ++i) deep = R"({"name": "p)" + std::to_string(i) + R"(", "children": [)" + deep + "]}";
+    const std::string tooDeep = R"({"parts": [)" + deep + "]}";
+    std::string deepPointer = "/parts/0";
+    for (int i = 0; i < 32; ++i) deepPointer += "/children/0";
     testing::TempFolder folder;
+    {
+        const std::string path = folder.write("deep.json", tooDeep);
+        try {
+            readModelFile(path);
+            ADD_FAILURE() << "accepted a tree 41 parts deep";
+        } catch (const ContentFileError& e) {
+            EXPECT_EQ(e.pointer(), deepPointer);
+            EXPECT_NE(e.message().find("at most 32 deep"), std::string::npos) << e.what();
+        }
+    }
     for (const Case& c : cases) {
         const std::string path = folder.write("bad.json", c.text);
         try {

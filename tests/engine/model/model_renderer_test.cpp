@@ -106,6 +106,27 @@ TEST(ModelRenderer, AMissingOrBrokenModelIsLoggedOnceAndDrawsNothing) {
     EXPECT_TRUE(s.world.log().contains("broken.json at /parts/0/shapes/0/colour: is missing"));
 }
 
+TEST(ModelRenderer, AttachmentsAreCarriedAtTheirSockets) {
+    ModelScene s;
+    s.folder.write("models/stick.json", R"({"parts": [{"name": "stick", "shapes": [{"mesh": "cylinder", "colour": "cloth"}]}]})");
+    GameObject& object = s.world.createObject("Carrier", nullptr, false);
+    auto& carrier = object.addComponent<ModelRenderer>();
+    carrier.model = "figure";
+    carrier.palette = "island";
+    carrier.attachments = {{"hand", "stick"}, {"tail", "stick"}};
+    object.setActive(true);
+    Transform* carried = carrier.socket("hand")->find("stick");
+    ASSERT_NE(carried, nullptr);
+    auto* stick = carried->gameObject().getComponent<ModelRenderer>();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_LT(glm::length(stick->part("stick")->position() - carrier.socket("hand")->position()), 1e-5f);
+    EXPECT_EQ(colourOf(stick->part("stick"), 0), (Color{0, 1, 0, 1})) << "in the carrier's palette";
+    EXPECT_TRUE(s.world.log().contains("model figure: no socket \"tail\" to carry stick at"));
+    // A copy carries its copied stick, not a second one.
+    GameObject& copy = s.world.instantiate(object);
+    EXPECT_EQ(copy.getComponent<ModelRenderer>()->socket("hand")->childCount(), 1u);
+}
+
 TEST(ModelRenderer, ACopyKeepsTheCopiedPartsInsteadOfBuildingMore) {
     ModelScene s;
     ModelRenderer& original = s.add("figure");

@@ -1,4 +1,5 @@
 #include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_mesh_blocker.h"
 #include "engine/physics/box_collider.h"
 #include "tests/engine/nav/walled_house.h"
 
@@ -118,6 +119,27 @@ TEST_F(YardNavigation, RandomPointsStayWithinTheRadiusAndOnTheMesh) {
     }
     EXPECT_FALSE(nav.randomPointInRadius({0, 30, 0}, 5)) << "a centre far above the mesh";
     EXPECT_FALSE(nav.randomPointInRadius({0, 0, -45}, 5)) << "a centre 15 m off the yard";
+}
+
+TEST(YardBlocker, GroundInsideABlockerIsLeftOutAndWalkedAround) {
+    Yard yard;
+    GameObject& ditch = yard.world.createObject("ditch");
+    ditch.transform().setPosition({-15, 0, -4});
+    auto& blocker = ditch.addComponent<NavMeshBlocker>();
+    blocker.size = {6, 3, 44};
+    ASSERT_TRUE(yard.nav.build());
+    const testing::WallBox band{{-15, 0, -4}, {6, 3, 44}};
+    EXPECT_FALSE(yard.nav.samplePosition({-15, 0, -4}, 1)) << "inside the blocker";
+    EXPECT_TRUE(yard.nav.samplePosition({-15, 0, 25}, 1)) << "past its end";
+    const auto path = yard.nav.findPath({-25, 0, 0}, {-6, 0, 0});
+    ASSERT_GE(path.size(), 3u);
+    EXPECT_LT(across(path.back(), {-6, 0, 0}), 0.1f);
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        for (float t = 0; t <= 1; t += 0.01f) {
+            const glm::vec3 p = glm::mix(path[i], path[i + 1], t);
+            ASSERT_FALSE(band.holds(p)) << "through the blocker at " << p.x << ", " << p.z;
+        }
+    EXPECT_TRUE(yard.nav.raycast({-25, 0, 0}, {-6, 0, 0}).blocked);
 }
 
 TEST(YardRandomPoints, TheWorldSeedDecidesThePoints) {

@@ -1,11 +1,17 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
+#include "tests/support/read_only_folder.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <memory>
 #include <filesystem>
 #include <limits>
 #include <sys/wait.h>
@@ -15,7 +21,16 @@ namespace quarn {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadOnlyFolder;
 using testing::TempFolder;
+
+// Runs SQL on the store's file through a connection of its own, as another program would.
+void execOnFile(const TempFolder& folder, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(folder.file("prefs.sqlite3").c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
 
 std::vector<std::string> damagedCopies(const TempFolder& folder) {
     std::vector<std::string> out;
@@ -215,6 +230,101 @@ TEST(PreferenceStore, UnopenableFileKeepsRunningInMemory) {
     EXPECT_TRUE(log.contains("in memory only"));
     EXPECT_TRUE(fs::is_directory(folder.file("prefs.sqlite3")));
     EXPECT_TRUE(damagedCopies(folder).empty());
+}
+
+// A store that cannot be written is read as saved; the run's writes hold for the run, are reported
+// as not kept, and leave the file as it was.
+TEST(PreferenceStore, AStoreThatCannotBeWrittenIsReadAsSavedAndKeepsNothing) {
+    struct Case {
+        const char* name;
+        // Makes the store unwritable; returns what keeps it so (or nothing when this machine cannot).
+        std::function<std::shared_ptr<void>(const TempFolder&)> lock;
+    };
+    const Case cases[] = {
+        {"read-only folder",
+         [](const TempFolder& f) -> std::shared_ptr<void> {
+             auto readOnly = std::make_shared<ReadOnlyFolder>(f.path());
+             return readOnly->holds() ? readOnly : nullptr;
+         }},
+        {"side file cannot be made",  // what a read-only folder does to the journal, even for the superuser
+         [](const TempFolder& f) -> std::shared_ptr<void> {
+             fs::create_directories(f.file("prefs.sqlite3-shm"));
+             return std::make_shared<int>(0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        {
+            Log log;
+            PreferenceStore saved(folder.path(), log);
+            saved.setInt("Dollars", 750);
+            saved.setString("Playername", "Fox");
+        }
+        const std::string before = folder.read("prefs.sqlite3");
+        {
+            const auto unwritable = c.lock(folder);
+            if (!unwritable) {
+                std::cout << "[  SKIPPED ] " << c.name << ": cannot make a folder read-only here\n";
+                continue;
+            }
+            Log log;
+            PreferenceStore store(folder.path(), log);
+            EXPECT_EQ(store.getInt("Dollars"), 750);
+            EXPECT_EQ(store.getString("Playername"), "Fox");
+            EXPECT_FALSE(store.keepsWrites());
+            EXPECT_TRUE(log.contains("the game runs with the saved values and nothing of this run will be kept"));
+            EXPECT_FALSE(store.setInt("Dollars", 100));
+            EXPECT_NE(store.lastError().find("cannot be written"), std::string::npos) << store.lastError();
+            EXPECT_EQ(store.getInt("Dollars"), 100) << "the run goes on with its own writes";
+            EXPECT_FALSE(store.save());
+            EXPECT_TRUE(damagedCopies(folder).empty());
+        }
+        fs::remove_all(folder.file("prefs.sqlite3-shm"));
+        EXPECT_EQ(folder.read("prefs.sqlite3"), before);
+        Log log;
+        EXPECT_EQ(PreferenceStore(folder.path(), log).getInt("Dollars"), 750);
+    }
+}
+
+TEST(PreferenceStore, AWriteBlockedByAnotherProgramSaysItWasNotStored) {
+    TempFolder folder;
+    Log log;
+    PreferenceStore store(folder.path(), log);
+    ASSERT_TRUE(store.setInt("Gold", 10));
+    sqlite3* other = nullptr;
+    sqlite3_open(folder.file("prefs.sqlite3").c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store.setInt("Gold", 20));  // after the store's wait for the lock
+    EXPECT_EQ(store.lastError(), "database is locked");
+    if (const char* bin = std::getenv("QUARN_BIN")) {  // the shell tool says so too
+        const std::string command = std::string(bin) + " prefs set Gold int 20 --data-dir " + folder.path() + " 2>&1";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        std::string output;
+        for (int c; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+        const int raw = ::pclose(pipe);
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1) << output;
+        EXPECT_NE(output.find("quarn prefs: 'Gold' was not stored: database is locked"), std::string::npos) << output;
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(store.getInt("Gold"), 10);
+    EXPECT_TRUE(store.setInt("Gold", 30));
+    EXPECT_TRUE(store.save());
+}
+
+// Rows another program wrote that the getters read as missing are not listed either.
+TEST(PreferenceStore, EntriesLeaveOutWhatReadsAsMissing) {
+    TempFolder folder;
+    { Log log; PreferenceStore(folder.path(), log).setInt("small", -2147483647 - 1); }
+    execOnFile(folder, "INSERT INTO prefs VALUES('wide', 0, 4294967296), ('low', 0, -2147483649), ('odd', 7, 'x')");
+    Log log;
+    PreferenceStore store(folder.path(), log);
+    const auto entries = store.entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].key, "small");
+    EXPECT_EQ(store.getInt("wide", -1), -1);
+    EXPECT_EQ(store.getString("odd", "missing"), "missing");
 }
 
 }  // namespace

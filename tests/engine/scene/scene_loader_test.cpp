@@ -204,9 +204,10 @@ TEST(SceneLoader, BrokenFilesGiveOneClearErrorAndLeaveNothingBehind) {
 }
 
 TEST(SceneLoader, TooDeepATreeIsRefusedNotACrash) {
+    // Deep enough for the bound on children, shallow enough for the bound on any JSON file's nesting.
     std::string text = R"({"objects": [)";
-    for (int i = 0; i < 5000; ++i) text += R"({"name": "n", "children": [)";
-    for (int i = 0; i < 5000; ++i) text += "]}";
+    for (int i = 0; i < 250; ++i) text += R"({"name": "n", "children": [)";
+    for (int i = 0; i < 250; ++i) text += "]}";
     text += "]}";
     World world;
     std::string error;

@@ -1,11 +1,20 @@
 #include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_mesh_blocker.h"
 #include "engine/physics/heightfield_collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/mesh_library.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/terrain/terrain.h"
+#include "engine/terrain/water.h"
 #include "tests/engine/nav/walled_house.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
 
 namespace quarn {
 namespace {
@@ -26,7 +35,11 @@ struct HillWorld {
     PhysicsWorld& physics = world.addService<PhysicsWorld>(world);
     NavMesh& nav = world.addService<NavMesh>(world);
     Terrain* terrain = nullptr;
+    std::vector<std::string> problems;  // warnings and errors
     explicit HillWorld(const std::string& text = kHillScene) {
+        world.log().addSink([this](LogLevel level, std::string_view line) {
+            if (level >= LogLevel::Warning) problems.emplace_back(line);
+        });
         std::string error;
         EXPECT_TRUE(loadSceneText(world, world.createScene(), "hills.json", text, &error)) << error;
         terrain = world.findObjectOfType<Terrain>();
@@ -34,18 +47,89 @@ struct HillWorld {
     glm::vec3 ground(float x, float z) const { return {x, terrain->heightAt(x, z), z}; }
 };
 
+// The triangles the terrain's chunks draw, in world space.
+std::vector<std::array<glm::vec3, 3>> drawnTriangles(World& world, const Terrain& terrain) {
+    const MeshLibrary& library = MeshLibrary::of(world);
+    std::vector<std::array<glm::vec3, 3>> out;
+    for (Transform* child : terrain.transform().children()) {
+        auto* renderer = child->gameObject().getComponent<MeshRenderer>();
+        if (!renderer) continue;
+        const MeshId id = library.find(renderer->mesh);
+        EXPECT_TRUE(id) << renderer->mesh;
+        if (!id) continue;
+        const MeshData& mesh = library.data(id, 0);
+        const glm::mat4 toWorld = child->localToWorldMatrix();
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            std::array<glm::vec3, 3> t;
+            for (int k = 0; k < 3; ++k) t[k] = glm::vec3(toWorld * glm::vec4(mesh.vertices[mesh.indices[i + k]].position, 1));
+            out.push_back(t);
+        }
+    }
+    return out;
+}
+
+// The height of the drawn triangle under x, z, if one lies there.
+std::optional<float> drawnHeight(const std::vector<std::array<glm::vec3, 3>>& triangles, float x, float z) {
+    for (const auto& t : triangles) {
+        const glm::vec2 a(t[0].x, t[0].z), b(t[1].x, t[1].z), c(t[2].x, t[2].z), p(x, z);
+        const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        if (std::abs(area) < 1e-6f) continue;
+        const float u = ((b.x - p.x) * (c.y - p.y) - (c.x - p.x) * (b.y - p.y)) / area;
+        const float v = ((c.x - p.x) * (a.y - p.y) - (a.x - p.x) * (c.y - p.y)) / area;
+        const float w = 1 - u - v;
+        if (u >= -1e-5f && v >= -1e-5f && w >= -1e-5f) return u * t[0].y + v * t[1].y + w * t[2].y;
+    }
+    return std::nullopt;
+}
+
+TEST(Terrain, RaysDownLandOnTheDrawnTrianglesWithinACentimetre) {
+    World world(2);
+    PhysicsWorld& physics = world.addService<PhysicsWorld>(world);
+    GameObject& o = world.createObject("ground", nullptr, false);
+    o.transform().setPosition({12, -3, 7});
+    o.transform().setLocalScale({1, 1.5f, 1});
+    auto& terrain = o.addComponent<Terrain>();
+    terrain.shape.size = {91, 70};
+    terrain.shape.cellSize = 3.5f;
+    terrain.shape.hillHeight = 16;
+    terrain.shape.featureSize = 40;
+    terrain.shape.pads.push_back({{10, 5}, 8, 1, 6});
+    terrain.chunkCells = 8;
+    o.setActive(true);
+    world.frame(world.time().fixedDeltaTime);
+
+    const auto triangles = drawnTriangles(world, terrain);
+    const HeightGrid& grid = terrain.surface().grid;
+    ASSERT_EQ(triangles.size(), std::size_t(2 * (grid.columns - 1) * (grid.rows - 1)));
+    EXPECT_EQ(o.transform().children().size(), 4u * 3u) << "26 x 20 cells in chunks of 8";
+    std::mt19937 rng(1);
+    std::uniform_real_distribution<float> x(12 - 45, 12 + 45), z(7 - 34.5f, 7 + 34.5f);
+    for (int i = 0; i < 300; ++i) {
+        const float px = x(rng), pz = z(rng);
+        const auto drawn = drawnHeight(triangles, px, pz);
+        ASSERT_TRUE(drawn) << "a drawn triangle under " << px << ", " << pz;
+        const auto hit = physics.raycast({px, 100, pz}, {0, -1, 0}, 200);
+        ASSERT_TRUE(hit) << px << ", " << pz;
+        EXPECT_NEAR(hit->point.y, *drawn, 0.01f) << "the collider at " << px << ", " << pz;
+        EXPECT_NEAR(terrain.heightAt(px, pz), *drawn, 0.01f) << "the height function at " << px << ", " << pz;
+    }
+}
+
 TEST(Terrain, PadsAndRoadsAreLevelAndTheRestIsHilly) {
     HillWorld hills;
     ASSERT_NE(hills.terrain, nullptr);
     const Terrain& t = *hills.terrain;
     for (float x = -6; x <= 6; x += 1.5f)
         for (float z = -6; z <= 6; z += 1.5f) EXPECT_FLOAT_EQ(t.heightAt(x, z), 2) << "on the pad at " << x << ", " << z;
-    // Across the road its height does not change; along it, it runs straight from end to end.
-    for (float z = -50; z <= -20; z += 5) {
+    // Across the road its height does not change; along it, it climbs no more than the hills beside it.
+    float roadClimb = 0, hillClimb = 0;
+    for (float z = -50; z <= -20; z += 3) {
         const float middle = t.heightAt(0, z);
-        for (float x : {-1.5f, 1.5f}) EXPECT_NEAR(t.heightAt(x, z), middle, 1e-3f) << "across the road at " << z;
-        EXPECT_NEAR(middle, (t.heightAt(0, z - 2.5f) + t.heightAt(0, z + 2.5f)) / 2, 1e-3f) << "along the road at " << z;
+        for (float x : {-1.5f, 1.5f}) EXPECT_NEAR(t.heightAt(x, z), middle, 0.02f) << "across the road at " << z;
+        roadClimb = std::max(roadClimb, std::abs(t.heightAt(0, z + 3) - middle));
+        hillClimb = std::max(hillClimb, std::abs(t.heightAt(20, z + 3) - t.heightAt(20, z)));
     }
+    EXPECT_LE(roadClimb, hillClimb);
     float lowest = 1e9f, highest = -1e9f;
     for (float x = -55; x <= 55; x += 5)
         for (float z = 20; z <= 55; z += 5) {
@@ -129,8 +213,59 @@ TEST(Terrain, AHeightmapFromContentIsTheGroundAndABadOneIsReported) {
             EXPECT_EQ(grid.columns, 3);
             EXPECT_EQ(grid.rows, 2);
             EXPECT_FLOAT_EQ(world.terrain->heightAt(2, 1), 5) << "the far corner";
-            EXPECT_EQ(world.world.log().lines().size(), 0u);
+            EXPECT_EQ(world.problems, std::vector<std::string>{});
         }
+    }
+}
+
+TEST(Water, ASeeThroughSheetOfItsSizeAtItsObjectsHeight) {
+    World world;
+    GameObject& o = world.createObject("lake", nullptr, false);
+    o.transform().setPosition({5, 1.5f, -3});
+    o.addComponent<Water>().size = {40, 20};
+    o.setActive(true);
+    const auto* renderer = o.getComponent<MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->effectiveBlend(), Blend::Alpha);
+    EXPECT_LT(renderer->color.a, 1);
+    const MeshLibrary& library = MeshLibrary::of(world);
+    const MeshId id = library.find(renderer->mesh);
+    ASSERT_TRUE(id);
+    glm::vec3 low(1e9f), high(-1e9f);
+    for (const MeshVertex& v : library.data(id, 0).vertices) {
+        const glm::vec3 p = glm::vec3(o.transform().localToWorldMatrix() * glm::vec4(v.position, 1));
+        low = glm::min(low, p), high = glm::max(high, p);
+        EXPECT_GT(v.normal.y, 0.99f) << "facing up";
+    }
+    EXPECT_EQ(low, glm::vec3(-15, 1.5f, -13));
+    EXPECT_EQ(high, glm::vec3(25, 1.5f, 7));
+    EXPECT_NE(o.getComponent<NavMeshBlocker>(), nullptr) << "walkers keep out of the water";
+
+    GameObject& ford = world.createObject("ford", nullptr, false);
+    ford.addComponent<Water>().walkable = true;
+    ford.setActive(true);
+    EXPECT_EQ(ford.getComponent<NavMeshBlocker>(), nullptr);
+}
+
+// The desert valley preview: it loads cleanly, its lake fills the crater, and the navigation mesh
+// its builder makes covers the road.
+TEST(TerrainScene, TheDesertValleyLoadsWithALakeAndAWalkableRoad) {
+    std::ifstream in(std::string(QUARN_SOURCE_DIR) + "/content/scenes/terrain.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    HillWorld valley(text.str());
+    ASSERT_NE(valley.terrain, nullptr);
+    valley.world.frame(1.0 / 30);
+    EXPECT_EQ(valley.problems, std::vector<std::string>{});
+    ASSERT_TRUE(valley.nav.isBuilt());
+    const GameObject* lake = valley.world.find("Oasis");
+    ASSERT_NE(lake, nullptr);
+    EXPECT_LT(valley.terrain->heightAt(-10, 10), lake->transform().position().y) << "the crater's floor is under water";
+    EXPECT_GT(valley.terrain->heightAt(-150, -150), lake->transform().position().y) << "the camera's hill is dry";
+    EXPECT_FALSE(valley.nav.samplePosition(valley.ground(-10, 10), 1)) << "nobody walks on the lake's floor";
+    for (const glm::vec2 p : {glm::vec2(-90, -95), glm::vec2(-60, -60), glm::vec2(-80, 70)}) {
+        const auto on = valley.nav.samplePosition(valley.ground(p.x, p.y), 1);
+        EXPECT_TRUE(on) << "the road at " << p.x << ", " << p.y;
     }
 }
 

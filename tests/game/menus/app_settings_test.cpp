@@ -28,9 +28,9 @@ TEST(AppSettings, ABadOrMissingFileGivesOneClearErrorAndEmptySettings) {
     };
     const Case cases[] = {
         {nullptr, "cannot be read"},
-        {"{\"developerPage\": ", "bad settings file"},
-        {"[1, 2]", "expected an object"},
-        {"{\"developerPage\": 7}", "bad settings file"},
+        {"{\"developerPage\": ", "not valid JSON: parse error at line 1"},
+        {"[1, 2]", "at the top level: expected an object with the fields of AppSettings, found an array (line 1, column 1)"},
+        {"{\"developerPage\": 7}", "at /developerPage: expected a string, found 7 (line 1, column 19)"},
     };
     for (const Case& c : cases) {
         World world;
@@ -41,6 +41,30 @@ TEST(AppSettings, ABadOrMissingFileGivesOneClearErrorAndEmptySettings) {
         EXPECT_NE(world.log().lines()[0].find(path), std::string::npos);
         EXPECT_TRUE(world.log().contains(c.expected)) << world.log().lines()[0];
     }
+}
+
+TEST(AppSettings, AWronglyTypedOrUnknownKeyIsNamedAndTheOtherSettingsAreKept) {
+    testing::TempFolder folder;
+    const std::string path = folder.write("settings.json", R"({
+  "developerPage": "https://example.com/dev",
+  "privacyPage": 7,
+  "privcyPage": "https://example.com/p",
+  "localAds": {"videoSeconds": "long", "rewardedVideoAvailable": false},
+  "adsAppKey": "key"
+})");
+    World world;
+    const AppSettings settings = AppSettings::load(path, world.log());
+    EXPECT_EQ(settings.developerPage, "https://example.com/dev");
+    EXPECT_EQ(settings.adsAppKey, "key");
+    EXPECT_TRUE(settings.privacyPage.empty());
+    EXPECT_FALSE(settings.localAds.rewardedVideoAvailable);
+    EXPECT_EQ(settings.localAds.videoSeconds, ads::LocalAdSettings{}.videoSeconds);
+    const std::vector<std::string> expected = {
+        path + ": at /localAds/videoSeconds: expected a number, found the string \"long\" (line 5, column 32)",
+        path + ": at /privacyPage: expected a string, found 7 (line 3, column 18)",
+        path + ": at /privcyPage: expected a field of AppSettings; it has no field \"privcyPage\" (line 4, column 17)",
+    };
+    EXPECT_EQ(world.log().lines(), expected);
 }
 
 TEST(AddressOpener, OnlyWellFormedHttpAndHttpsAddressesAreOpened) {

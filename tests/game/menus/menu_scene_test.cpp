@@ -14,6 +14,8 @@
 #include "game/menus/ui_drawer.h"
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_screen.h"
+#include "game/menus/profile_manager.h"
+#include "game/store/weapon_store_manager.h"
 #include "game/state/game_configuration.h"
 #include "game/state/game_world.h"
 #include "tests/support/temp_folder.h"
@@ -41,10 +43,33 @@ protected:
     }
     ~MenuScene() override { GameConfiguration::instance.reset(); }
 
+    UiRect rectOf(const std::string& path) {
+        const GameObject* object = world.find(path);
+        EXPECT_NE(object, nullptr) << path;
+        const auto rect = object ? world.service<UiSystem>()->screenRect(*object) : std::nullopt;
+        return rect.value_or(UiRect{});
+    }
+    template <class T>
+    T& componentAt(const std::string& path) {
+        GameObject* object = world.find(path);
+        T* component = object ? object->getComponent<T>() : nullptr;
+        if (!component) throw std::runtime_error("no such component at " + path);
+        return *component;
+    }
+
     quarn::testing::TempFolder folder;
     World world;
     CurrentWorldScope scope{world};
 };
+
+bool inside(const UiRect& inner, const UiRect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max().x <= outer.max().x &&
+           inner.max().y <= outer.max().y;
+}
+
+bool overlap(const UiRect& a, const UiRect& b) {
+    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
 
 TEST_F(MenuScene, HasEveryPageAndTheDrawerReachesAllButTheLoadingPage) {
     UIManager* manager = UIManager::Instance();
@@ -80,6 +105,52 @@ TEST_F(MenuScene, TheLevelListAndTheStoryRecordsCoverTheSameCampaign) {
     EXPECT_EQ(story->level.size(), static_cast<std::size_t>(modes->totalLevels));
     EXPECT_EQ(world.findObjectsOfType<LevelBtnController>().size(), 10u);
     EXPECT_EQ(GameConfiguration::CurrentLevel(), 1) << "the next level to play, on a fresh start";
+}
+
+TEST_F(MenuScene, SettingsControlsLieInsideTheirRowsAndTheRowsBelowTheTitle) {
+    const std::string page = "MenuRoot/SettingScreen/";
+    const std::pair<const char*, std::vector<const char*>> rows[] = {
+        {"Sound", {"Caption", "Toggle"}},
+        {"Difficulty", {"Caption", "Easy", "Normal", "Hard"}},
+        {"Quality", {"Caption", "Low", "Medium", "High"}},
+        {"Sensitivity", {"Caption", "Slider", "Slider/Handle"}},
+    };
+    const UiRect title = rectOf(page + "Title");
+    for (const auto& [row, controls] : rows) {
+        const UiRect rowRect = rectOf(page + row);
+        EXPECT_FALSE(overlap(title, rowRect)) << row;
+        for (const char* control : controls)
+            EXPECT_TRUE(inside(rectOf(page + row + "/" + control), rowRect)) << row << "/" << control;
+    }
+}
+
+TEST_F(MenuScene, TheChosenProfileTabIsMarkedNotDimmed) {
+    const std::string tabs = "MenuRoot/ProfileScreen/Tabs/";
+    for (int chosen : {0, 1}) {
+        world.findObjectOfType<ProfileManager>()->ShowScreen(chosen);
+        world.service<UiSystem>()->layout();
+        for (int tab : {0, 1}) {
+            const std::string name = tabs + (tab == 0 ? "Combat" : "Record");
+            SCOPED_TRACE(name);
+            EXPECT_EQ(componentAt<Button>(name).interactable, tab != chosen);
+            EXPECT_EQ(componentAt<Image>(name).tint(), (Color{1, 1, 1, 1})) << "the tab itself keeps its colour";
+            EXPECT_EQ(componentAt<Image>(name + "/Chosen").tint().a, tab == chosen ? 1.0f : 0.0f);
+        }
+    }
+}
+
+TEST_F(MenuScene, EachCurrencyHasOneIconInTheTopBarAndTheStore) {
+    const auto& store = *world.findObjectOfType<WeaponStoreManager>();
+    const Image& cash = componentAt<Image>("MenuRoot/TopBar/Cash/Icon");
+    const Image& gold = componentAt<Image>("MenuRoot/TopBar/Gold/Icon");
+    EXPECT_EQ(cash.sprite, store.spr_Cash);
+    EXPECT_EQ(cash.color, store.clr_Cash);
+    EXPECT_EQ(gold.sprite, store.spr_Gold);
+    EXPECT_EQ(gold.color, store.clr_Gold);
+    EXPECT_NE(store.spr_Cash, store.spr_Gold);
+    EXPECT_NE(store.clr_Cash, store.clr_Gold);
+    for (const Image* icon : {&cash, &gold})
+        EXPECT_TRUE(world.service<UiSystem>()->sprites().contains(icon->sprite)) << icon->sprite;
 }
 
 }  // namespace

@@ -189,11 +189,12 @@ TEST_F(UIManagerTest, ReleasingPOrSChoosesTheSlotAndOpensTheWeaponStore) {
 TEST_F(UIManagerTest, TheManagerLivesAndDiesWithItsScene) {
     buildStandardMenu();
     EXPECT_NE(root->scene(), kSurvivingScene);
+    const Handle first = manager->handle();  // the address alone may be reused by the new one
     world.destroy(*root);
     run(0.1);
     UIManager* created = UIManager::Instance();
     ASSERT_NE(created, nullptr);
-    EXPECT_NE(created, manager);
+    EXPECT_NE(created->handle(), first);
     EXPECT_EQ(created->gameObject().name, "UIManager");
 }
 

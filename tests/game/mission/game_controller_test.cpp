@@ -111,9 +111,9 @@ TEST_F(FightTest, CampaignStartsAtCreationAndCountsOnlyThePlayersHeadShots) {
     EXPECT_TRUE(level->started);
     EXPECT_EQ(controller.gameStatus, GameStatus::Playing);
     EXPECT_TRUE(player->gameObject().activeInHierarchy());
-    controller.EnemyKill(false, nullptr, true, "npc", "npc");
-    controller.EnemyKill(true, nullptr, true, "player", "npc");
-    controller.EnemyKill(true, nullptr, false, "player", "npc");
+    controller.EnemyKill(false, nullptr, true, "npc", "npc", WeaponName::M4);
+    controller.EnemyKill(true, nullptr, true, "player", "npc", WeaponName::M4);
+    controller.EnemyKill(true, nullptr, false, "player", "npc", WeaponName::M4);
     EXPECT_EQ(controller.headShots, 1);
     EXPECT_EQ(level->killed, 3);
     controller.TruckDestroy(nullptr);
@@ -125,7 +125,7 @@ TEST_F(FightTest, BattleRoyaleRoutesKillsToTheMatchAndIgnoresTrucks) {
     auto& controller = buildScene();
     EXPECT_FALSE(level->started);
     EXPECT_EQ(controller.gameStatus, GameStatus::NotStarted) << "the drop-in starts the fight later";
-    controller.EnemyKill(true, nullptr, false, "", "");
+    controller.EnemyKill(true, nullptr, false, "", "", WeaponName::M4);
     controller.TruckDestroy(nullptr);
     EXPECT_EQ(match->kills, 1);
     EXPECT_EQ(level->killed, 0);
@@ -138,7 +138,7 @@ TEST_F(FightTest, TheSummaryComesOnceAfterOnePointFiveSecondsOfGameTime) {
     auto& controller = buildScene();
     GameConfiguration::CurrentLevel(4);
     GameConfiguration::SetIntegerGameKeyValue(kLevelsClearedKey, 3);
-    for (int i = 0; i < 12; ++i) controller.EnemyKill(true, nullptr, i < 3, "", "");
+    for (int i = 0; i < 12; ++i) controller.EnemyKill(true, nullptr, i < 3, "", "", WeaponName::M4);
     player->hitPoints = 87.9f;
     controller.MissionComplete();
     EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(kLevelsClearedKey), 4);

@@ -179,6 +179,47 @@ TEST_F(StorePage, AWeaponWithoutStepsIsNotUpgraded) {
     EXPECT_FALSE(prefs->hasKey("M1911upgradeLevel"));
 }
 
+// Whatever was shown before, the upgrade button shows only for an owned weapon with steps.
+TEST_F(StorePage, TheUpgradeButtonShowsOnlyForAnOwnedUpgradeableWeapon) {
+    prefs->setInt("M4upgradeLevel", 3);
+    build();
+    struct Case {
+        WeaponName weapon;
+        bool shown;
+        const char* label;
+    };
+    const Case cases[] = {
+        {WeaponName::M4, true, "Max"},       // owned, every step bought
+        {WeaponName::AK47, false, nullptr},  // not owned: only its price and "Buy"
+        {WeaponName::M4, true, "Max"},
+        {WeaponName::M1911, false, nullptr},  // owned, no steps
+        {WeaponName::Sniper, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        show(c.weapon);
+        SCOPED_TRACE(std::string(shop->currentWeaponAttributes->name()));
+        EXPECT_EQ(shop->btn_UpgradeWeapon->gameObject().activeSelf(), c.shown);
+        EXPECT_FALSE(shop->btn_UpgradeWeapon->interactable);
+        if (c.label) {
+            EXPECT_EQ(shop->txt_UpgradeBtn->text, c.label);
+        }
+    }
+}
+
+TEST_F(StorePage, EachCurrencyHasItsOwnIconAndColour) {
+    build();
+    show(WeaponName::Sniper);
+    EXPECT_EQ(shop->img_PriceIcon->sprite, shop->spr_Gold);
+    EXPECT_EQ(shop->img_PriceIcon->color, shop->clr_Gold);
+    EXPECT_EQ(tile(WeaponName::Sniper).img_PriceIcon->color, shop->clr_Gold);
+    show(WeaponName::AK47);
+    EXPECT_EQ(shop->img_PriceIcon->sprite, shop->spr_Cash);
+    EXPECT_EQ(shop->img_PriceIcon->color, shop->clr_Cash);
+    EXPECT_EQ(tile(WeaponName::AK47).img_PriceIcon->color, shop->clr_Cash);
+    EXPECT_NE(shop->clr_Cash, shop->clr_Gold);
+    EXPECT_NE(shop->spr_Cash, shop->spr_Gold);
+}
+
 TEST_F(StorePage, SelectWeaponBuysAnUnownedWeaponAndEquipsAnOwnedOne) {
     build();
     prefs->setInt("Dollars", 500);

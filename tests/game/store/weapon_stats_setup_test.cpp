@@ -3,8 +3,10 @@
 #include "game/state/game_configuration.h"
 #include "game/store/weapon_catalogue.h"
 #include "game/store/weapon_keys.h"
+#include "game/store/weapon_store_manager.h"
 #include "tests/game/store/store_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace quarn::game {
@@ -40,8 +42,21 @@ TEST_F(WeaponStatsSetupTest, ABadCatalogueIsReportedAndWritesNothing) {
     auto& setup = world.createObject("Setup", nullptr, false).addComponent<WeaponStatsSetup>();
     setup.catalogueFile = path;
     setup.gameObject().setActive(true);
-    EXPECT_TRUE(world.log().contains(path + ": /categories/0/max_WeaponDamage is missing"));
+    EXPECT_TRUE(world.log().contains(path + ": at /categories/0: expected the key \"max_WeaponDamage\" (line 1, column 17)"));
     EXPECT_TRUE(prefs->entries().empty());
+}
+
+// The setup and the store read the same file; one broken file is one line in the log.
+TEST_F(WeaponStatsSetupTest, ABadCatalogueReadByTheSetupAndTheStoreIsReportedOnce) {
+    const std::string path = folder() + "/weapons.json";
+    std::ofstream(path) << R"({"categories": 3})";
+    GameObject& object = world.createObject("Readers", nullptr, false);
+    object.addComponent<WeaponStatsSetup>().catalogueFile = path;
+    object.addComponent<WeaponStoreManager>().catalogueFile = path;
+    object.setActive(true);
+    const std::string error = path + ": at /categories: ";
+    const auto lines = world.log().lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(error) != std::string::npos; }), 1);
 }
 
 }  // namespace

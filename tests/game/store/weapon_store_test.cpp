@@ -240,7 +240,7 @@ TEST_F(StorePage, ABadCatalogueFileLeavesAnEmptyStoreAndAClearError) {
     auto& broken = page.addComponent<WeaponStoreManager>();
     broken.catalogueFile = folder.path() + "/missing.json";
     page.setActive(true);
-    EXPECT_TRUE(world.log().contains(folder.path() + "/missing.json: cannot open the weapon catalogue"));
+    EXPECT_TRUE(world.log().contains(folder.path() + "/missing.json: cannot be read"));
     EXPECT_TRUE(broken.ref_WeaponCategories.empty());
     broken.OnEquipWeapon();
     broken.OnUpgradeWeapon();

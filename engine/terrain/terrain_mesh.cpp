@@ -1,0 +1,89 @@
+#include "engine/terrain/terrain_mesh.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace quarn {
+
+namespace {
+
+Color mix(Color a, Color b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+float smooth(float edge0, float edge1, float x) {
+    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+// -1..1, the same for a face every time, so a terrain looks the same on every run.
+float faceNoise(int column, int row, int half) {
+    std::uint32_t h = static_cast<std::uint32_t>(column) * 73856093u ^ static_cast<std::uint32_t>(row) * 19349663u ^
+                      static_cast<std::uint32_t>(half) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xffff) / 32767.5f - 1;
+}
+
+struct Painter {
+    const TerrainSurface& surface;
+    const TerrainPalette& palette;
+    float lowest, range;
+
+    Color face(const HeightGrid::Triangle& t, glm::vec3 normal, float height, float jitter) const {
+        const float share = (height - lowest) / range + jitter * 0.06f;
+        Color c = mix(palette.low, palette.middle, smooth(palette.lowBand - 0.06f, palette.lowBand + 0.06f, share));
+        c = mix(c, palette.high, smooth(palette.highBand - 0.08f, palette.highBand + 0.08f, share));
+        c = mix(c, palette.rock, smooth(palette.steepness + 0.04f, palette.steepness - 0.04f, normal.y));
+        float road = 0, pad = 0;
+        for (const HeightGrid::Corner& k : t) {
+            const std::size_t i = static_cast<std::size_t>(k[1]) * surface.grid.columns + k[0];
+            road += surface.road[i] / 3;
+            pad += surface.pad[i] / 3;
+        }
+        c = mix(c, palette.pad, smooth(0.5f, 0.9f, pad));
+        c = mix(c, palette.road, smooth(0.4f, 0.8f, road));
+        const float light = 1 + palette.variation * jitter;
+        return {c.r * light, c.g * light, c.b * light, 1};
+    }
+};
+
+void addCell(const HeightGrid& g, const Painter& paint, int column, int row, MeshData& out) {
+    const auto triangles = HeightGrid::cellTriangles(column, row);
+    for (int half = 0; half < 2; ++half) {
+        const HeightGrid::Triangle& t = triangles[half];
+        const glm::vec3 a = g.point(t[0][0], t[0][1]), b = g.point(t[1][0], t[1][1]), c = g.point(t[2][0], t[2][1]);
+        const glm::vec3 normal = glm::normalize(glm::cross(b - a, c - a));
+        const Color colour = paint.face(t, normal, (a.y + b.y + c.y) / 3, faceNoise(column, row, half));
+        for (glm::vec3 p : {a, b, c}) {
+            out.indices.push_back(static_cast<std::uint32_t>(out.vertices.size()));
+            out.vertices.push_back({p, normal, colour, {p.x, p.z}});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<TerrainChunkMesh> buildTerrainChunks(const TerrainSurface& surface, const TerrainPalette& palette,
+                                                 int chunkCells) {
+    const HeightGrid& g = surface.grid;
+    if (!g.valid()) return {};
+    const auto [low, high] = std::minmax_element(g.heights.begin(), g.heights.end());
+    const Painter paint{surface, palette, *low, std::max(*high - *low, 1e-3f)};
+    const int size = std::max(chunkCells, 1);
+    const int cellsX = g.columns - 1, cellsZ = g.rows - 1;
+    std::vector<TerrainChunkMesh> chunks;
+    for (int cz = 0; cz * size < cellsZ; ++cz)
+        for (int cx = 0; cx * size < cellsX; ++cx) {
+            TerrainChunkMesh& chunk = chunks.emplace_back();
+            chunk.column = cx;
+            chunk.row = cz;
+            for (int r = cz * size; r < std::min((cz + 1) * size, cellsZ); ++r)
+                for (int c = cx * size; c < std::min((cx + 1) * size, cellsX); ++c) addCell(g, paint, c, r, chunk.mesh);
+        }
+    return chunks;
+}
+
+}  // namespace quarn

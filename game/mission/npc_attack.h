@@ -1,0 +1,82 @@
+#pragma once
+// How an armed enemy shoots: bursts of hit-scan shots at its brain's target, each spread by the
+// enemy's inaccuracy, pushing what it hits, drawing tracers, impacts, a muzzle flash and a sound, and
+// handing the damage to whatever receiver the hit object carries. In a match it also shows the enemy
+// on the minimap while it fires.
+#include "engine/core/game_object.h"
+#include "engine/physics/raycast_hit.h"
+#include "kits/shooter/npc/enemy_type.h"
+#include "kits/shooter/npc/npc_attacker.h"
+
+#include <string>
+#include <vector>
+
+namespace quarn {
+class AudioSource;
+class MeshRenderer;
+}
+
+namespace quarn::shooter {
+class FPSMovement;
+class NpcBrain;
+class WeaponEffects;
+}
+
+namespace quarn::game {
+
+class NPCAttack : public Component, public shooter::NpcAttacker {
+public:
+    shooter::EnemyType enemyType = shooter::EnemyType::Soldier;
+    Ref<shooter::NpcBrain> AIComponent;
+    Ref<shooter::WeaponEffects> WeaponEffectsComponent;
+    Ref<shooter::FPSMovement> FPSWalker;
+    Ref<GameObject> playerObj;
+    Ref<Transform> myTransform;
+    glm::vec3 targetPos{0};
+    float range = 100;
+    float inaccuracy = 0.5f;
+    float fireRate = 0.097f;
+    int burstShots = 0;
+    int randomShots = 0;
+    float force = 20;
+    float damage = 10;
+    bool isMeleeAttack = false;
+    float damageAmt = 0;
+    bool doneShooting = true;
+    int shotsFired = 0;
+    bool randBurstState = false;
+    int randShotsAmt = 0;
+    bool shooting = false;
+    bool reloading = false;
+    bool mFlashState = false;
+    glm::vec3 rayOrigin{0};
+    glm::vec3 targetDir{0};
+    std::vector<RaycastHit> hits;
+    bool hitObject = false;
+    Ref<MeshRenderer> muzzleFlash;
+    Ref<Transform> muzzleFlashTransform;
+    std::string firesnd;
+    float fireFxRandPitch = 0.86f;
+    Ref<AudioSource> aSource;
+    float shootStartTime = 0;
+
+    void onEnable() override;
+    void update() override;
+    void lateUpdate() override;
+
+    void Fire() override;
+    void FireOneShot();
+    void CheckMarker();
+
+private:
+    void burstControl();
+    bool targetValid() const;
+    glm::vec3 aimPoint() const;
+    glm::vec3 spread(glm::vec3 point) const;
+    void hurt(const RaycastHit& hit) const;
+    void playShotSound();
+    void muzzleFlashStep();
+    Transform* leanTransform() const;
+};
+
+}  // namespace quarn::game

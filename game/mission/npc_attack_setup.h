@@ -1,0 +1,14 @@
+#pragma once
+// Arms a character built by the shooter kit with the game's attack: soldiers fire rifle bursts with a
+// muzzle flash, dogs bite. The values are the fresh difficulty row's; the difficulty settings may
+// change the damage at the start of a fight.
+#include "engine/core/game_object.h"
+#include "kits/shooter/npc/enemy_type.h"
+
+namespace quarn::game {
+
+class NPCAttack;
+
+NPCAttack& armNpc(GameObject& npc, shooter::EnemyType type);
+
+}  // namespace quarn::game

@@ -1,0 +1,62 @@
+#include "kits/shooter/damage/character_damage.h"
+
+#include "engine/core/world.h"
+#include "engine/scene/reflection.h"
+#include "kits/shooter/npc/npc_brain.h"
+#include "kits/shooter/shooter_events.h"
+
+namespace quarn::shooter {
+
+namespace {
+
+const bool registered = [] {
+    reflectComponent<CharacterDamage>("CharacterDamage")
+        .field("enemyType", &CharacterDamage::enemyType)
+        .field("hitPoints", &CharacterDamage::hitPoints);
+    return true;
+}();
+
+std::string nameOf(const Transform* who) {
+    if (!who) return {};
+    if (auto* brain = who->gameObject().getComponentInParent<NpcBrain>())
+        return brain->npcName;
+    return who->gameObject().name;
+}
+
+}  // namespace
+
+void CharacterDamage::ApplyDamage(const CharacterHit& hit) {
+    if (dead_) {
+        // A hit in the frame of the death, from the same hand, can still make it a head shot.
+        const bool sameHand = hit.byPlayer == killingHit_.byPlayer && hit.attacker == killingHit_.attacker;
+        if (!announced_ && sameHand && hit.headShot) killingHit_.headShot = true;
+        return;
+    }
+    hitPoints -= hit.amount;
+    auto* brain = gameObject().getComponent<NpcBrain>();
+    if (hitPoints > 0) {
+        if (brain) brain->NoticeHurt(hit.attacker ? hit.attacker->position() : hit.attackerPosition);
+        return;
+    }
+    dead_ = true;
+    killingHit_ = hit;
+    if (brain) brain->Die();
+}
+
+void CharacterDamage::lateUpdate() {
+    if (dead_ && !announced_) announceDeath();
+}
+
+void CharacterDamage::announceDeath() {
+    announced_ = true;
+    DeathReport report;
+    report.killedByPlayer = killingHit_.byPlayer;
+    report.victim = &transform();
+    report.headShot = killingHit_.headShot;
+    report.attackerName = killingHit_.byPlayer && !killingHit_.attacker ? std::string("Player") : nameOf(killingHit_.attacker);
+    report.victimName = nameOf(&transform());
+    report.weapon = killingHit_.weapon;
+    ShooterEvents::of(world()).deaths.invoke(report);
+}
+
+}  // namespace quarn::shooter

@@ -1,0 +1,29 @@
+#pragma once
+// A character's hit points. The hit that takes them to zero kills it at once (its brain stops); the
+// death is announced once, at the end of that frame's updates, so every hit of the frame is in the
+// report (a pellet in the head makes it a head shot) and later hits change nothing.
+#include "engine/core/game_object.h"
+#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/npc/enemy_type.h"
+
+namespace quarn::shooter {
+
+class CharacterDamage : public Component, public CharacterDamageReceiver {
+public:
+    EnemyType enemyType = EnemyType::Soldier;
+    float hitPoints = 100;
+
+    void ApplyDamage(const CharacterHit& hit) override;
+    bool dead() const { return dead_; }
+
+    void lateUpdate() override;
+
+private:
+    void announceDeath();
+
+    bool dead_ = false;
+    bool announced_ = false;
+    CharacterHit killingHit_;
+};
+
+}  // namespace quarn::shooter

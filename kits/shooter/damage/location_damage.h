@@ -1,0 +1,17 @@
+#pragma once
+// A body part of a character (its head, say) on a child collider: passes each hit on to the
+// character's hit points with its own head-shot flag and damage factor.
+#include "engine/core/game_object.h"
+#include "kits/shooter/damage/damage_receivers.h"
+
+namespace quarn::shooter {
+
+class LocationDamage : public Component, public LocationDamageReceiver {
+public:
+    bool headShot = true;
+    float damageMultiplier = 1;
+
+    void ApplyDamage(const CharacterHit& hit) override;
+};
+
+}  // namespace quarn::shooter

@@ -1,0 +1,336 @@
+#include "kits/shooter/npc/npc_brain.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/world.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/scene/reflection.h"
+#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/npc/npc_attacker.h"
+#include "kits/shooter/npc/npc_manager.h"
+#include "kits/shooter/player/fps_player.h"
+#include "kits/shooter/shooter_events.h"
+
+#include <cmath>
+
+namespace quarn::shooter {
+
+namespace {
+
+constexpr float kArrivalDistance = 0.8f;
+constexpr double kReactionTime = 0.3;   // from seeing a target to the first shot
+constexpr double kFallTime = 0.5;       // a body tipping over
+constexpr float kBotChest = 0.75f;      // of a bot's eye height: where another bot aims at it
+constexpr float kLeaningOut = 0.05f;    // sideways metres of a lean collider that make it worth a look
+
+const bool registered = [] {
+    reflectEnum<EnemyType>("EnemyType", {{"Soldier", EnemyType::Soldier}, {"Dog", EnemyType::Dog}});
+    reflectEnum<NpcState>("NpcState", {{"Idle", NpcState::Idle},
+                                       {"Patrol", NpcState::Patrol},
+                                       {"Alert", NpcState::Alert},
+                                       {"Chase", NpcState::Chase},
+                                       {"Attack", NpcState::Attack},
+                                       {"Search", NpcState::Search},
+                                       {"Dead", NpcState::Dead}});
+    reflectComponent<NpcBrain>("NpcBrain")
+        .field("enemyType", &NpcBrain::enemyType)
+        .field("hearingRange", &NpcBrain::hearingRange)
+        .field("attackRange", &NpcBrain::attackRange)
+        .field("sightRange", &NpcBrain::sightRange)
+        .field("sightAngle", &NpcBrain::sightAngle)
+        .field("senseRange", &NpcBrain::senseRange)
+        .field("eyeHeight", &NpcBrain::eyeHeight)
+        .field("targetEyeHeight", &NpcBrain::targetEyeHeight)
+        .field("searchLayers", &NpcBrain::searchLayers)
+        .field("walkSpeed", &NpcBrain::walkSpeed)
+        .field("runSpeed", &NpcBrain::runSpeed)
+        .field("thinkInterval", &NpcBrain::thinkInterval)
+        .field("burstPauseMin", &NpcBrain::burstPauseMin)
+        .field("burstPauseMax", &NpcBrain::burstPauseMax)
+        .field("searchTime", &NpcBrain::searchTime)
+        .field("turnSpeed", &NpcBrain::turnSpeed)
+        .field("bodyStayTime", &NpcBrain::bodyStayTime)
+        .field("fightsBots", &NpcBrain::fightsBots)
+        .field("waypoints", &NpcBrain::waypoints)
+        .field("state", &NpcBrain::state)
+        .field("npcName", &NpcBrain::npcName);
+    return true;
+}();
+
+float flatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+// A fixed share of the think interval per brain, so brains made together do not think together.
+double staggerOf(Handle handle) {
+    const double golden = 0.6180339887498949;
+    const double x = handle.index * golden;
+    return x - std::floor(x);
+}
+
+bool playerAlive(const Transform& body) {
+    auto* player = body.gameObject().getComponent<FPSPlayer>();
+    return !player || !player->dead();
+}
+
+// The player's lean collider when it sticks out sideways from the body (round a corner, say).
+Transform* leaningOut(Transform& body, NpcManager* manager) {
+    Transform* lean = manager ? manager->player().lean : findPlayerLean(body);
+    if (!lean || lean->parent() != &body) return lean;
+    return std::abs(lean->localPosition().x) > kLeaningOut ? lean : nullptr;
+}
+
+}  // namespace
+
+NavMeshAgent* NpcBrain::agent() const { return gameObject().getComponent<NavMeshAgent>(); }
+
+glm::vec3 NpcBrain::eyePosition() const { return transform().position() + glm::vec3(0, eyeHeight, 0); }
+
+glm::vec3 NpcBrain::aimPointOf(const Transform& candidate) const {
+    if (auto* bot = candidate.gameObject().getComponent<NpcBrain>())
+        return candidate.position() + glm::vec3(0, bot->eyeHeight * kBotChest, 0);
+    // Shots at a standing player are lifted to its eyes: below the lean collider, so they meet it.
+    if (candidate.gameObject().getComponent<LeanDamageReceiver>())
+        return candidate.position() - glm::vec3(0, targetEyeHeight, 0);
+    return candidate.position();
+}
+
+
+SightSettings NpcBrain::sight() const {
+    return {sightRange, sightAngle, senseRange, static_cast<LayerMask>(searchLayers)};
+}
+
+void NpcBrain::awake() {
+    attacker_ = gameObject().getComponent<NpcAttacker>();
+    animator_ = gameObject().getComponent<Animator>();
+    if (npcName.empty()) npcName = ShooterEvents::of(world()).nextName();
+    if (state == NpcState::Idle && !waypoints.empty()) state = NpcState::Patrol;
+}
+
+void NpcBrain::start() {
+    if (state == NpcState::Patrol) patrol();
+}
+
+void NpcBrain::onEnable() {
+    if (dead()) return;
+    hearing_ = ShooterEvents::of(world()).noises.subscribe(
+        [this](glm::vec3 where, float reach, Transform* source) { hear(where, reach, source); });
+    manager_ = NpcManager::of(world());
+    if (NpcManager* manager = manager_.get()) manager->add(*this);
+    nextThink_ = time().time + thinkInterval * staggerOf(handle());
+}
+
+void NpcBrain::onDisable() {
+    ShooterEvents::of(world()).noises.unsubscribe(hearing_);
+    hearing_ = 0;
+    if (NpcManager* manager = manager_.get()) manager->remove(*this);
+}
+
+void NpcBrain::update() {
+    if (dead()) return;
+    if (time().time >= nextThink_) think();
+    if (state == NpcState::Attack) faceTarget();
+    animate();
+}
+
+// The model shows how fast it goes and whether it aims.
+void NpcBrain::animate() {
+    Animator* body = animator_.get();
+    if (!body) return;
+    NavMeshAgent* walker = agent();
+    body->setFloat("Speed", walker && walker->isActiveAndEnabled() ? glm::length(walker->velocity()) : 0.0f);
+    if (enemyType == EnemyType::Soldier) body->setBool("Aim", state == NpcState::Attack);
+}
+
+void NpcBrain::think() {
+    const double now = time().time;
+    nextThink_ = std::max(nextThink_ + thinkInterval, now);
+    if (const Candidate candidate = chooseCandidate(); candidate.transform) {
+        const glm::vec3 eyes = candidate.brain ? candidate.brain->eyePosition()
+                                               : aimPointOf(*candidate.transform) + glm::vec3(0, targetEyeHeight, 0);
+        switch (look(world(), transform(), eyePosition(), *candidate.transform, eyes, sight())) {
+            case SightResult::Seen: seeTarget(candidate); return;
+            case SightResult::NoRayLeft: nextThink_ = now; return;  // look again next frame
+            case SightResult::Blocked:
+                if (Transform* lean = candidate.brain ? nullptr : leaningOut(*candidate.transform, manager_.get()))
+                    if (look(world(), transform(), eyePosition(), *lean, lean->position(), sight()) == SightResult::Seen) {
+                        seeTarget({lean, nullptr});
+                        return;
+                    }
+                break;
+            default: break;
+        }
+    }
+    if (target) loseTarget();
+    if (state == NpcState::Patrol) patrol();
+    else if ((state == NpcState::Alert || state == NpcState::Search) && arrived()) arriveWhereSearching();
+}
+
+NpcBrain::Candidate NpcBrain::chooseCandidate() const {
+    if (NpcBrain* bot = targetBrain.get(); bot && !bot->dead()) return {&bot->transform(), bot};
+    const glm::vec3 here = transform().position();
+    Candidate best;
+    float bestDistance = sightRange;
+    NpcManager* manager = manager_.get();
+    Transform* body = manager ? manager->player().body : findPlayer(world()).body;
+    if (body && playerAlive(*body) && glm::distance(here, body->position()) <= bestDistance)
+        best = {body, nullptr}, bestDistance = glm::distance(here, body->position());
+    if (fightsBots && manager)
+        for (NpcBrain* other : manager->brains())
+            if (other != this && !other->dead())
+                if (const float d = glm::distance(here, other->transform().position()); d < bestDistance)
+                    best = {&other->transform(), other}, bestDistance = d;
+    return best;
+}
+
+void NpcBrain::seeTarget(const Candidate& seen) {
+    target = seen.transform;
+    targetBrain = seen.brain;
+    lastVisibleTargetPosition = aimPointOf(*seen.transform);
+    NavMeshAgent* walker = agent();
+    if (glm::distance(transform().position(), lastVisibleTargetPosition) <= attackRange) {
+        if (state != NpcState::Attack) {
+            state = NpcState::Attack;
+            if (walker) walker->resetPath(), walker->updateRotation = false;
+            restartRoutine("attack", attackRoutine());
+        }
+        return;
+    }
+    if (state == NpcState::Attack) stopRoutine("attack");
+    state = NpcState::Chase;
+    moveTo(lastVisibleTargetPosition, true);
+}
+
+void NpcBrain::loseTarget() {
+    target = nullptr;
+    targetBrain = nullptr;
+    stopRoutine("attack");
+    state = NpcState::Search;
+    searchUntil_ = 0;
+    moveTo(lastVisibleTargetPosition, true);
+}
+
+void NpcBrain::hear(glm::vec3 where, float reach, Transform* source) {
+    if (dead() || engaged()) return;
+    if (source && (source == &transform() || source->isChildOf(transform()))) return;
+    const float distance = glm::distance(transform().position(), where);
+    if (distance > hearingRange || distance > reach) return;
+    investigate(where, true);
+}
+
+void NpcBrain::NoticeHurt(glm::vec3 attackerPosition) {
+    if (dead()) return;
+    if (Animator* body = animator_.get(); body && enemyType == EnemyType::Soldier) body->setTrigger("Hit");
+    if (!engaged()) investigate(attackerPosition, true);
+}
+
+void NpcBrain::investigate(glm::vec3 where, bool run) {
+    state = NpcState::Alert;
+    searchUntil_ = 0;
+    moveTo(where, run);
+}
+
+void NpcBrain::GoTo(glm::vec3 position, bool run) {
+    if (dead()) return;
+    order_ = {true, position, run};
+    if (!engaged()) investigate(position, run);
+}
+
+void NpcBrain::moveTo(glm::vec3 position, bool run) {
+    NavMeshAgent* walker = agent();
+    if (!walker) return;
+    walker->speed = run ? runSpeed : walkSpeed;
+    walker->updateRotation = true;
+    walker->setStopped(false);
+    walker->setDestination(position);
+}
+
+bool NpcBrain::arrived() const {
+    NavMeshAgent* walker = agent();
+    if (!walker || !walker->hasPath()) return true;
+    return flatDistance(transform().position(), walker->destination()) <= kArrivalDistance;
+}
+
+void NpcBrain::patrol() {
+    if (waypoints.empty()) {
+        state = NpcState::Idle;
+        return;
+    }
+    state = NpcState::Patrol;
+    if (!arrived() && agent() && agent()->hasPath()) return;
+    waypoint_ = (waypoint_ + 1) % waypoints.size();
+    if (Transform* next = waypoints[waypoint_].get()) moveTo(next->position(), false);
+}
+
+void NpcBrain::arriveWhereSearching() {
+    const double now = time().time;
+    if (searchUntil_ == 0) searchUntil_ = now + searchTime;
+    if (now < searchUntil_) {
+        transform().rotate({0, 45 * thinkInterval, 0}, true);  // looks around
+        return;
+    }
+    if (order_.given && flatDistance(transform().position(), order_.position) > kArrivalDistance) {
+        investigate(order_.position, order_.run);  // back on the way it was sent
+        return;
+    }
+    order_.given = false;
+    if (NavMeshAgent* walker = agent()) walker->resetPath();
+    patrol();
+}
+
+void NpcBrain::faceTarget() {
+    glm::vec3 to = lastVisibleTargetPosition - transform().position();
+    to.y = 0;
+    if (glm::length(to) < 1e-3f) return;
+    const glm::quat wanted = glm::quatLookAtLH(glm::normalize(to), {0, 1, 0});
+    const glm::quat now = transform().rotation();
+    const float angle = glm::degrees(glm::angle(glm::inverse(now) * wanted));
+    const float step = turnSpeed * time().deltaTime;
+    transform().setRotation(angle <= step ? wanted : glm::slerp(now, wanted, step / angle));
+}
+
+Routine NpcBrain::attackRoutine() {
+    co_await waitSeconds(kReactionTime);
+    while (state == NpcState::Attack && target) {
+        if (attacker_) attacker_->Fire();
+        if (Animator* body = animator_.get()) body->setTrigger(enemyType == EnemyType::Dog ? "Bite" : "Fire");
+        co_await waitSeconds(world().random().range(burstPauseMin, burstPauseMax));
+    }
+}
+
+void NpcBrain::Die() {
+    if (dead()) return;
+    state = NpcState::Dead;
+    target = nullptr;
+    targetBrain = nullptr;
+    stopAllRoutines();
+    ShooterEvents::of(world()).noises.unsubscribe(hearing_);
+    hearing_ = 0;
+    if (NpcManager* manager = manager_.get()) manager->remove(*this);
+    if (NavMeshAgent* walker = agent()) walker->setEnabled(false);
+    if (auto* attack = dynamic_cast<Component*>(attacker_)) attack->setEnabled(false);
+    startRoutine(fallRoutine());
+    setEnabled(false);  // whoever aims at it sees it gone; its fall runs on
+}
+
+// A model plays its own fall; a body without one tips over.
+Routine NpcBrain::fallRoutine() {
+    if (Animator* body = animator_.get()) {
+        body->setFloat("Speed", 0);
+        body->setBool("Dead", true);
+    } else {
+        co_await tipOver();
+    }
+    co_await waitSeconds(bodyStayTime);
+    world().destroy(gameObject());
+}
+
+Routine NpcBrain::tipOver() {
+    const glm::quat upright = transform().rotation();
+    const glm::vec3 side = transform().right();
+    for (double t = 0; t < kFallTime; t += time().deltaTime) {
+        const float share = static_cast<float>(t / kFallTime);
+        transform().setRotation(glm::angleAxis(glm::radians(90.0f * share), side) * upright);
+        co_await nextFrame();
+    }
+    transform().setRotation(glm::angleAxis(glm::radians(90.0f), side) * upright);
+}
+
+}  // namespace quarn::shooter

@@ -1,0 +1,19 @@
+#pragma once
+// Placed on an object in a scene file, makes it a soldier or a dog when it first comes alive: the
+// model, body, head, navigation agent, brain and hit points (its attack component may sit beside it).
+#include "engine/core/component.h"
+#include "kits/shooter/npc/enemy_type.h"
+
+#include <string>
+
+namespace quarn::shooter {
+
+class NpcOutfit : public Component {
+public:
+    EnemyType enemyType = EnemyType::Soldier;
+    std::string model;  // empty: the kind's own model
+
+    void awake() override;
+};
+
+}  // namespace quarn::shooter

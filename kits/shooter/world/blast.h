@@ -1,0 +1,34 @@
+#pragma once
+// Radius damage and push from one explosion: everything within the radius takes damage and is
+// pushed, both falling off in a straight line from full at the centre to nothing at the edge. Each
+// object is hurt once however many colliders it has; characters are hurt through their own receiver.
+#include "engine/core/world.h"
+#include "engine/physics/raycast_hit.h"
+
+#include <string>
+
+namespace quarn::shooter {
+
+struct Blast {
+    glm::vec3 centre{0};
+    float radius = 8;
+    float damage = 150;  // at the centre
+    float force = 15;    // impulse at the centre, on each rigid body
+    Transform* source = nullptr;  // what went off (never hurt by its own blast)
+    bool byPlayer = false;
+    std::string weapon;
+    LayerMask layers = kAllLayers;
+
+    static Blast at(glm::vec3 centre, float radius, float damage, float force, Transform* source = nullptr) {
+        Blast b;
+        b.centre = centre, b.radius = radius, b.damage = damage, b.force = force, b.source = source;
+        return b;
+    }
+};
+
+// The share of a blast that reaches a point at this distance: 1 at the centre, 0 at the radius.
+float blastFalloff(float distance, float radius);
+
+void applyBlast(World& world, const Blast& blast);
+
+}  // namespace quarn::shooter

@@ -1,0 +1,30 @@
+#pragma once
+// A barrel, a fuel tank or a tank's hull: takes damage until its hit points are gone, then goes off
+// once: radius damage and push, the explosion's sight and sound, a linked vehicle reported
+// destroyed, and the detonation announced. Explosives in its radius may go off in turn.
+#include "engine/core/game_object.h"
+#include "kits/shooter/damage/damage_receivers.h"
+
+#include <string>
+
+namespace quarn::shooter {
+
+class ExplosiveObject : public Component, public ExplosiveReceiver {
+public:
+    float hitPoints = 100;  // the difficulty settings set every explosive's hit points
+    float radius = 8;
+    float damage = 150;     // at the centre of the blast
+    float force = 15;       // push at the centre
+    std::string effect = "explosion";
+    std::string sound = "explosion";
+    Ref<GameObject> vehicle;  // a vehicle destroyed with it, if any
+
+    void ApplyDamage(float amount) override;
+    void Detonate();
+    bool exploded() const { return exploded_; }
+
+private:
+    bool exploded_ = false;
+};
+
+}  // namespace quarn::shooter

@@ -1,0 +1,114 @@
+#include "kits/shooter/damage/character_damage.h"
+
+#include "engine/anim/animator.h"
+
+#include "kits/shooter/npc/npc_brain.h"
+#include "kits/shooter/npc/npc_builder.h"
+#include "kits/shooter/shooter_events.h"
+#include "kits/shooter/world/blast.h"
+#include "tests/support/fight_scene.h"
+
+#include <gtest/gtest.h>
+
+namespace quarn::shooter {
+namespace {
+
+class CharacterDeaths : public ::testing::Test {
+protected:
+    CharacterDeaths() {
+        scene.ground();
+        events.nameProvider = [this] { return "Bot" + std::to_string(++named); };
+        events.deaths.subscribe([this](const DeathReport& r) { deaths.push_back(r); });
+    }
+    GameObject& npc(glm::vec3 at, EnemyType type = EnemyType::Soldier) {
+        GameObject& o = buildNpc(scene.world, type, at);
+        o.setActive(true);
+        return o;
+    }
+    static CharacterHit hit(float amount, bool byPlayer, bool head = false, Transform* attacker = nullptr) {
+        CharacterHit h;
+        h.amount = amount;
+        h.byPlayer = byPlayer;
+        h.headShot = head;
+        h.attacker = attacker;
+        h.weapon = byPlayer ? "AK47" : "";
+        return h;
+    }
+
+    testing::FightScene scene;
+    ShooterEvents& events = ShooterEvents::of(scene.world);
+    int named = 0;
+    std::vector<DeathReport> deaths;
+};
+
+TEST_F(CharacterDeaths, ADeathIsReportedOnceWhateverLandsInItsFrame) {
+    struct Case {
+        const char* what;
+        std::vector<CharacterHit> hits;  // all in one frame
+        bool headShot;
+        bool byPlayer;
+    };
+    GameObject& shooterBot = npc({20, 0, 20});
+    const Case cases[] = {
+        {"one killing body shot", {hit(150, true)}, false, true},
+        {"body shot then a head pellet", {hit(60, true), hit(60, true), hit(30, true, true)}, true, true},
+        {"head shot then more body shots", {hit(120, true, true), hit(10, true), hit(10, true)}, true, true},
+        {"a bot's kill, then the player's head shot", {hit(200, false, false, &shooterBot.transform()), hit(50, true, true)},
+         false, false},
+    };
+    for (const Case& c : cases) {
+        GameObject& victim = npc({0, 0, 0});
+        auto* receiver = victim.getComponent<CharacterDamage>();
+        const std::string name = victim.getComponent<NpcBrain>()->npcName;
+        deaths.clear();
+        for (const CharacterHit& h : c.hits) receiver->ApplyDamage(h);
+        scene.run(testing::FightScene::kFrame);
+        receiver->ApplyDamage(hit(500, true, true));
+        scene.run(0.5);
+        ASSERT_EQ(deaths.size(), 1u) << c.what;
+        EXPECT_EQ(deaths[0].victim, &victim.transform()) << c.what;
+        EXPECT_EQ(deaths[0].headShot, c.headShot) << c.what;
+        EXPECT_EQ(deaths[0].killedByPlayer, c.byPlayer) << c.what;
+        EXPECT_EQ(deaths[0].victimName, name) << c.what;
+        EXPECT_EQ(deaths[0].weapon, c.byPlayer ? "AK47" : "") << c.what;
+        EXPECT_EQ(deaths[0].attackerName, c.byPlayer ? "Player" : shooterBot.getComponent<NpcBrain>()->npcName) << c.what;
+        scene.world.destroy(victim);
+        scene.run(testing::FightScene::kFrame);
+    }
+}
+
+TEST_F(CharacterDeaths, OneBlastKillingSeveralCharactersReportsEachOnce) {
+    std::vector<GameObject*> squad;
+    for (int i = 0; i < 4; ++i) squad.push_back(&npc({i * 1.0f, 0, 0}));
+    scene.run(testing::FightScene::kFrame);
+    for (int i = 0; i < 3; ++i) applyBlast(scene.world, Blast::at({1.5f, 0.5f, 0}, 8, 400, 0));
+    for (GameObject* o : squad) o->getComponentInChildren<LocationDamageReceiver>()->ApplyDamage(hit(90, true, true));
+    scene.run(testing::FightScene::kFrame);
+    ASSERT_EQ(deaths.size(), squad.size());
+    for (std::size_t i = 0; i < squad.size(); ++i) {
+        EXPECT_EQ(deaths[i].victim, &squad[i]->transform());
+        EXPECT_FALSE(deaths[i].headShot) << "the blast killed them";
+    }
+}
+
+TEST_F(CharacterDeaths, TheDeadLeaveTheRegistryFallAndGoAfterAWhile) {
+    GameObject& soldier = npc({0, 0, 0});
+    GameObject& dog = npc({3, 0, 0}, EnemyType::Dog);
+    auto* registry = NpcManager::of(scene.world);
+    ASSERT_NE(registry, nullptr);
+    scene.run(testing::FightScene::kFrame);
+    EXPECT_EQ(registry->brains().size(), 2u);
+    soldier.getComponentInChildren<LocationDamageReceiver>()->ApplyDamage(hit(100, true, true));
+    scene.run(1);
+    EXPECT_EQ(registry->brains(), std::vector<NpcBrain*>{dog.getComponent<NpcBrain>()});
+    EXPECT_EQ(soldier.getComponent<NpcBrain>()->state, NpcState::Dead);
+    EXPECT_EQ(soldier.getComponent<Animator>()->currentState(), "die") << "the body falls";
+    const Ref<GameObject> body = &soldier;
+    scene.run(soldier.getComponent<NpcBrain>()->bodyStayTime - 1.5);
+    EXPECT_TRUE(body);
+    scene.run(1);
+    EXPECT_FALSE(body) << "the body is gone";
+}
+
+}  // namespace
+}  // namespace quarn::shooter
