@@ -176,7 +176,8 @@ void Weapon::shoot() {
     spawnEffect(world(), "muzzle_flash", muzzle, aim->direction);
     for (int i = 0; i < std::max(1, pellets); ++i) {
         const glm::vec3 direction = scatter(aim->direction, degrees, world().random());
-        const auto hit = physics->raycast(aim->origin, direction, reach, playerShotLayers(), QueryTriggerInteraction::Ignore);
+        const auto hits = physics->raycastAll(aim->origin, direction, reach, playerShotLayers(), QueryTriggerInteraction::Ignore);
+        const RaycastHit* hit = countedHit(hits);
         const glm::vec3 end = hit ? hit->point : aim->origin + direction * reach;
         if (effects) effects->Tracer(end - muzzle, muzzle, -3, 0, true);
         if (!hit) continue;
