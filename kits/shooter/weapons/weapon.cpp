@@ -128,6 +128,9 @@ float Weapon::currentSpread() const {
 }
 
 glm::vec3 Weapon::muzzlePosition() const {
+    // From behind, the weapon in view is not drawn: shots leave from the player's hands.
+    if (const CameraControl* view = CameraControl::ofMainCamera(world()); view && view->thirdPerson)
+        return view->eye() + view->transform().rotation() * glm::vec3(0.25f, -0.3f, 0.6f);
     if (const Transform* muzzle = transform().find("Muzzle")) return muzzle->position();
     for (const ModelRenderer* model : gameObject().getComponentsInChildren<ModelRenderer>(true))
         if (const Transform* socket = model->socket("muzzle")) return socket->position();
