@@ -166,12 +166,13 @@ public:
         descriptor_.base = &Reflection::global().component(typeid(B), "");
         return *this;
     }
-    // A field T itself declares, or one of a plain (non-component) base such as a material record;
-    // a component base's fields come with inherits<B>().
+    // A field T declares, or one of a plain (non-component) mixin of T; a base component's fields
+    // come with inherits<B>().
     template <class Owner, class F>
     ComponentBuilder& field(std::string name, F Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>);
         static_assert(std::is_same_v<Owner, T> || !std::is_base_of_v<Component, Owner>,
-                      "register a component base's fields with the base, and share them with inherits<B>()");
+                      "register a base component's fields with the base, and share them with inherits<B>()");
         FieldDescriptor d = reflection_detail::fieldOf(std::move(name), member);
         auto inner = d.address;
         d.address = [inner](void* c) { return inner(static_cast<Owner*>(static_cast<T*>(static_cast<Component*>(c)))); };

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <future>
 #include <sstream>
 
 namespace quarn {
@@ -23,6 +24,33 @@ using nlohmann::json;
 using scene_detail::JsonPath;
 using scene_detail::SceneFileError;
 
+namespace {
+
+// A file's text and document, or why there are none: what reading needs no world for, so that it
+// can run on a worker thread.
+struct ReadText {
+    std::string text;
+    json document;
+    std::string error;
+};
+
+ReadText parseText(std::string text, const std::string& fileName, std::string_view kind) {
+    ReadText out;
+    out.text = std::move(text);
+    if (std::string error; !parseJsonText(out.text, out.document, &error)) out.error = fmt::format("{} '{}': {}", kind, fileName, error);
+    return out;
+}
+
+ReadText readText(const std::string& fileName, std::string_view kind) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) return {{}, {}, fmt::format("{} '{}': cannot be read", kind, fileName)};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseText(text.str(), fileName, kind);
+}
+
+}  // namespace
+
 struct SceneBuild::Impl {
     World& world;
     std::string fileName;
@@ -30,6 +58,7 @@ struct SceneBuild::Impl {
     std::string_view kind;
     std::string text;  // kept for the line numbers of errors
     json document;
+    std::future<ReadText> reading;
     scene_detail::SceneOutline outline;
     std::vector<Ref<GameObject>> built;  // one per outline entry, in its order
     scene_detail::PendingReferences pending;
@@ -64,6 +93,18 @@ struct SceneBuild::Impl {
             if (GameObject* o = ref.get(); o && !o->transform().parent()) world.destroy(*o);
         built.clear();
         pending.clear();
+    }
+
+    // Takes over a read file and outlines its objects.
+    bool adopt(ReadText read) {
+        if (!error.empty()) return false;
+        if (!read.error.empty()) {
+            fail(std::move(read.error));
+            return false;
+        }
+        text = std::move(read.text);
+        document = std::move(read.document);
+        return step([&] { outline.addScene(document); });
     }
 
     void buildNext() {
@@ -109,14 +150,7 @@ SceneBuild::SceneBuild(World& world, std::string fileName, int scene, std::strin
 SceneBuild::~SceneBuild() = default;
 
 bool SceneBuild::parse(std::string_view text) {
-    if (!impl_->error.empty()) return false;
-    impl_->text = std::string(text);
-    std::string error;
-    if (!parseJsonText(impl_->text, impl_->document, &error)) {
-        impl_->fail(fmt::format("{} '{}': {}", impl_->kind, impl_->fileName, error));
-        return false;
-    }
-    return impl_->step([&] { impl_->outline.addScene(impl_->document); });
+    return impl_->adopt(parseText(std::string(text), impl_->fileName, impl_->kind));
 }
 
 bool SceneBuild::usePrefab(const PrefabFile& file) {
@@ -125,16 +159,13 @@ bool SceneBuild::usePrefab(const PrefabFile& file) {
     return impl_->step([&] { impl_->outline.addPrefab(file); });
 }
 
-bool SceneBuild::readAndParse() {
-    std::ifstream in(impl_->fileName, std::ios::binary);
-    if (!in) {
-        impl_->fail(fmt::format("{} '{}': cannot be read", impl_->kind, impl_->fileName));
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str());
+bool SceneBuild::readAndParse() { return impl_->adopt(readText(impl_->fileName, impl_->kind)); }
+
+void SceneBuild::readInBackground() {
+    impl_->reading = std::async(std::launch::async, readText, impl_->fileName, impl_->kind);
 }
+
+bool SceneBuild::finishReading() { return impl_->adopt(impl_->reading.get()); }
 
 bool SceneBuild::build(std::size_t budget) {
     return impl_->step([&] {

@@ -29,6 +29,10 @@ public:
     // Each step returns false after an error (see error()); nothing built so far stays in the world.
     bool parse(std::string_view text);
     bool readAndParse();  // reads fileName from the disk
+    // The same in two halves: reading and parsing run on a worker thread, so the frame that starts
+    // a load does not wait for them; finishReading() waits for the rest, if any, and goes on.
+    void readInBackground();
+    bool finishReading();
     // Builds a prefab file's object (and what it places) instead of a scene file's objects.
     bool usePrefab(const PrefabFile& file);
     // Builds up to `budget` more objects, in file order.

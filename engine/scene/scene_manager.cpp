@@ -13,7 +13,7 @@ struct SceneManager::Impl {
     struct Running {
         std::shared_ptr<SceneLoad> handle;
         std::unique_ptr<SceneBuild> build;
-        bool parsed = false;
+        bool reading = false, parsed = false;
     };
 
     World& world;
@@ -73,13 +73,19 @@ struct SceneManager::Impl {
         return Step::Finished;
     }
 
-    // One frame's share of the front load: the parse, or a slice of objects, or the activation.
+    // One frame's share of the front load: starting to read the file, or a slice of objects (the
+    // first waits for the read to end, which it has by then unless the file is huge), or the activation.
     Step advance(Running& r) {
         SceneLoad& h = *r.handle;
         SceneBuild& b = *r.build;
+        if (!r.reading) {
+            r.reading = true;
+            b.readInBackground();
+            return Step::Continue;
+        }
         if (!r.parsed) {
             r.parsed = true;
-            return b.readAndParse() ? Step::Continue : failed(h);
+            if (!b.finishReading()) return failed(h);
         }
         if (!b.builtAll()) {
             if (!b.build(objectsPerFrame)) return failed(h);

@@ -6,8 +6,7 @@ namespace quarn::game {
 
 namespace {
 const bool registered = [] {
-    reflectComponent<SplineWalker>("SplineWalker")
-        .inherits<SplineWalkerBase>()
+    reflectComponent<SplineWalker>("SplineWalker").inherits<SplineWalkerBase>()
         .field("MoveByWorldUnits", &SplineWalker::MoveByWorldUnits)
         .field("InitialF", &SplineWalker::InitialF);
     return true;

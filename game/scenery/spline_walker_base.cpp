@@ -12,6 +12,7 @@ namespace {
 const bool registered = [] {
     reflectEnum<UpdateIn>("UpdateIn", {{"Update", UpdateIn::Update}, {"LateUpdate", UpdateIn::LateUpdate},
                                        {"FixedUpdate", UpdateIn::FixedUpdate}});
+    // The fields both walkers share; each walker inherits them.
     reflectComponent<SplineWalkerBase>("SplineWalkerBase")
         .field("Spline", &SplineWalkerBase::Spline)
         .field("Clamping", &SplineWalkerBase::Clamping)

@@ -6,8 +6,7 @@ namespace quarn::game {
 
 namespace {
 const bool registered = [] {
-    reflectComponent<SplineWalkerDistance>("SplineWalkerDistance")
-        .inherits<SplineWalkerBase>()
+    reflectComponent<SplineWalkerDistance>("SplineWalkerDistance").inherits<SplineWalkerBase>()
         .field("InitialDistance", &SplineWalkerDistance::InitialDistance);
     return true;
 }();

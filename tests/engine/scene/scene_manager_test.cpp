@@ -92,6 +92,19 @@ TEST(SceneManager, ABrokenSceneFailsAndThePreviousSceneKeepsRunning) {
                     content.folder.file("gameplay.json"))));
 }
 
+TEST(SceneManager, TheFrameThatStartsALoadLeavesTheFileToAWorkerAndTheNextTakesItOver) {
+    Content content;
+    World world;
+    auto& scenes = world.addService<SceneManager>(world, content.list());
+    auto load = scenes.loadSceneAsync("gameplay");
+    world.frame(0.016);
+    EXPECT_FALSE(load->failed()) << "nothing of the file is judged in the first frame";
+    EXPECT_TRUE(world.log().lines().size() == 1 && world.log().contains("loading"));
+    world.frame(0.016);
+    EXPECT_TRUE(load->failed());
+    EXPECT_TRUE(world.log().contains("\"Nope\" is not one"));
+}
+
 TEST(SceneManager, UnknownScenesFailWithAClearError) {
     Content content;
     World world;

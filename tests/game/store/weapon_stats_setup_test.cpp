@@ -54,7 +54,7 @@ TEST_F(WeaponStatsSetupTest, ABadCatalogueReadByTheSetupAndTheStoreIsReportedOnc
     object.addComponent<WeaponStatsSetup>().catalogueFile = path;
     object.addComponent<WeaponStoreManager>().catalogueFile = path;
     object.setActive(true);
-    const std::string error = path + ": at /categories: ";
+    const std::string error = path + ": at /categories: expected an array, found 3";
     const auto lines = world.log().lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(error) != std::string::npos; }), 1);
 }
