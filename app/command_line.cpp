@@ -15,6 +15,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", options.seed, "Seed of every random choice");
     cli.add_option("--data-dir", options.dataDir, "Data folder (default: $XDG_DATA_HOME/quarn)");
+    cli.add_option("--content", options.contentDir, "Content folder (default: the one beside the program)");
     cli.add_flag("--fresh-data", options.freshData, "Empty the data folder before the run");
     cli.add_option("--drive", options.drive, "Run a QA driver script")->check(CLI::ExistingFile);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");

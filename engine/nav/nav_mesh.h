@@ -44,6 +44,7 @@ public:
     // Corner points of the shortest path, start and end included; empty when there is none.
     std::vector<glm::vec3> findPath(glm::vec3 from, glm::vec3 to) const;
 
+    Stage stage() const override { return Stage::Navigation; }
     void beginFrame() override;
 
     // Called by agents as they become active and inactive.

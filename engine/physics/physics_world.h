@@ -48,6 +48,7 @@ public:
     std::vector<Collider*> overlapSphere(glm::vec3 center, float radius, LayerMask layerMask = kAllLayers,
                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
 
+    Stage stage() const override { return Stage::Physics; }
     void fixedStep(float dt) override;
 
     // Called by the components as they become active and inactive. Inside a trigger or collision

@@ -62,6 +62,7 @@ public:
     // frame-time measurements call this).
     void waitForGpu() const;
 
+    Stage stage() const override { return Stage::Drawing; }
     void render() override;
 
 private:

@@ -43,6 +43,7 @@ public:
     // How many objects an asynchronous load builds per frame (64 unless set).
     void setObjectsPerFrame(std::size_t count);
 
+    Stage stage() const override { return Stage::Scenes; }
     void beginFrame() override;  // advances the running load by one slice
 
 private:

@@ -62,6 +62,8 @@ private:
     void endFight(void (GameController::*showSummary)());
     Routine fadeMusicIn();
     Routine fadeMusicOut();
+    // One frame's step of a fade; false once the volume is there or the source is gone.
+    bool stepMusicTowards(float volume);
 
     bool ended_ = false;
 };
