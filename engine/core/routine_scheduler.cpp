@@ -92,6 +92,22 @@ void RoutineScheduler::afterResume(int waiter) {
     }
 }
 
+// The walk's shortcut for a routine that waits again as it did (a frame, or game seconds), which is
+// what most do; anything else goes the long way through afterResume.
+inline bool RoutineScheduler::waitsAgainAsBefore(Waiter& w) const {
+    if (!w.handle || w.handle.done()) return false;
+    const auto& promise = w.handle.promise();
+    const WaitRequest& request = promise.request;
+    if (promise.error || request.kind != w.kind) return false;
+    if (request.kind == WaitKind::GameSeconds) {
+        w.wakeAt = time_.time + request.seconds;
+    } else if (request.kind != WaitKind::Frame) {
+        return false;
+    }
+    w.since = time_.frameCount;
+    return true;
+}
+
 void RoutineScheduler::fail(int slot) {
     Routine::Handle handle = slots_[slot].handle;
     try {
@@ -179,17 +195,26 @@ void RoutineScheduler::stop(RoutineId id) {
 }
 
 void RoutineScheduler::stop(const Component& owner, std::string_view key) {
-    std::vector<int> matching;
-    for (int i = owner.firstRoutine_; i != kNone; i = slots_[i].nextOfOwner)
-        if (slots_[i].parent == kNone && slots_[i].key == key) matching.push_back(i);
-    for (int i : matching) kill(i);
+    stopMatching(owner, [key](const std::string& k) { return k == key; });
 }
 
 void RoutineScheduler::stopPrefixed(const Component& owner, std::string_view keyPrefix) {
-    std::vector<int> matching;
-    for (int i = owner.firstRoutine_; i != kNone; i = slots_[i].nextOfOwner)
-        if (slots_[i].parent == kNone && slots_[i].key.starts_with(keyPrefix)) matching.push_back(i);
-    for (int i : matching) kill(i);
+    stopMatching(owner, [keyPrefix](const std::string& k) { return k.starts_with(keyPrefix); });
+}
+
+// Frames are released only after the walk of the owner's list, so no destructor changes it meanwhile.
+// A child is listed before its parent (lists grow at the front), so stopping a parent never removes
+// the entry the walk goes to next.
+template <class Matches>
+void RoutineScheduler::stopMatching(const Component& owner, Matches&& matches) {
+    ++depth_;
+    for (int i = owner.firstRoutine_; i != kNone;) {
+        const int next = slots_[i].nextOfOwner;
+        if (slots_[i].parent == kNone && matches(slots_[i].key)) kill(i);
+        i = next;
+    }
+    --depth_;
+    if (depth_ == 0) settle();
 }
 
 void RoutineScheduler::stopAll(Component& owner) {
@@ -209,15 +234,17 @@ void RoutineScheduler::walk(bool fixedStep) {
     for (std::size_t i = 0; i < count; ++i) {
         const Waiter& w = waiters_[i];
         if (!w.handle) continue;
-        // The commonest wait, game seconds, is decided here without a call.
-        if (!fixedStep && w.kind == WaitKind::GameSeconds) {
+        // The commonest waits, a frame and game seconds, are decided here without a call.
+        if (!fixedStep && w.kind == WaitKind::Frame) {
+            if (w.since >= time_.frameCount) continue;
+        } else if (!fixedStep && w.kind == WaitKind::GameSeconds) {
             if (w.since >= time_.frameCount || soon < w.wakeAt) continue;
         } else if (!ready(w, fixedStep)) {
             continue;
         }
         const Routine::Handle handle = w.handle;
         handle.resume();
-        afterResume(static_cast<int>(i));
+        if (!waitsAgainAsBefore(waiters_[i])) afterResume(static_cast<int>(i));
     }
     --depth_;
     if (depth_ == 0) settle();

@@ -62,10 +62,13 @@ private:
     int adopt(Component& owner, std::string_view key, Routine::Handle handle, int parent);
     void resume(int waiter);
     void afterResume(int waiter);
+    bool waitsAgainAsBefore(Waiter& w) const;
     void fail(int slot);
     bool ready(const Waiter& w, bool fixedStep) const;
     void setKind(Waiter& w, WaitKind kind);
     void kill(int slot);
+    template <class Matches>
+    void stopMatching(const Component& owner, Matches&& matches);
     void unlinkFromOwner(Slot& s);
     void release(int slot);
     void walk(bool fixedStep);
