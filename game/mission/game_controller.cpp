@@ -197,23 +197,23 @@ Routine GameController::fadeMusicIn() {
     const bool soundOn = !GameConfiguration::HasKey(GameKey::Sound) ||
                          GameConfiguration::GetIntegerGameKeyValue(GameKey::Sound) == 1;
     if (auto* device = world().service<AudioDevice>()) device->setMasterVolume(soundOn ? 1.0f : 0.0f);
-    AudioSource* source = music.get();
-    if (!source) co_return;
-    source->volume = 0;
-    source->play();
-    while (source->volume != kMusicVolume) {
-        source->volume = math::moveTowards(source->volume, kMusicVolume, kMusicFadeSpeed * world().time().deltaTime);
-        co_await nextFrame();
+    if (AudioSource* source = music.get()) {
+        source->volume = 0;
+        source->play();
     }
+    while (stepMusicTowards(kMusicVolume)) co_await nextFrame();
 }
 
 Routine GameController::fadeMusicOut() {
+    while (stepMusicTowards(0.0f)) co_await nextFrame();
+}
+
+// The source is looked up afresh on every step: it may be gone after any wait of a fade.
+bool GameController::stepMusicTowards(float volume) {
     AudioSource* source = music.get();
-    if (!source) co_return;
-    while (source->volume > 0) {
-        source->volume = math::moveTowards(source->volume, 0.0f, kMusicFadeSpeed * world().time().deltaTime);
-        co_await nextFrame();
-    }
+    if (!source || source->volume == volume) return false;
+    source->volume = math::moveTowards(source->volume, volume, kMusicFadeSpeed * world().time().deltaTime);
+    return true;
 }
 
 }  // namespace quarn::game

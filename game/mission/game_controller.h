@@ -67,6 +67,8 @@ private:
     Routine fadeMusicIn();
     Routine fadeMusicOut();
     void listenToTheFight();
+    // One frame's step of a fade; false once the volume is there or the source is gone.
+    bool stepMusicTowards(float volume);
 
     bool ended_ = false;
     Subscription deaths_ = 0, vehicles_ = 0, playerDeath_ = 0;

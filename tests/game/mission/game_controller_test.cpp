@@ -178,6 +178,25 @@ TEST_F(FightTest, MusicFadesInOverPointEightSecondsAndOutBeforeTheSummary) {
     EXPECT_EQ(hud->lost.size(), 1u);
 }
 
+TEST_F(FightTest, AFadeEndsWhenItsMusicSourceGoesWhileItWaits) {
+    struct Case {
+        std::string when;
+        bool fadingOut;
+    };
+    for (const Case& c : {Case{"fading in", false}, Case{"fading out", true}}) {
+        auto& controller = buildScene();
+        run(0.2);
+        if (c.fadingOut) controller.MissionOver();
+        ASSERT_TRUE(controller.isRoutineRunning("fadeMusic")) << c.when;
+        world.destroy(*music);
+        run(0.1);
+        EXPECT_FALSE(controller.isRoutineRunning("fadeMusic")) << c.when;
+        world.destroy(*world.find("Gameplay"));
+        run(0.1);
+        GameController::Instance.reset();
+    }
+}
+
 TEST_F(FightTest, AMissionIsSilentWhenSoundIsOff) {
     struct Case {
         bool stored;
