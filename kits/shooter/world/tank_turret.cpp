@@ -66,6 +66,15 @@ glm::vec3 TankTurret::muzzlePosition() const {
     return m ? m->position() : turretTransform().position();
 }
 
+void TankTurret::applyTuning(const EnemyStats& stats) {
+    attackRange = stats.tankAttackRange;
+    bulletDamage = stats.tankBulletDamage;
+}
+
+void TankTurret::awake() {
+    if (const EnemyStats* stats = EnemyTuning::in(world())) applyTuning(*stats);
+}
+
 void TankTurret::onEnable() { nextThink_ = time().time + thinkInterval * (handle().index % 7) / 7.0; }
 
 void TankTurret::update() {
