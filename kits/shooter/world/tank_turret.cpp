@@ -67,6 +67,15 @@ glm::vec3 TankTurret::muzzlePosition() const {
     return m ? m->position() : turretTransform().position();
 }
 
+void TankTurret::applyTuning(const EnemyStats& stats) {
+    attackRange = stats.tankAttackRange;
+    bulletDamage = stats.tankBulletDamage;
+}
+
+void TankTurret::awake() {
+    if (const EnemyStats* stats = EnemyTuning::in(world())) applyTuning(*stats);
+}
+
 void TankTurret::onEnable() {
     // A tank drawn from a model turns the model's own turret and fires from its muzzle.
     if (auto* model = gameObject().getComponent<ModelRenderer>()) {
