@@ -95,7 +95,7 @@ private:
 
     void readParameter(const json& value, const std::string& at) {
         Reader r(root_.file(), value, at);
-        ParameterSpec p;
+        AnimatorParameter p;
         p.name = r.text("name");
         if (p.name.empty() || graph_.findParameter(p.name) >= 0) r.fail("name", "expected a new parameter name, found \"" + p.name + "\"");
         const std::string type = r.text("type");

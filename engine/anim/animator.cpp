@@ -38,7 +38,7 @@ void Animator::awake() {
     graph_ = AnimationLibrary::of(world()).graph(graph);
     if (!graph_) return;
     values_.clear();
-    for (const ParameterSpec& p : graph_->parameters) values_.push_back(p.initial);
+    for (const AnimatorParameter& p : graph_->parameters) values_.push_back(p.initial);
     const Pose rest(graph_->channels.size(), PartPose{});
     runs_.clear();
     for (const AnimatorLayer& layer : graph_->layers) runs_.push_back({{layer.initialState, 0}, {}, rest, rest, rest});

@@ -16,7 +16,7 @@ namespace quarn {
 
 enum class ParameterType { Bool, Float, Trigger };
 
-struct ParameterSpec {
+struct AnimatorParameter {
     std::string name;
     ParameterType type = ParameterType::Bool;
     float initial = 0;  // bools and triggers: 0 or 1
@@ -64,7 +64,7 @@ struct AnimatorLayer {
 
 struct AnimatorGraph {
     std::vector<std::string> channels;  // the part names the clips move
-    std::vector<ParameterSpec> parameters;
+    std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;  // the base first, at least one
 
     int findParameter(std::string_view name) const;

@@ -28,9 +28,11 @@ constexpr Color kMissingColour{1, 0, 1, 1};  // loud on purpose: a colour the pa
 void ModelRenderer::awake() {
     definition_ = ModelLibrary::of(world()).model(model);
     if (!definition_) return;
-    // A copy of a built model brings its parts (and what they carry) along; only a fresh one builds.
+    // The meshes first: a copy, or a scene written out with its parts, brings the parts (and what
+    // they carry) along but may be the first of its model in this world.
+    const std::vector<std::string> meshNames = ensureMeshes(*definition_);
     if (adoptExisting(*definition_)) return;
-    build(*definition_);
+    build(*definition_, meshNames);
     for (const ModelAttachment& attachment : attachments) attach(attachment);
 }
 
@@ -54,10 +56,9 @@ std::string ModelRenderer::paletteName() const {
     return "desert";
 }
 
-void ModelRenderer::build(const ModelDefinition& def) {
-    ModelLibrary& library = ModelLibrary::of(world());
+std::vector<std::string> ModelRenderer::ensureMeshes(const ModelDefinition& def) {
     const std::string paletteUsed = paletteName();
-    const Palette* colours = library.palette(paletteUsed);
+    const Palette* colours = ModelLibrary::of(world()).palette(paletteUsed);
     const auto colourOf = [&](const std::string& name) {
         if (name[0] == '#') return *content::parseHexColour(name);
         if (colours)
@@ -66,19 +67,25 @@ void ModelRenderer::build(const ModelDefinition& def) {
         return kMissingColour;
     };
     MeshLibrary& meshes = MeshLibrary::of(world());
+    std::vector<std::string> names;
+    for (const ModelPart& part : def.parts) {
+        names.push_back(part.shapes.empty() ? std::string() : partMeshName(model, paletteUsed, part.name));
+        if (!names.back().empty()) partMesh(meshes, names.back(), part, colourOf);
+    }
+    return names;
+}
+
+void ModelRenderer::build(const ModelDefinition& def, const std::vector<std::string>& meshNames) {
     const int layer = gameObject().layer;
     parts_.clear();
-    for (const ModelPart& part : def.parts) {
+    for (std::size_t i = 0; i < def.parts.size(); ++i) {
+        const ModelPart& part = def.parts[i];
         Transform* parent = part.parent < 0 ? &transform() : parts_[part.parent].get();
         GameObject& object = world().createObject(part.name, parent);
         object.layer = layer;
         object.transform().setLocalPosition(part.position);
         object.transform().setLocalRotation(part.rotation);
-        if (!part.shapes.empty()) {
-            const std::string name = partMeshName(model, paletteUsed, part.name);
-            partMesh(meshes, name, part, colourOf);
-            object.addComponent<MeshRenderer>().mesh = name;
-        }
+        if (!meshNames[i].empty()) object.addComponent<MeshRenderer>().mesh = meshNames[i];
         parts_.emplace_back(object.transform());
     }
     sockets_.clear();

@@ -33,7 +33,9 @@ public:
     const ModelDefinition* definition() const { return definition_; }
 
 private:
-    void build(const ModelDefinition& model);
+    // The library's mesh name for each part (empty for parts without shapes), built when missing.
+    std::vector<std::string> ensureMeshes(const ModelDefinition& model);
+    void build(const ModelDefinition& model, const std::vector<std::string>& meshNames);
     void attach(const ModelAttachment& attachment);
     bool adoptExisting(const ModelDefinition& model);
     std::string paletteName() const;

@@ -138,7 +138,7 @@ NavGeometry gatherStaticGeometry(const World& world) {
 
 std::uint64_t navMeshHash(const NavGeometry& geometry, const NavMeshSettings& settings) {
     std::uint64_t h = 14695981039346656037ull;
-    constexpr int kFormat = 2;  // raise when the build itself changes
+    constexpr int kFormat = 3;  // raise when the build itself changes
     mix(h, &kFormat, sizeof kFormat);
     const float s[] = {settings.agentRadius, settings.agentHeight,  settings.agentMaxClimb,
                        settings.agentMaxSlope, settings.cellSize,  settings.cellHeight,

@@ -57,7 +57,7 @@ rcConfig tileConfig(const NavMeshSettings& s) {
     cfg.mergeRegionArea = 20 * 20;
     cfg.maxVertsPerPoly = kVertsPerPoly;
     cfg.detailSampleDist = 6.0f * cfg.cs;
-    cfg.detailSampleMaxError = 1.0f * cfg.ch;
+    cfg.detailSampleMaxError = 2.0f * cfg.ch;
     cfg.tileSize = std::max(s.tileSize, 16);
     cfg.borderSize = cfg.walkableRadius + 3;
     cfg.width = cfg.height = cfg.tileSize + 2 * cfg.borderSize;

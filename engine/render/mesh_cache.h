@@ -17,7 +17,7 @@ struct GpuMesh {
 };
 
 // Fills the mesh's buffers with the data (creating them the first time) in the vertex layout the
-// scene pass reads: position 0, normal 1, colour 2, uv 3.
+// scene pass reads: position 0, normal 1 (packed), colour 2 (bytes), uv 3.
 void uploadMesh(GpuMesh& mesh, const MeshData& data);
 void releaseMesh(GpuMesh& mesh);
 

@@ -1,6 +1,8 @@
 #include "engine/render/mesh_data.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 
 namespace quarn {
 
@@ -30,6 +32,33 @@ MeshData withFaceNormals(const MeshData& mesh) {
         }
     }
     return flat;
+}
+
+MeshData welded(const MeshData& mesh) {
+    struct Key {
+        const MeshVertex* v;
+        bool operator==(const Key& o) const {
+            return v->position == o.v->position && v->normal == o.v->normal && v->colour == o.v->colour && v->uv == o.v->uv;
+        }
+    };
+    struct Hash {
+        std::size_t operator()(const Key& k) const {
+            std::size_t h = 0;
+            for (float f : {k.v->position.x, k.v->position.y, k.v->position.z, k.v->normal.x, k.v->normal.y, k.v->normal.z,
+                            k.v->colour.r, k.v->colour.g, k.v->colour.b, k.v->colour.a, k.v->uv.x, k.v->uv.y})
+                h = h * 1000003u ^ std::hash<float>{}(f);
+            return h;
+        }
+    };
+    MeshData out;
+    out.indices.reserve(mesh.indices.size());
+    std::unordered_map<Key, std::uint32_t, Hash> seen;
+    for (std::uint32_t index : mesh.indices) {
+        const auto [it, added] = seen.try_emplace(Key{&mesh.vertices[index]}, std::uint32_t(out.vertices.size()));
+        if (added) out.vertices.push_back(mesh.vertices[index]);
+        out.indices.push_back(it->second);
+    }
+    return out;
 }
 
 void paint(MeshData& mesh, Color colour) {

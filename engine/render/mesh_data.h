@@ -32,6 +32,9 @@ struct MeshData {
 MeshBounds boundsOf(const MeshData& mesh);
 // One vertex per triangle corner, each with its face's normal: every triangle shades as one flat face.
 MeshData withFaceNormals(const MeshData& mesh);
+// Merges vertices equal in every attribute, so the GPU shades each once (corners of one flat face
+// share their vertices; the drawing stays the same).
+MeshData welded(const MeshData& mesh);
 // Sets every vertex's colour.
 void paint(MeshData& mesh, Color colour);
 

@@ -39,8 +39,7 @@ MeshId MeshLibrary::add(std::string name, MeshData mesh) {
 
 MeshId MeshLibrary::add(std::string name, std::vector<MeshData> levels) {
     if (levels.empty()) levels.emplace_back();
-    for (MeshData& level : levels)
-        if (!hasNormals(level)) level = withFaceNormals(level);
+    for (MeshData& level : levels) level = welded(hasNormals(level) ? level : withFaceNormals(level));
     MeshId id = find(name);
     if (!id) {
         id.index = static_cast<std::uint32_t>(entries_.size());

@@ -26,7 +26,7 @@ public:
     MeshLibrary();
     static MeshLibrary& of(World& world);
 
-    // Normals left at zero become face normals. Replacing keeps the name's id.
+    // Normals left at zero become face normals; equal vertices are merged. Replacing keeps the name's id.
     MeshId add(std::string name, MeshData mesh);
     // A mesh with several detail levels, the coarsest first.
     MeshId add(std::string name, std::vector<MeshData> levels);

@@ -114,7 +114,10 @@ MeshData revolve(const std::vector<glm::vec2>& profile, int segments) {
     return b.take();
 }
 
-int segmentsFor(int detail) { return 8 + 4 * std::clamp(detail, 0, kMeshDetailLevels - 1); }
+int segmentsFor(int detail) {
+    static constexpr int kSegments[kMeshDetailLevels] = {4, 8, 12, 16};  // quarters keep the axes
+    return kSegments[std::clamp(detail, 0, kMeshDetailLevels - 1)];
+}
 
 // Part of a circle of the given radius centred at height `centre`, from angle `from` to `to`
 // measured from the top.
@@ -127,14 +130,14 @@ void appendArc(std::vector<glm::vec2>& profile, float centre, float radius, int 
 
 MeshData sphere(int detail) {
     std::vector<glm::vec2> profile;
-    const int rings = segmentsFor(detail) / 2 + 2;
+    const int rings = std::max(2, segmentsFor(detail) / 2);
     appendArc(profile, 0, 0.5f, rings, 0, glm::pi<float>());
     return revolve(profile, segmentsFor(detail));
 }
 
 MeshData capsule(int detail) {
     std::vector<glm::vec2> profile;
-    const int steps = segmentsFor(detail) / 4 + 1;
+    const int steps = std::max(1, segmentsFor(detail) / 4);
     appendArc(profile, 0.5f, 0.5f, steps, 0, glm::half_pi<float>());
     appendArc(profile, -0.5f, 0.5f, steps, glm::half_pi<float>(), glm::pi<float>());
     return revolve(profile, segmentsFor(detail));
@@ -144,19 +147,28 @@ MeshData cylinder(int detail) { return revolve({{1, 0}, {1, 0.5f}, {-1, 0.5f}, {
 
 MeshData cone(int detail) { return revolve({{0.5f, 0}, {-0.5f, 0.5f}, {-0.5f, 0}}, segmentsFor(detail)); }
 
-// A flat round disc facing up, opaque at the centre and fading to clear at the rim (soft shadows).
+// A flat round disc facing up in three rings, opaque at the centre and fainter towards the rim
+// (soft shadows); each face has one alpha, as faces are shaded flat.
 MeshData disc(int detail) {
     MeshBuilder b;
-    const int segments = segmentsFor(detail);
-    const std::uint32_t centre = b.vertex({0, 0, 0}, {0.5f, 0.5f});
-    std::vector<std::uint32_t> rim;
-    for (int j = 0; j <= segments; ++j) {
+    const int segments = segmentsFor(detail) * 2;
+    constexpr float kRings[] = {0.25f, 0.4f, 0.5f};
+    const auto at = [&](float radius, int j) {
         const float phi = glm::two_pi<float>() * float(j) / float(segments);
-        rim.push_back(b.vertex({0.5f * std::cos(phi), 0, 0.5f * std::sin(phi)}, {0.5f + 0.5f * std::cos(phi), 0.5f + 0.5f * std::sin(phi)}));
+        return b.vertex({radius * std::cos(phi), 0, radius * std::sin(phi)}, {0.5f + radius * std::cos(phi), 0.5f + radius * std::sin(phi)});
+    };
+    const std::uint32_t centre = b.vertex({0, 0, 0}, {0.5f, 0.5f});
+    for (int j = 0; j < segments; ++j) {
+        b.triangle(centre, at(kRings[0], j), at(kRings[0], j + 1), {0, 1, 0});
+        for (int ring = 1; ring < 3; ++ring)
+            b.quad(at(kRings[ring - 1], j), at(kRings[ring], j), at(kRings[ring], j + 1), at(kRings[ring - 1], j + 1), {0, 1, 0});
     }
-    for (int j = 0; j < segments; ++j) b.triangle(centre, rim[j], rim[j + 1], {0, 1, 0});
     MeshData mesh = b.take();
-    for (MeshVertex& v : mesh.vertices) v.colour.a = v.position == glm::vec3(0) ? 1.0f : 0.0f;
+    for (std::size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
+        const float middle = glm::length(mesh.vertices[i].position + mesh.vertices[i + 1].position + mesh.vertices[i + 2].position) / 3;
+        const float alpha = middle < kRings[0] ? 1.0f : middle < kRings[1] ? 0.6f : 0.25f;
+        for (std::size_t corner = i; corner < i + 3; ++corner) mesh.vertices[corner].colour.a = alpha;
+    }
     return mesh;
 }
 

@@ -13,7 +13,7 @@ struct QualityLevel {
     float resolutionScale;   // of the screen, for the 3D views (the UI always draws at full size)
     bool automaticScale;     // lower the scale (down to half of it) while frames take too long
     float fogDistanceScale;  // fog comes this much closer; objects lost in full fog are not drawn
-    int meshDetail;          // segments of round meshes, 0 the coarsest
+    int meshDetail;          // detail of round meshes up close (0 the coarsest); farther ones get less
     float drawDistance;      // metres: nothing whose bounds lie wholly farther is drawn
     ShadowQuality shadows;
 };

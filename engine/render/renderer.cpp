@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace quarn {
 
@@ -26,6 +27,21 @@ struct Renderer::Gpu {
     UiPass uiPass;
     RenderTarget scene;
     RenderTarget capture;
+    // Fences of the frames the GPU may still work on, oldest first. One frame is drawn while the
+    // one before it is still being filled in; waiting for older ones keeps the software renderer
+    // from queueing more, each holding its binned triangles in memory.
+    std::vector<GLsync> inFlight;
+    static constexpr std::size_t kFramesInFlight = 1;
+    ~Gpu() {
+        for (GLsync fence : inFlight) glDeleteSync(fence);
+    }
+    void waitForOlderFrames() {
+        while (inFlight.size() > kFramesInFlight) {
+            glClientWaitSync(inFlight.front(), GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(1) << 32);
+            glDeleteSync(inFlight.front());
+            inFlight.erase(inFlight.begin());
+        }
+    }
 };
 
 namespace {
@@ -110,6 +126,8 @@ void Renderer::render() {
     if (!gpu_) return;
     adaptScale();
     drawFrame(0);
+    gpu_->inFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    gpu_->waitForOlderFrames();
     gpu_->textures.endFrame();
 }
 

@@ -37,6 +37,7 @@ struct RenderScene {
 
 struct RenderStats {
     int drawCalls = 0;
+    int shadowDrawCalls = 0;  // into the sun's shadow map, on top of drawCalls
     int instances = 0;  // meshes drawn, over all cameras
     int triangles = 0;
 };

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <string>
 
 namespace quarn {
 
@@ -22,60 +24,90 @@ namespace {
 
 // Lighting is worked out once per vertex and held flat across each face, so a pixel costs little
 // more than its fog; the normal matrix is the model matrix's cofactor matrix, right for any scale.
-const char* kVertexShader = R"(#version 330 core
+// Instances carry three rows of their model matrix and bytes for colour and glow (glow's alpha byte
+// set: unlit). The textured variant adds texture coordinates; the plain one saves interpolating them.
+const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec2 aUv;
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
-layout(location = 8) in vec4 iColour;
-layout(location = 9) in vec4 iEmissive;
+layout(location = 4) in vec4 iRow0;
+layout(location = 5) in vec4 iRow1;
+layout(location = 6) in vec4 iRow2;
+layout(location = 7) in vec4 iColour;
+layout(location = 8) in vec4 iEmissive;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
-flat out vec3 vLit;
-out float vAlpha;
+flat out vec4 vColour;
 out float vDepth;
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
+#ifdef SHADOWED
+uniform mat4 uShadowMatrix;
+flat out vec3 vSunlit;
+out vec3 vShadow;
+#endif
 void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    mat4 model = transpose(mat4(iRow0, iRow1, iRow2, vec4(0.0, 0.0, 0.0, 1.0)));
     vec4 world = model * vec4(aPosition, 1.0);
     mat3 m = mat3(model);
     vec3 normal = normalize(mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal);
     vec4 base = aColour * iColour;
-    vec3 light = iEmissive.w > 0.5 ? vec3(1.0) : uAmbient + uLightColour * max(dot(normal, uLightDirection), 0.0);
-    vLit = base.rgb * light + iEmissive.rgb;
-    vAlpha = base.a;
+    bool unlit = iEmissive.w > 0.5;
+    vec3 sunlight = unlit ? vec3(0.0) : uLightColour * max(dot(normal, uLightDirection), 0.0);
+    vec3 ambient = unlit ? vec3(1.0) : uAmbient;
+#ifdef SHADOWED
+    vColour = vec4(base.rgb * ambient + iEmissive.rgb, base.a);
+    vSunlit = base.rgb * sunlight;
+    vShadow = (uShadowMatrix * world).xyz;
+#else
+    vColour = vec4(base.rgb * (ambient + sunlight) + iEmissive.rgb, base.a);
+#endif
     vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
+#ifdef TEXTURED
     vUv = aUv;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
-flat in vec3 vLit;
-in float vAlpha;
+const char* kFragmentShader = R"(
+flat in vec4 vColour;
 in float vDepth;
-in vec2 vUv;
 uniform bool uFogOn;
 uniform vec3 uFogColour;
 uniform vec2 uFogRange;  // start, 1 / (end - start)
-uniform bool uTextured;
+#ifdef TEXTURED
+in vec2 vUv;
 uniform sampler2D uTexture;
+#endif
+#ifdef SHADOWED
+flat in vec3 vSunlit;
+in vec3 vShadow;
+uniform sampler2DShadow uShadowMap;
+#endif
 out vec4 fragColour;
 void main() {
-    vec4 colour = vec4(vLit, vAlpha);
-    if (uTextured) colour *= texture(uTexture, vUv);
+    vec4 colour = vColour;
+#ifdef SHADOWED
+    colour.rgb += vSunlit * texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z, 1.0)));
+#endif
+#ifdef TEXTURED
+    colour *= texture(uTexture, vUv);
+#endif
     if (uFogOn) colour.rgb = mix(colour.rgb, uFogColour, clamp((vDepth - uFogRange.x) * uFogRange.y, 0.0, 1.0));
     fragColour = colour;
 }
 )";
+
+std::string variant(bool textured, bool shadowed, const char* source) {
+    return std::string("#version 330 core\n") + (textured ? "#define TEXTURED\n" : "") + (shadowed ? "#define SHADOWED\n" : "") + source;
+}
 
 glm::vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
@@ -103,6 +135,21 @@ const RenderSettings& settingsOf(const RenderScene& scene) {
     return scene.settings.members().empty() ? defaults : *scene.settings.members().back();
 }
 
+struct Sun {
+    glm::vec3 towards{0, 1, 0};
+    glm::vec3 colour{0};
+    bool shines = false;
+};
+
+Sun sunOf(const RenderScene& scene) {
+    if (scene.lights.members().empty()) return {};
+    const DirectionalLight& light = *scene.lights.members().back();
+    return {-light.transform().forward(), rgb(light.color) * light.intensity, true};
+}
+
+// Metres of ground in front of the camera the sun's shadow map covers.
+constexpr float kShadowRange = 70;
+
 glm::ivec4 viewportOf(const Camera& camera, glm::ivec2 target) {
     const glm::vec2 size(target);
     const glm::ivec2 from = glm::ivec2(glm::round(glm::vec2(camera.rect.x, camera.rect.y) * size));
@@ -111,22 +158,44 @@ glm::ivec4 viewportOf(const Camera& camera, glm::ivec2 target) {
     return {low, high - low};
 }
 
-bool sameDraw(const auto& a, const auto& b) { return a.mesh == b.mesh && a.texture == b.texture; }
+bool sameDraw(const auto& a, const auto& b) { return a.mesh == b.mesh && a.level == b.level && a.texture == b.texture; }
+
+// Shares of the view's height a mesh's bounds must cover to keep each step of detail, finest first.
+constexpr float kDetailSteps[] = {0.15f, 0.05f, 0.015f};
+// Meshes whose bounds cover less than this many pixels across are not drawn at all.
+constexpr float kSmallestPixels = 2.5f;
+
+std::uint8_t toByte(float channel) { return std::uint8_t(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
 }  // namespace
 
-ScenePass::ScenePass() : program_(kVertexShader, kFragmentShader) {
-    viewProjection_ = program_.uniform("uViewProjection");
-    cameraPosition_ = program_.uniform("uCameraPosition");
-    cameraForward_ = program_.uniform("uCameraForward");
-    lightDirection_ = program_.uniform("uLightDirection");
-    lightColour_ = program_.uniform("uLightColour");
-    ambient_ = program_.uniform("uAmbient");
-    fogOn_ = program_.uniform("uFogOn");
-    fogColour_ = program_.uniform("uFogColour");
-    fogRange_ = program_.uniform("uFogRange");
-    texture_ = program_.uniform("uTexture");
-    textured_ = program_.uniform("uTextured");
+ScenePass::GpuInstance ScenePass::GpuInstance::of(const InstanceData& data) {
+    GpuInstance out;
+    const glm::mat4 rows = glm::transpose(data.model);
+    for (int i = 0; i < 3; ++i) out.rows[i] = rows[i];
+    for (int i = 0; i < 4; ++i) out.colour[i] = toByte(data.colour[i]), out.emissive[i] = toByte(data.emissive[i]);
+    return out;
+}
+
+ScenePass::Shading::Shading(bool textured, bool shadowed)
+    : program(variant(textured, shadowed, kVertexShader).c_str(), variant(textured, shadowed, kFragmentShader).c_str()) {
+    viewProjection = program.uniform("uViewProjection");
+    cameraPosition = program.uniform("uCameraPosition");
+    cameraForward = program.uniform("uCameraForward");
+    lightDirection = program.uniform("uLightDirection");
+    lightColour = program.uniform("uLightColour");
+    ambient = program.uniform("uAmbient");
+    fogOn = program.uniform("uFogOn");
+    fogColour = program.uniform("uFogColour");
+    fogRange = program.uniform("uFogRange");
+    shadowMatrix = program.uniform("uShadowMatrix");
+    program.use();
+    glUniform1i(program.uniform("uTexture"), 0);
+    glUniform1i(program.uniform("uShadowMap"), 1);
+}
+
+ScenePass::ScenePass()
+    : shadings_{{Shading(false, false), Shading(true, false)}, {Shading(false, true), Shading(true, true)}} {
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -162,122 +231,146 @@ void ScenePass::drawCamera(const Camera& camera, const RenderScene& scene, const
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
     glDepthMask(GL_TRUE);
-    if (camera.clearFlags == CameraClear::SolidColor) {
-        const Color& c = camera.backgroundColor;
+    const RenderSettings& settings = settingsOf(scene);
+    const Color horizon = settings.fog ? settings.fogColor : settings.horizonColor;
+    if (camera.clearFlags == CameraClear::SolidColor || camera.clearFlags == CameraClear::Sky) {
+        const Color& c = camera.clearFlags == CameraClear::Sky ? horizon : camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (camera.clearFlags == CameraClear::Depth || camera.clearFlags == CameraClear::Sky) {
+    } else if (camera.clearFlags == CameraClear::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
 
-    const RenderSettings& settings = settingsOf(scene);
     const float fogStart = settings.fogStartDistance * quality.fogDistanceScale;
     const float fogEnd = std::max(settings.fogEndDistance * quality.fogDistanceScale, fogStart + 1e-3f);
     const float aspect = float(viewport.z) / float(viewport.w);
-    View view{camera.transform().position(), camera.transform().forward(),
+    View view{camera.transform().position(),
+              camera.transform().forward(),
               camera.projectionMatrix(aspect) * camera.viewMatrix(),
-              settings.fog ? std::min(quality.drawDistance, fogEnd) : quality.drawDistance};
+              settings.fog ? std::min(quality.drawDistance, fogEnd) : quality.drawDistance,
+              float(viewport.w) / (2 * std::tan(glm::radians(camera.fieldOfView) * 0.5f)),
+              float(viewport.w),
+              quality.meshDetail};
     collect(scene, camera, view, quality);
     order();
     upload();
 
-    program_.use();
+    const Sun sun = sunOf(scene);
+    const bool shadowed = quality.shadows == ShadowQuality::Map && sun.shines;
+    glm::mat4 shadowMatrix(1);
+    if (shadowed) {
+        if (!shadow_) shadow_ = std::make_unique<ShadowPass>();
+        shadowMatrix = shadow_->fit(sun.towards, view.eye, view.forward, kShadowRange);
+        drawShadowMap(stats);
+    }
     const glm::vec2 fogRange(fogStart, 1.0f / (fogEnd - fogStart));
-    setUniforms(settings, scene, view, settings.fog, fogRange);
+    for (auto& pair : shadings_)
+        for (Shading& shading : pair) setUniforms(shading, settings, sun.towards, sun.colour, view, fogRange, shadowMatrix);
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(texture_, 0);
-    drawGroup(kOpaque, quality.meshDetail, textures, stats);
+    drawGroup(kOpaque, textures, stats, shadowed);
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -4);
-    drawGroup(kShadows, quality.meshDetail, textures, stats);
+    drawGroup(kShadows, textures, stats, false);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     if (camera.clearFlags == CameraClear::Sky) {
-        const Color horizon = settings.fog ? settings.fogColor : settings.horizonColor;
-        sky_.draw(glm::inverse(view.viewProjection), view.eye, rgb(horizon), rgb(settings.skyColor), stats);
-        program_.use();
+        sky_.draw(view.viewProjection, view.eye, rgb(horizon), rgb(settings.skyColor), stats);
     }
 
-    drawGroup(kAlpha, quality.meshDetail, textures, stats);
+    drawGroup(kAlpha, textures, stats, false);
     drawLines(scene.queue.lines, view, stats);
     // Light added in the fog fades to nothing rather than to the fog colour.
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glUniform3f(fogColour_, 0, 0, 0);
-    drawGroup(kAdditive, quality.meshDetail, textures, stats);
+    for (Shading& shading : shadings_[0]) {
+        shading.program.use();
+        glUniform3f(shading.fogColour, 0, 0, 0);
+    }
+    drawGroup(kAdditive, textures, stats, false);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
-void ScenePass::setUniforms(const RenderSettings& settings, const RenderScene& scene, const View& view, bool fogOn,
-                            glm::vec2 fogRange) {
-    glm::vec3 towardsLight(0, 1, 0), lightColour(0);
-    if (!scene.lights.members().empty()) {
-        const DirectionalLight& light = *scene.lights.members().back();
-        towardsLight = -light.transform().forward();
-        lightColour = rgb(light.color) * light.intensity;
+void ScenePass::setUniforms(Shading& shading, const RenderSettings& settings, glm::vec3 towardsLight, glm::vec3 lightColour,
+                            const View& view, glm::vec2 fogRange, const glm::mat4& shadowMatrix) {
+    shading.program.use();
+    glUniformMatrix4fv(shading.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(shading.cameraPosition, 1, glm::value_ptr(view.eye));
+    glUniform3fv(shading.cameraForward, 1, glm::value_ptr(view.forward));
+    glUniform3fv(shading.lightDirection, 1, glm::value_ptr(towardsLight));
+    glUniform3fv(shading.lightColour, 1, glm::value_ptr(lightColour));
+    glUniform3fv(shading.ambient, 1, glm::value_ptr(rgb(settings.ambientLight)));
+    glUniform1i(shading.fogOn, settings.fog ? 1 : 0);
+    glUniform3fv(shading.fogColour, 1, glm::value_ptr(rgb(settings.fogColor)));
+    glUniform2fv(shading.fogRange, 1, glm::value_ptr(fogRange));
+    if (shading.shadowMatrix >= 0) glUniformMatrix4fv(shading.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+}
+
+// The opaque meshes in the view cast the shadows (what lies outside it rarely throws a shadow into it).
+void ScenePass::drawShadowMap(RenderStats& stats) {
+    GLint framebuffer = 0, viewport[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    shadow_->begin();
+    for (const Run& run : runs_[kOpaque]) {
+        const Item& item = items_[kOpaque][run.first];
+        const GpuMesh& mesh = meshes_.get(*library_, item.mesh, item.level);
+        glBindVertexArray(mesh.vertexArray);
+        bindInstances(firstInstance_[kOpaque] + run.first);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(run.count));
+        ++stats.shadowDrawCalls;
     }
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(cameraPosition_, 1, glm::value_ptr(view.eye));
-    glUniform3fv(cameraForward_, 1, glm::value_ptr(view.forward));
-    glUniform3fv(lightDirection_, 1, glm::value_ptr(towardsLight));
-    glUniform3fv(lightColour_, 1, glm::value_ptr(lightColour));
-    glUniform3fv(ambient_, 1, glm::value_ptr(rgb(settings.ambientLight)));
-    glUniform1i(fogOn_, fogOn ? 1 : 0);
-    glUniform3fv(fogColour_, 1, glm::value_ptr(rgb(settings.fogColor)));
-    glUniform2fv(fogRange_, 1, glm::value_ptr(fogRange));
+    glBindVertexArray(0);
+    shadow_->end(framebuffer, viewport);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadow_->depthTexture());
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void ScenePass::collect(const RenderScene& scene, const Camera& camera, const View& view, const QualityLevel& quality) {
     for (auto& items : items_) items.clear();
     const auto planes = frustumPlanes(view.viewProjection);
-    const auto visible = [&](glm::vec3 centre, float radius) {
-        return sphereVisible(planes, centre, radius) && glm::distance(centre, view.eye) - radius <= view.farthest;
-    };
     const auto seenByCamera = [&](const GameObject& object) {
         return object.layer >= 0 && object.layer <= 31 && ((camera.cullingMask >> object.layer) & 1);
     };
+    const auto groupOf = [](Blend blend) { return blend == Blend::Opaque ? kOpaque : blend == Blend::Alpha ? kAlpha : kAdditive; };
     for (MeshRenderer* renderer : scene.meshes.members()) {
-        const GameObject& object = renderer->gameObject();
-        if (!seenByCamera(object)) continue;
+        if (!seenByCamera(renderer->gameObject())) continue;
         const MeshId mesh = renderer->meshId(*library_);
         if (!mesh) continue;
-        const glm::mat4 model = object.transform().localToWorldMatrix();
-        const MeshBounds& bounds = library_->bounds(mesh);
-        const glm::vec3 centre(model * glm::vec4(bounds.centre, 1));
-        const float radius = bounds.radius * largestScale(model);
-        if (!visible(centre, radius)) continue;
-        const Blend blend = renderer->effectiveBlend();
-        const Group group = blend == Blend::Opaque ? kOpaque : blend == Blend::Alpha ? kAlpha : kAdditive;
-        Item item{glm::dot(centre - view.eye, view.forward), mesh, renderer->texture.get(),
-                  InstanceData::of(model, renderer->material())};
-        items_[group].push_back(item);
+        consider(groupOf(renderer->effectiveBlend()), view, planes, mesh, renderer->texture.get(),
+                 InstanceData::of(renderer->transform().localToWorldMatrix(), renderer->material()));
     }
-    for (const QueuedInstance& queued : scene.queue.instances) {
-        if (!queued.mesh) continue;
-        const MeshBounds& bounds = library_->bounds(queued.mesh);
-        const glm::vec3 centre(queued.instance.model * glm::vec4(bounds.centre, 1));
-        const float radius = bounds.radius * largestScale(queued.instance.model);
-        if (!visible(centre, radius)) continue;
-        const Group group = queued.blend == Blend::Opaque ? kOpaque : queued.blend == Blend::Alpha ? kAlpha : kAdditive;
-        items_[group].push_back({glm::dot(centre - view.eye, view.forward), queued.mesh, nullptr, queued.instance});
-    }
+    for (const QueuedInstance& queued : scene.queue.instances)
+        if (queued.mesh) consider(groupOf(queued.blend), view, planes, queued.mesh, nullptr, queued.instance);
     if (quality.shadows == ShadowQuality::Blob && blobMesh_) {
         for (BlobShadow* shadow : scene.blobShadows.members()) {
             if (!seenByCamera(shadow->gameObject())) continue;
-            const glm::vec3 foot = shadow->transform().position() + glm::vec3(0, shadow->height, 0);
-            if (!visible(foot, shadow->radius)) continue;
             glm::mat4 model(1);
             model[0][0] = model[2][2] = shadow->radius * 2;
-            model[3] = glm::vec4(foot, 1);
-            Material dark{{0, 0, 0, shadow->darkness}, Blend::Alpha, true, {0, 0, 0, 1}};
-            items_[kShadows].push_back({0, blobMesh_, nullptr, InstanceData::of(model, dark)});
+            model[3] = glm::vec4(shadow->transform().position() + glm::vec3(0, shadow->height, 0), 1);
+            const Material dark{{0, 0, 0, shadow->darkness}, Blend::Alpha, true, {0, 0, 0, 1}};
+            consider(kShadows, view, planes, blobMesh_, nullptr, InstanceData::of(model, dark));
         }
     }
+}
+
+void ScenePass::consider(Group group, const View& view, const std::array<glm::vec4, 6>& planes, MeshId mesh,
+                         const Texture* texture, const InstanceData& instance) {
+    const MeshBounds& bounds = library_->bounds(mesh);
+    const glm::vec3 centre(instance.model * glm::vec4(bounds.centre, 1));
+    const float radius = bounds.radius * largestScale(instance.model);
+    if (!sphereVisible(planes, centre, radius) || glm::distance(centre, view.eye) - radius > view.farthest) return;
+    const float depth = glm::dot(centre - view.eye, view.forward);
+    const float pixels = depth > radius ? 2 * radius * view.focalPixels / depth : view.height;
+    if (pixels < kSmallestPixels) return;
+    int level = view.detail;
+    for (float step : kDetailSteps) level -= pixels < step * view.height ? 1 : 0;
+    items_[group].push_back({depth, mesh, library_->level(mesh, std::max(level, 0)), texture, instance});
 }
 
 // Opaque draws go nearest first so hidden pixels fail the depth test before they are shaded; alpha
@@ -285,6 +378,7 @@ void ScenePass::collect(const RenderScene& scene, const Camera& camera, const Vi
 void ScenePass::order() {
     const auto byDraw = [](const Item& a, const Item& b) {
         if (a.mesh.index != b.mesh.index) return a.mesh.index < b.mesh.index;
+        if (a.level != b.level) return a.level < b.level;
         if (a.texture != b.texture) return a.texture < b.texture;
         return a.depth < b.depth;
     };
@@ -309,21 +403,21 @@ void ScenePass::upload() {
     staging_.clear();
     for (int group = 0; group < kGroups; ++group) {
         firstInstance_[group] = staging_.size();
-        for (const Item& item : items_[group]) staging_.push_back(item.instance);
+        for (const Item& item : items_[group]) staging_.push_back(GpuInstance::of(item.instance));
     }
     lineInstance_ = staging_.size();
-    staging_.push_back({glm::mat4(1), glm::vec4(1), glm::vec4(0, 0, 0, 1)});
+    staging_.push_back(GpuInstance::of({glm::mat4(1), glm::vec4(1), glm::vec4(0, 0, 0, 1)}));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(staging_.size() * sizeof(InstanceData)), staging_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(staging_.size() * sizeof(GpuInstance)), staging_.data(), GL_STREAM_DRAW);
 }
 
-void ScenePass::drawGroup(Group group, int detail, TextureCache& textures, RenderStats& stats) {
+void ScenePass::drawGroup(Group group, TextureCache& textures, RenderStats& stats, bool shadowed) {
     for (const Run& run : runs_[group]) {
         const Item& item = items_[group][run.first];
-        const GpuMesh& mesh = meshes_.get(*library_, item.mesh, detail);
+        const GpuMesh& mesh = meshes_.get(*library_, item.mesh, item.level);
         glBindVertexArray(mesh.vertexArray);
         bindInstances(firstInstance_[group] + run.first);
-        glUniform1i(textured_, item.texture ? 1 : 0);
+        shadings_[shadowed][item.texture != nullptr].program.use();
         if (item.texture) glBindTexture(GL_TEXTURE_2D, textures.get(*item.texture));
         const auto count = static_cast<GLsizei>(run.count);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
@@ -337,15 +431,15 @@ void ScenePass::drawGroup(Group group, int detail, TextureCache& textures, Rende
 // Points the bound vertex array's per-instance attributes at the uploaded instances from `first`.
 void ScenePass::bindInstances(std::size_t first) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const std::size_t base = first * sizeof(InstanceData);
-    const auto attribute = [&](GLuint location, std::size_t offset) {
+    const std::size_t base = first * sizeof(GpuInstance);
+    const auto attribute = [&](GLuint location, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), reinterpret_cast<const void*>(base + offset));
+        glVertexAttribPointer(location, 4, type, type == GL_UNSIGNED_BYTE, sizeof(GpuInstance), reinterpret_cast<const void*>(base + offset));
         glVertexAttribDivisor(location, 1);
     };
-    for (GLuint column = 0; column < 4; ++column) attribute(4 + column, offsetof(InstanceData, model) + column * sizeof(glm::vec4));
-    attribute(8, offsetof(InstanceData, colour));
-    attribute(9, offsetof(InstanceData, emissive));
+    for (GLuint row = 0; row < 3; ++row) attribute(4 + row, GL_FLOAT, offsetof(GpuInstance, rows) + row * sizeof(glm::vec4));
+    attribute(7, GL_UNSIGNED_BYTE, offsetof(GpuInstance, colour));
+    attribute(8, GL_UNSIGNED_BYTE, offsetof(GpuInstance, emissive));
 }
 
 // Every line becomes a ribbon of quads, each turned about its segment to face the eye, all in one draw.
@@ -371,7 +465,7 @@ void ScenePass::drawLines(const std::vector<QueuedLine>& lines, const View& view
     glDisable(GL_CULL_FACE);
     glBindVertexArray(lineMesh_.vertexArray);
     bindInstances(lineInstance_);
-    glUniform1i(textured_, 0);
+    shadings_[0][0].program.use();
     glDrawElementsInstanced(GL_TRIANGLES, lineMesh_.indexCount, GL_UNSIGNED_INT, nullptr, 1);
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);

@@ -1,15 +1,19 @@
 #pragma once
-// Draws each enabled camera's 3D view: opaque meshes front to back (meshes sharing a mesh and a
+// Draws each enabled camera's 3D view: at the highest level the sun's shadow map, then opaque meshes
+// front to back (meshes sharing a mesh and a
 // texture share one instanced draw), blob shadows, the sky where nothing else was drawn, blended
 // meshes back to front, the queued lines, then additive meshes.
 #include "engine/render/draw_queue.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/mesh_cache.h"
+#include "engine/render/shadow_pass.h"
 #include "engine/render/sky_pass.h"
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace quarn {
@@ -37,6 +41,7 @@ private:
     struct Item {
         float depth;
         MeshId mesh;
+        int level;  // the mesh's detail level drawn
         const Texture* texture;
         InstanceData instance;
     };
@@ -47,26 +52,42 @@ private:
     struct View {
         glm::vec3 eye, forward;
         glm::mat4 viewProjection;
-        float farthest;  // draw distance, or full fog when that is nearer
+        float farthest;     // draw distance, or full fog when that is nearer
+        float focalPixels;  // pixels across one metre seen one metre away
+        float height;       // of the viewport, pixels
+        int detail;         // the quality level's mesh detail up close
     };
     enum Group { kOpaque, kShadows, kAlpha, kAdditive, kGroups };
+    // An instance as the GPU reads it: the model matrix's top three rows, colours in bytes.
+    struct GpuInstance {
+        glm::vec4 rows[3];
+        std::uint8_t colour[4], emissive[4];
+        static GpuInstance of(const InstanceData& data);
+    };
+    struct Shading {
+        Shading(bool textured, bool shadowed);
+        GlProgram program;
+        GLint viewProjection, cameraPosition, cameraForward, lightDirection, lightColour, ambient, fogOn, fogColour,
+            fogRange, shadowMatrix;
+    };
 
     void drawCamera(const Camera& camera, const RenderScene& scene, const QualityLevel& quality,
                     glm::ivec2 targetSize, TextureCache& textures, RenderStats& stats);
     void collect(const RenderScene& scene, const Camera& camera, const View& view, const QualityLevel& quality);
-    void addItem(Group group, const View& view, MeshId mesh, const Texture* texture, const InstanceData& instance,
-                 float radius);
+    // Adds the instance unless it is outside the view or too small to see, at a detail fitting its size.
+    void consider(Group group, const View& view, const std::array<glm::vec4, 6>& planes, MeshId mesh,
+                  const Texture* texture, const InstanceData& instance);
     void order();
     void upload();
-    void drawGroup(Group group, int detail, TextureCache& textures, RenderStats& stats);
+    void drawGroup(Group group, TextureCache& textures, RenderStats& stats, bool shadowed);
+    void drawShadowMap(RenderStats& stats);
     void bindInstances(std::size_t first);
     void drawLines(const std::vector<QueuedLine>& lines, const View& view, RenderStats& stats);
-    void setUniforms(const RenderSettings& settings, const RenderScene& scene, const View& view, bool fogOn,
-                     glm::vec2 fogRange);
+    void setUniforms(Shading& shading, const RenderSettings& settings, glm::vec3 towardsLight, glm::vec3 lightColour,
+                     const View& view, glm::vec2 fogRange, const glm::mat4& shadowMatrix);
 
-    GlProgram program_;
-    GLint viewProjection_, cameraPosition_, cameraForward_, lightDirection_, lightColour_, ambient_, fogOn_,
-        fogColour_, fogRange_, texture_, textured_;
+    Shading shadings_[2][2];  // [sun shadows][textured]
+    std::unique_ptr<ShadowPass> shadow_;  // made when a level first asks for shadow maps
     SkyPass sky_;
     MeshCache meshes_;
     const MeshLibrary* library_ = nullptr;
@@ -74,7 +95,7 @@ private:
     std::vector<Item> items_[kGroups];
     std::vector<Run> runs_[kGroups];
     std::size_t firstInstance_[kGroups] = {};
-    std::vector<InstanceData> staging_;
+    std::vector<GpuInstance> staging_;
     MeshId blobMesh_;
     GpuMesh lineMesh_;
     MeshData lineData_;

@@ -1,7 +1,7 @@
 #pragma once
-// The sky behind a view: a gradient from the horizon colour up to the zenith colour, worked out per
-// vertex on a band of strips across the screen and drawn at the far plane, so it only shades the
-// pixels nothing else covered.
+// The sky behind a view: a low dome around the eye whose colour fades from the horizon colour up
+// to the zenith colour, drawn at the far plane after the opaque meshes, so it shades only the sky
+// pixels nothing covers. Below the horizon the view's clear colour (the horizon's) shows.
 #include "engine/render/gl_program.h"
 
 #include <glm/glm.hpp>
@@ -18,12 +18,11 @@ public:
     ~SkyPass();
 
     // Expects the depth test on with GL_LEQUAL.
-    void draw(const glm::mat4& inverseViewProjection, glm::vec3 eye, glm::vec3 horizon, glm::vec3 zenith,
-              RenderStats& stats);
+    void draw(const glm::mat4& viewProjection, glm::vec3 eye, glm::vec3 horizon, glm::vec3 zenith, RenderStats& stats);
 
 private:
     GlProgram program_;
-    GLint inverseViewProjection_, eye_, horizon_, zenith_;
+    GLint viewProjection_, eye_, horizon_, zenith_;
     GLuint vertexArray_ = 0, vertices_ = 0;
     GLsizei vertexCount_ = 0;
 };

@@ -32,6 +32,17 @@ out vec4 fragColour;
 void main() { fragColour = vColour * texture(uTexture, vUv); }
 )";
 
+// A batch of plain, fully opaque colour covers what is below it outright, so it skips blending (the
+// software renderer then writes its pixels without reading them back).
+bool opaque(const UiDrawList& list, const UiBatch& batch) {
+    if (batch.texture) return false;
+    for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+        const std::uint32_t v = list.indices[i];
+        if (v >= list.vertices.size() || list.vertices[v].a != 255) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 UiPass::UiPass() : program_(kVertexShader, kFragmentShader) {
@@ -63,7 +74,6 @@ void UiPass::draw(const UiDrawList& list, glm::ivec2 screenSize, TextureCache& t
     glViewport(0, 0, screenSize.x, screenSize.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.use();
     glUniform2f(screenSize_, float(screenSize.x), float(screenSize.y));
@@ -76,6 +86,8 @@ void UiPass::draw(const UiDrawList& list, glm::ivec2 screenSize, TextureCache& t
                  GL_STREAM_DRAW);
     for (const UiBatch& batch : list.batches) {
         if (batch.indexCount == 0 || std::size_t(batch.firstIndex) + batch.indexCount > list.indices.size()) continue;
+        if (opaque(list, batch)) glDisable(GL_BLEND);
+        else glEnable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, batch.texture ? textures.get(*batch.texture) : textures.white());
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));

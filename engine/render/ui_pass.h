@@ -1,6 +1,6 @@
 #pragma once
 // Draws the UI draw list over the 3D views: pixel coordinates with the origin bottom-left,
-// alpha-blended, one draw call per batch.
+// alpha-blended unless a batch is plain opaque colour, one draw call per batch.
 #include "engine/render/gl_program.h"
 
 #include <glm/glm.hpp>

@@ -12,6 +12,9 @@
 
 namespace quarn {
 
+Terrain::Terrain(const Terrain& other)
+    : Component(other), shape(other.shape), palette(other.palette), seed(other.seed), chunkCells(other.chunkCells) {}
+
 void Terrain::awake() { rebuild(); }
 
 void Terrain::rebuild() {
@@ -42,7 +45,8 @@ glm::vec3 Terrain::normalAt(float x, float z) const {
 }
 
 std::string Terrain::chunkName(int column, int row) const {
-    return fmt::format("terrain {} chunk {} {}", gameObject().name, column, row);
+    // Named after this component's slot, so two terrains never share a mesh.
+    return fmt::format("terrain {}.{} chunk {} {}", handle().index, handle().generation, column, row);
 }
 
 // Each chunk is a child object drawing its own mesh, so the renderer can leave out what is off

@@ -14,13 +14,17 @@ namespace quarn {
 
 class Terrain : public Component {
 public:
+    Terrain() = default;
+    // A copy generates its own ground from the same fields when it is created.
+    Terrain(const Terrain& other);
+
     TerrainShape shape;
     TerrainPalette palette;
     int seed = 0;         // the noise's seed; 0 draws one from the world's generator
     int chunkCells = 32;  // cells along a drawn chunk's side
 
     void awake() override;
-    // Frees the chunks' meshes in the library (their names are the terrain's, so a reload reuses them).
+    // Frees the chunks' meshes in the library.
     void onDestroy() override;
     // Generates the ground again from the fields, after they were changed in code.
     void rebuild();

@@ -138,5 +138,23 @@ TEST(ModelRenderer, ACopyKeepsTheCopiedPartsInsteadOfBuildingMore) {
     EXPECT_NE(copied->socket("hand"), original.socket("hand"));
 }
 
+// A scene written out with a model's parts, loaded into a new world: the parts are adopted and the
+// meshes they name are made, though nothing built them in this world.
+TEST(ModelRenderer, AdoptedPartsFindTheirMeshesInANewWorld) {
+    ModelScene s;
+    GameObject& object = s.world.createObject("Figure", nullptr, false);
+    Transform& hips = s.world.createObject("hips", &object.transform()).transform();
+    s.world.createObject("head", &hips).transform();
+    Transform& arm = s.world.createObject("arm", &hips).transform();
+    s.world.createObject("hand", &arm);
+    hips.gameObject().addComponent<MeshRenderer>().mesh = "model:figure/desert/hips";
+    auto& figure = object.addComponent<ModelRenderer>();
+    figure.model = "figure";
+    object.setActive(true);
+    EXPECT_EQ(figure.part("hips"), &hips);
+    EXPECT_EQ(hips.childCount(), 2u);
+    EXPECT_TRUE(MeshLibrary::of(s.world).find("model:figure/desert/hips").valid());
+}
+
 }  // namespace
 }  // namespace quarn

@@ -62,22 +62,26 @@ TEST_F(OffscreenTest, BlendedMeshesMixFarthestFirst) {
     EXPECT_LE(differenceOf(swapped, {64, 128, 0}), 3) << swapped.x << ", " << swapped.y << ", " << swapped.z;
 }
 
-// What lies outside the view costs no draw call: behind the camera, beside it, past the draw distance.
+// What lies outside the view costs no draw call: behind the camera, beside it, past the draw
+// distance, or too small to cover a pixel.
 TEST_F(OffscreenTest, MeshesOutsideTheViewAreNotDrawn) {
     renderer->setQualityLevel(1);
     const float drawDistance = renderer->quality().drawDistance;
     struct Case {
         const char* where;
         glm::vec3 position;
+        float size;
         int drawCalls;
     };
     MeshRenderer& box = addMesh("box", {}, {1, 0, 0, 1});
-    for (const Case c : {Case{"in front", {0, 0, 5}, 1}, Case{"behind", {0, 0, -5}, 0}, Case{"far left", {-40, 0, 5}, 0},
-                         Case{"just inside the draw distance", {0, 0, drawDistance - 1}, 1},
-                         Case{"past the draw distance", {0, 0, drawDistance + 2}, 0},
-                         Case{"behind but large enough to reach into view", {0, 0, -2}, 1}}) {
+    for (const Case c : {Case{"in front", {0, 0, 5}, 4, 1}, Case{"behind", {0, 0, -5}, 4, 0},
+                         Case{"far left", {-40, 0, 5}, 4, 0},
+                         Case{"just inside the draw distance", {0, 0, drawDistance - 4}, 4, 1},
+                         Case{"past the draw distance", {0, 0, drawDistance + 4}, 4, 0},
+                         Case{"behind but large enough to reach into view", {0, 0, -2}, 6, 1},
+                         Case{"in front but smaller than a pixel", {0, 0, 20}, 0.02f, 0}}) {
         box.transform().setPosition(c.position);
-        box.transform().setLocalScale(c.position.z == -2 ? glm::vec3(6) : glm::vec3(1));
+        box.transform().setLocalScale(glm::vec3(c.size));
         drawFrame();
         EXPECT_EQ(renderer->lastFrameStats().drawCalls, c.drawCalls) << c.where;
     }

@@ -55,12 +55,10 @@ TEST(ProceduralMesh, EveryTriangleFacesOutwardWithItsFaceNormalAtTheDocumentedSi
 
 TEST(ProceduralMesh, RoundShapesGainSegmentsWithDetail) {
     for (const BuiltInMesh& builtIn : builtInMeshes()) {
-        const std::size_t coarse = builtIn.build(0).indices.size(), fine = builtIn.build(2).indices.size();
-        if (builtIn.rounded) {
-            EXPECT_LT(coarse, builtIn.build(1).indices.size()) << builtIn.name;
-            EXPECT_LT(builtIn.build(1).indices.size(), fine) << builtIn.name;
-        } else {
-            EXPECT_EQ(coarse, fine) << builtIn.name;
+        for (int detail = 1; detail < kMeshDetailLevels; ++detail) {
+            const std::size_t coarser = builtIn.build(detail - 1).indices.size(), finer = builtIn.build(detail).indices.size();
+            if (builtIn.rounded) EXPECT_LT(coarser, finer) << builtIn.name << " at " << detail;
+            else EXPECT_EQ(coarser, finer) << builtIn.name << " at " << detail;
         }
     }
     EXPECT_EQ(kShapes.size(), builtInMeshes().size());

@@ -1,4 +1,5 @@
 #include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_blocker.h"
 #include "engine/physics/heightfield_collider.h"
 #include "engine/physics/physics_world.h"
@@ -168,6 +169,21 @@ TEST(Terrain, NavigationMeshCoversTheHillsAndLeadsIntoTheHouseThroughTheDoor) {
         ASSERT_FALSE(path.empty());
         EXPECT_LT(glm::distance(path.back(), glm::vec3(0, 2, 1)), 0.5f) << c.from;
     }
+
+    // A walker from the road's far end crosses tile after tile on the ground and arrives inside.
+    GameObject& walker = hills.world.createObject("walker");
+    walker.transform().setPosition(hills.ground(0, -55));
+    auto& agent = walker.addComponent<NavMeshAgent>();
+    agent.speed = 6;
+    ASSERT_TRUE(agent.setDestination({0, 2, 1}));
+    float farthestOffGround = 0;
+    for (int i = 0; i < 30 * 30 && glm::distance(walker.transform().position(), glm::vec3(0, 2, 1)) > 0.5f; ++i) {
+        hills.world.frame(1.0 / 30);
+        const glm::vec3 at = walker.transform().position();
+        farthestOffGround = std::max(farthestOffGround, std::abs(at.y - hills.terrain->heightAt(at.x, at.z)));
+    }
+    EXPECT_LT(glm::distance(walker.transform().position(), glm::vec3(0, 2, 1)), 0.5f);
+    EXPECT_LT(farthestOffGround, 0.4f) << "the walker keeps to the ground";
 }
 
 TEST(Terrain, TheSeedFieldOrTheWorldsGeneratorChoosesTheHills) {
@@ -216,6 +232,29 @@ TEST(Terrain, AHeightmapFromContentIsTheGroundAndABadOneIsReported) {
             EXPECT_EQ(world.problems, std::vector<std::string>{});
         }
     }
+}
+
+TEST(Terrain, ACopyDrawsItsOwnChunksAndFreesOnlyThemWhenDestroyed) {
+    World world;
+    GameObject& o = world.createObject("ground", nullptr, false);
+    auto& terrain = o.addComponent<Terrain>();
+    terrain.shape.size = {60, 60};
+    terrain.chunkCells = 8;
+    o.setActive(true);
+    GameObject& copy = world.instantiate(o);
+    world.frame(0.02);
+    const MeshLibrary& library = MeshLibrary::of(world);
+    const auto meshes = [&](const GameObject& g) {
+        std::vector<std::string> names;
+        for (Transform* child : g.transform().children()) names.push_back(child->gameObject().getComponent<MeshRenderer>()->mesh);
+        return names;
+    };
+    const auto drawn = [&](const std::string& name) { return !library.data(library.find(name), 0).vertices.empty(); };
+    ASSERT_EQ(meshes(copy).size(), meshes(o).size()) << "the copied chunks gave way to the copy's own";
+    for (std::size_t i = 0; i < meshes(o).size(); ++i) EXPECT_NE(meshes(o)[i], meshes(copy)[i]);
+    world.destroy(copy);
+    world.frame(0.02);
+    for (const std::string& name : meshes(o)) EXPECT_TRUE(drawn(name)) << name;
 }
 
 TEST(Water, ASeeThroughSheetOfItsSizeAtItsObjectsHeight) {
