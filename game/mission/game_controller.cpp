@@ -119,7 +119,7 @@ void GameController::update() {
     MissionHud* view = hud();
     if (!view || gameStatus == GameStatus::NotStarted) return;
     if (GameConfiguration::gameMode == GameMode::Campaign)
-        if (CampaignLevel* level = currentLevel()) view->updateEnemies(level->totalEnemies(), level->enemiesKilled());
+        if (CampaignLevel* level = currentLevel()) view->updateEnemies(level->totalEnemies(), level->killCount());
     view->UpdateHealth(static_cast<int>(playerHitPoints()));
 }
 
@@ -145,6 +145,7 @@ void GameController::AddHeadShot() {
 }
 
 void GameController::MissionComplete() {
+    missionCompleteCalled.invoke();
     if (ended_) return;
     GameConfiguration::LevelsCleared(GameConfiguration::gameMode, GameConfiguration::CurrentLevel());
     endFight(&GameController::MissionCompleteUi);
@@ -177,7 +178,7 @@ std::string GameController::getRandomName() {
 
 FightSummary GameController::summary() const {
     CampaignLevel* level = currentLevel();
-    return summarizeFight(level ? level->enemiesKilled() : 0, headShots, playerHitPoints());
+    return summarizeFight(level ? level->killCount() : 0, headShots, playerHitPoints());
 }
 
 CampaignLevel* GameController::currentLevel() const {

@@ -24,7 +24,8 @@ struct StandInLevel : Component, CampaignLevel, CampaignLevels {
     int total = 20, killed = 0, headShotKills = 0;
     void EnemyKilled(Transform*, bool isHeadShot) override { ++killed, headShotKills += isHeadShot; }
     int totalEnemies() const override { return total; }
-    int enemiesKilled() const override { return killed; }
+    void ObjectiveComplete() override {}
+    int killCount() const override { return killed; }
     CampaignLevel* currentLevel() override { return this; }
     bool started = false;
     void awake() override {
