@@ -236,4 +236,7 @@ std::vector<Collider*> overlappingCapsule(const Scene& s, glm::vec3 point1, glm:
 std::vector<Penetration> capsuleInside(const Scene& s, glm::vec3 point1, glm::vec3 point2, float radius,
                                        LayerMask mask);
 
+// A query's hit on a collider, its handles filled in; the normal is made unit length (zero stays zero).
+RaycastHit hitOn(Collider& c, float distance, glm::vec3 point, glm::vec3 normal);
+
 }  // namespace quarn::physics_detail

@@ -103,18 +103,8 @@ private:
 };
 
 RaycastHit hitRecord(const Found& f, glm::vec3 origin, glm::vec3 direction, float length) {
-    RaycastHit hit;
-    Collider& c = *f.collider;
-    hit.collider = Ref<Collider>(c);
-    hit.object = Ref<GameObject>(c.gameObject());
-    if (Access::link(c)->owner && Access::link(c)->owner->kind == PhysicsObject::Kind::Body)
-        hit.rigidbody = Ref<Rigidbody>(*Access::link(c)->owner->ownerBody);
-    hit.distance = f.fraction * length;
-    hit.point = origin + direction * hit.distance;
-    const glm::vec3 n = toGlm(f.normal);
-    const float len = glm::length(n);
-    hit.normal = len > 0 ? n / len : glm::vec3(0);
-    return hit;
+    const float distance = f.fraction * length;
+    return hitOn(*f.collider, distance, origin + direction * distance, toGlm(f.normal));
 }
 
 struct Ray {
@@ -186,6 +176,19 @@ std::vector<Collider*> overlapping(const Scene& s, glm::vec3 center, float radiu
     Overlaps callback(s, mask, triggers);
     s.dynamics->contactTest(&probe, callback);
     return callback.found;
+}
+
+RaycastHit hitOn(Collider& c, float distance, glm::vec3 point, glm::vec3 normal) {
+    RaycastHit hit;
+    hit.collider = Ref<Collider>(c);
+    hit.object = Ref<GameObject>(c.gameObject());
+    if (Access::link(c)->owner && Access::link(c)->owner->kind == PhysicsObject::Kind::Body)
+        hit.rigidbody = Ref<Rigidbody>(*Access::link(c)->owner->ownerBody);
+    hit.distance = distance;
+    hit.point = point;
+    const float length = glm::length(normal);
+    hit.normal = length > 0 ? normal / length : glm::vec3(0);
+    return hit;
 }
 
 }  // namespace quarn::physics_detail

@@ -66,18 +66,7 @@ std::optional<RaycastHit> sweep(const Scene& s, const btConvexShape& shape, cons
     ClosestSweep callback(s, mask, triggers);
     s.dynamics->convexSweepTest(&shape, start, end, callback);
     if (!callback.collider) return std::nullopt;
-    RaycastHit hit;
-    Collider& c = *callback.collider;
-    hit.collider = Ref<Collider>(c);
-    hit.object = Ref<GameObject>(c.gameObject());
-    if (Access::link(c)->owner && Access::link(c)->owner->kind == PhysicsObject::Kind::Body)
-        hit.rigidbody = Ref<Rigidbody>(*Access::link(c)->owner->ownerBody);
-    hit.distance = callback.m_closestHitFraction * length;
-    hit.point = toGlm(callback.point);
-    const glm::vec3 n = toGlm(callback.normal);
-    const float nLength = glm::length(n);
-    hit.normal = nLength > 0 ? n / nLength : glm::vec3(0);
-    return hit;
+    return hitOn(*callback.collider, callback.m_closestHitFraction * length, toGlm(callback.point), toGlm(callback.normal));
 }
 
 // Every solid contact of a probe at rest, gathered per collider with the deepest point kept.
