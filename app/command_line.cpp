@@ -62,6 +62,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--seed", options.seed, "Seed of every random choice (0 to 18446744073709551615)")
         ->check(wholeNumber<std::uint64_t>("a whole number from 0 to 18446744073709551615"));
     auto* dataDir = cli.add_option("--data-dir", options.dataDir, "Data folder (default: $XDG_DATA_HOME/quarn)");
+    cli.add_option("--content", options.contentDir, "Content folder (default: the one beside the program)");
     cli.add_flag("--fresh-data", options.freshData, "Start from an empty data folder (removes only the game's own files)");
     cli.add_option("--drive", options.drive, "Run a QA driver script")->check(CLI::ExistingFile);
     cli.add_option("--scene", options.sceneFile, "Start in this scene file instead of the build list's first scene")

@@ -1,19 +1,23 @@
 #include "app/content_folder.h"
 
-#include <filesystem>
+#include "engine/scene/content_folder.h"
+
+#include <fmt/core.h>
 
 namespace quarn::app {
 
-namespace fs = std::filesystem;
-
-std::string findContentFolder() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path beside = exe.parent_path() / ".." / ".." / "content";
-        if (fs::exists(beside / "scenes" / "build_list.json", ec)) return fs::weakly_canonical(beside, ec).string();
+std::optional<std::string> findContentFolder(const std::string& chosen) {
+    if (!chosen.empty()) {
+        if (holdsContent(chosen)) return chosen;
+        fmt::print(stderr, "--content {}: no scenes/build_list.json there\n", chosen);
+        return std::nullopt;
     }
-    return (fs::path(QUARN_SOURCE_DIR) / "content").string();
+    std::string beside = contentBesideExecutable();
+    if (beside.empty()) {
+        fmt::print(stderr, "no content folder beside the program; give one with --content DIR\n");
+        return std::nullopt;
+    }
+    return beside;
 }
 
 }  // namespace quarn::app

@@ -1,9 +1,12 @@
 #pragma once
-// Where the game's content lives: beside the build (<exe>/../../content), else the source tree's.
+// Where the game's content lives: the folder given on the command line, else the one beside the
+// program (see contentBesideExecutable).
+#include <optional>
 #include <string>
 
 namespace quarn::app {
 
-std::string findContentFolder();
+// The folder, or nothing after one line on standard error saying why there is none.
+std::optional<std::string> findContentFolder(const std::string& chosen);
 
 }  // namespace quarn::app

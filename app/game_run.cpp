@@ -57,7 +57,9 @@ int main(int argc, char** argv) {
     Options options;
     if (auto status = parseCommandLine(argc, argv, options)) return *status;
     if (!options.prefsCommand.empty()) return runPrefs(options);
-    if (options.dumpScene) return dumpScene(*options.dumpScene, findContentFolder(), std::cout, std::cerr);
+    const std::optional<std::string> content = findContentFolder(options.contentDir);
+    if (!content) return 2;
+    if (options.dumpScene) return dumpScene(*options.dumpScene, *content, std::cout, std::cerr);
 
     const auto preparedFolder = prepareDataFolder(options.dataDir, options.freshData, std::cerr);
     if (!preparedFolder) return 2;
@@ -72,7 +74,7 @@ int main(int argc, char** argv) {
     }
     Window* window = options.headless ? nullptr : openWindow(world);
     if (!options.headless && !window) return 1;
-    if (!addGameServices(world, dataFolder, findContentFolder(), window)) return 1;
+    if (!addGameServices(world, dataFolder, *content, window)) return 1;
     if (!options.drive.empty() && !startDriving(world, options)) return 2;
     if (!(options.sceneFile.empty() ? loadStartupScene(world) : loadSceneFile(world, options.sceneFile))) return 1;
     const auto done = [&] { return finished(world, options); };

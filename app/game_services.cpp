@@ -34,7 +34,8 @@ bool addGameServices(World& world, const std::string& dataFolder, const std::str
     } else {
         world.addService<Renderer>(world, RenderBackend::None);
     }
-    world.addService<AudioClips>(world.log());
+    // The clips are made while the start-up scene shows, so loading the menu does not wait for them.
+    world.addService<AudioClips>(world.log()).synthesiseInBackground();
     world.addService<AudioDevice>(world, window ? AudioOutput::Device : AudioOutput::None);
     world.addService<PreferenceStore>(dataFolder, world.log());
     world.addService<SceneManager>(world, (fs::path(contentFolder) / "scenes" / "build_list.json").string());

@@ -14,6 +14,7 @@ struct Options {
     std::optional<std::int64_t> frames;       // stop after this many frames
     std::uint64_t seed = 0;
     std::string dataDir;                      // empty: the XDG data home's quarn/
+    std::string contentDir;                   // empty: the content folder beside the program
     bool freshData = false;                   // start from an empty data folder (tests)
     std::string drive;                        // QA driver script
     std::string screenshot;                   // PNG of the last frame

@@ -25,6 +25,7 @@ public:
     // The run stopped before the script ended (a frame or time limit): reported, and a failure.
     void reportUnfinished();
 
+    Stage stage() const override { return Stage::Tools; }
     void beginFrame() override;
 
 private:

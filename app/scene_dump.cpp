@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/scene/build_list.h"
+#include "engine/scene/content_folder.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_writer.h"
 
@@ -20,6 +21,7 @@ int dumpScene(int buildIndex, const std::string& contentFolder, std::ostream& ou
         return 2;
     }
     World world;
+    world.addService<ContentFolder>(ContentFolder{contentFolder});  // prefab instances resolve against it
     SceneBuild build(world, list->scenes[buildIndex].file, world.createScene());
     if (!build.readAndParse() || !build.buildRest())
         return err << "quarn: " << build.error() << '\n', 1;

@@ -67,6 +67,28 @@ void WorldRoutinesResumed(benchmark::State& state) {
 }
 BENCHMARK(WorldRoutinesResumed);
 
+// Deactivating one object with three waiting routines and starting them again, among `waiting`
+// other routines: what it costs must not grow with them.
+void stopOneOwnersRoutines(benchmark::State& state, int waiting) {
+    quarn::World world;
+    for (int i = 0; i < waiting; ++i) {
+        auto& w = world.createObject("o").addComponent<Waiting>();
+        w.startRoutine(w.loop());
+    }
+    quarn::GameObject& target = world.createObject("target");
+    auto& owner = target.addComponent<Waiting>();
+    world.frame(1.0 / 60);
+    for (auto _ : state) {
+        target.setActive(false);
+        target.setActive(true);
+        for (int i = 0; i < 3; ++i) owner.restartRoutine(i == 0 ? "a" : i == 1 ? "b" : "c", owner.loop());
+    }
+}
+void StopOneOwnerAmong100(benchmark::State& state) { stopOneOwnersRoutines(state, 100); }
+void StopOneOwnerAmong10000(benchmark::State& state) { stopOneOwnersRoutines(state, 10000); }
+BENCHMARK(StopOneOwnerAmong100);
+BENCHMARK(StopOneOwnerAmong10000);
+
 // The language's own cost: bare coroutines suspended forever, resumed by a plain loop.
 struct BareCoroutine {
     struct promise_type {
@@ -120,5 +142,6 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"frame dispatch of 10,000 update hooks vs plain virtual calls", "WorldUpdateDispatch", "PlainVirtualLoop", 2.0},
          {"10,000 routines resumed per frame vs plain timed callbacks", "WorldRoutinesResumed", "PlainTimedCallbacks", 3.0},
-         {"10,000 routines resumed per frame vs bare coroutines resumed in a loop", "WorldRoutinesResumed", "BareCoroutinesResumed"}});
+         {"10,000 routines resumed per frame vs bare coroutines resumed in a loop", "WorldRoutinesResumed", "BareCoroutinesResumed", 3.0},
+         {"stopping one object's routines among 10,000 waiting vs among 100", "StopOneOwnerAmong10000", "StopOneOwnerAmong100", 1.5}});
 }

@@ -2,6 +2,7 @@
 // the largest scene file of the project, and a synthetic scene of a few thousand objects.
 #include "bench/ratio.h"
 #include "engine/core/world.h"
+#include "engine/scene/content_folder.h"
 #include "engine/scene/reflection.h"
 #include "engine/scene/scene_loader.h"
 
@@ -113,6 +114,8 @@ void load(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<World>();
+        // Content scenes place prefab files, which resolve against the content folder.
+        world->addService<ContentFolder>(ContentFolder{std::string(QUARN_SOURCE_DIR) + "/content"});
         state.ResumeTiming();
         std::string error;
         if (!loadSceneText(*world, world->createScene(), "bench.json", text, &error)) {

@@ -4,17 +4,20 @@
 The scene is one canvas root, "MenuRoot", carrying the screen manager and the main menu's handlers.
 Its children, in drawing order: the pages (one per UIScreenType), the top bar, the drawer, the
 dimming panel and the dialog. Pages of other subsystems (the weapon store, the equipment screen)
-come from fragments: every content/scenes/menu_pages/*.json holds {"page": {...object...}}, a page
-object carrying a UIScreen, which replaces the placeholder of its page type.
+come from tools/store_pages.py; each replaces the placeholder of its page type.
 
-Run from anywhere:  python3 tools/menu_scene.py
+The buttons, labels, panels, cards, pages and the dialog are prefab files under
+content/prefabs/ui/, written by this tool too; the scene places them with the fields that differ.
+Run from anywhere:  python3 tools/menu_scene.py   (--check: only report files that differ)
 """
-import json
 import pathlib
+import sys
+
+import ui_prefabs
+from ui_prefabs import mark
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SCENE = ROOT / "content" / "scenes" / "menu.json"
-FRAGMENTS = ROOT / "content" / "scenes" / "menu_pages"
+PREFAB_FOLDER = "prefabs/ui"
 
 CAMPAIGN_LEVELS = 10
 
@@ -74,8 +77,16 @@ def text_component(value, size=28, color=TEXT, align="MiddleCenter"):
     return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "alignment": align}}
 
 
+def ui_prefab(name):
+    return f"{PREFAB_FOLDER}/{name}.json"
+
+
 def label(name, value, placement, size=28, color=TEXT, align="MiddleCenter"):
-    return node(name, [placement, text_component(value, size, color, align)])
+    return mark(node(name, [placement, text_component(value, size, color, align)]), ui_prefab("label"))
+
+
+def panel(name, placement, children=(), color=PANEL):
+    return mark(node(name, [placement, image(color)], children), ui_prefab("panel"))
 
 
 def call(target, component, method, arg=None):
@@ -99,12 +110,15 @@ def button(name, caption, placement, calls=(), color=PANEL_LIGHT, caption_color=
         children.append(node("Label", [rect((0, 0), (1, 1), inset, (-inset[0], 0)),
                                        text_component(caption, size, caption_color)]))
     children.extend(extra_children)
-    return node(name, [placement, image(color), {"type": "Button", "fields": {"onClick": list(calls)}}], children)
+    made = node(name, [placement, image(color), {"type": "Button", "fields": {"onClick": list(calls)}}], children)
+    if caption is None:
+        return made
+    return mark(made, ui_prefab("icon_caption_button" if icon else "button"))
 
 
 def icon_button(name, sprite, placement, calls, color=PANEL_LIGHT, icon_color=TEXT):
-    return node(name, [placement, image(color), {"type": "Button", "fields": {"onClick": list(calls)}}],
-                [node("Icon", [stretch(12), image(icon_color, sprite)])])
+    return mark(node(name, [placement, image(color), {"type": "Button", "fields": {"onClick": list(calls)}}],
+                     [node("Icon", [stretch(12), image(icon_color, sprite)])]), ui_prefab("icon_button"))
 
 
 def page(screen, name, children, visible=False, back=True, extra_components=(), on_show=()):
@@ -121,7 +135,7 @@ def page(screen, name, children, visible=False, back=True, extra_components=(), 
                   {"type": "CanvasGroup", "fields": {"alpha": 1.0 if visible else 0.0, "blocksRaycasts": visible}},
                   {"type": "UIScreen", "fields": fields}]
     components.extend(extra_components)
-    return node(name, components, kids)
+    return mark(node(name, components, kids), ui_prefab("page"))
 
 
 def title(value):
@@ -160,11 +174,11 @@ def main_page():
 def card(name, heading, detail, placement, calls, accent=False, icon="play"):
     color = ACCENT if accent else PANEL
     ink = DARK_TEXT if accent else TEXT
-    return node(name, [placement, image(color), {"type": "Button", "fields": {"onClick": list(calls)}}], [
+    return mark(node(name, [placement, image(color), {"type": "Button", "fields": {"onClick": list(calls)}}], [
         node("Icon", [rect((0.5, 1), (0.5, 1), (0, -90), (96, 96)), image(ink, icon)]),
         label("Heading", heading, rect((0, 0.5), (1, 0.5), (0, -20), (0, 60)), 40, ink),
         label("Detail", detail, rect((0, 0), (1, 0), (0, 70), (-40, 80)), 22, ink),
-    ])
+    ]), ui_prefab("card"))
 
 
 def mode_page():
@@ -245,7 +259,7 @@ def story_page():
                           {"type": "MenuGrid", "fields": {"cellSize": [88, 88], "spacing": [16, 16], "columns": 10}}]),
         node("Picture", [rect(size=(88, 88)), image(PANEL_LIGHT, "star"), {"type": "Button", "fields": {}}],
              [node("Overlay", [stretch(), image("#16192250", "panel")], active=False)], template=True),
-        node("Briefing", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (900, 150)), image(PANEL)], [
+        panel("Briefing", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (900, 150)), [
             label("LevelTitle", "", rect((0, 1), (1, 1), (0, -35), (-40, 50)), 36, ACCENT),
             label("LevelDescription", "", rect((0, 0), (1, 1), (0, -20), (-60, -60)), 26, TEXT),
         ]),
@@ -271,8 +285,8 @@ CHOICE_WIDTH, CHOICE_GAP = 160, 20
 
 
 def setting_row(name, caption, y, children):
-    return node(name, [rect((0.5, 0.5), (0.5, 0.5), (0, y), (ROW_WIDTH, ROW_HEIGHT)), image(PANEL)],
-                [label("Caption", caption, rect((0, 0), (0, 1), ((30 + CONTROLS_LEFT - ROW_MARGIN) / 2, 0),
+    return panel(name, rect((0.5, 0.5), (0.5, 0.5), (0, y), (ROW_WIDTH, ROW_HEIGHT)),
+                 [label("Caption", caption, rect((0, 0), (0, 1), ((30 + CONTROLS_LEFT - ROW_MARGIN) / 2, 0),
                                                 (CONTROLS_LEFT - ROW_MARGIN - 30, 0)), 30, TEXT, "MiddleLeft")] + children)
 
 
@@ -334,10 +348,10 @@ def stat_cell(field, caption, index, columns):
     width = 880 / columns - 20
     x = -440 + width / 2 + (index % columns) * (width + 20)
     y = 70 - (index // columns) * 135
-    return node(field, [rect((0.5, 0.5), (0.5, 0.5), (x, y), (width, 115)), image(PANEL_LIGHT)], [
+    return panel(field, rect((0.5, 0.5), (0.5, 0.5), (x, y), (width, 115)), [
         label("Value", "0", rect((0, 0.4), (1, 1), (0, 0), (0, 0)), 40, TEXT),
         label("Caption", caption, rect((0, 0), (1, 0.4), (0, 0), (0, 0)), 20, MUTED),
-    ])
+    ], PANEL_LIGHT)
 
 
 def gauge(name, caption, x):
@@ -402,7 +416,7 @@ def profile_page():
     field_path = f"{me}/Header/NameField"
     children = [
         title("Profile"),
-        node("Header", [rect((0.5, 1), (0.5, 1), (0, -235), (900, 90)), image(PANEL)], [
+        panel("Header", rect((0.5, 1), (0.5, 1), (0, -235), (900, 90)), [
             label("Name", "", rect((0, 0.5), (0, 0.5), (180, 0), (320, 64)), 34, TEXT, "MiddleLeft"),
             node("NameField", [rect((0, 0.5), (0, 0.5), (520, 0), (340, 60)), image(PANEL_LIGHT),
                                {"type": "InputField", "fields": {
@@ -453,10 +467,10 @@ def loading_page():
 
 def counter(name, x, icon, width=150):
     sprite, color = icon
-    return node(name, [rect((1, 0.5), (1, 0.5), (x, 0), (width, 56)), image(PANEL_LIGHT)], [
+    return panel(name, rect((1, 0.5), (1, 0.5), (x, 0), (width, 56)), [
         node("Icon", [rect((0, 0.5), (0, 0.5), (30, 0), (34, 34)), image(color, sprite)]),
         label("Value", "0", rect((0, 0), (1, 1), (22, 0), (-44, 0)), 28, TEXT, "MiddleRight"),
-    ])
+    ], PANEL_LIGHT)
 
 
 def top_bar():
@@ -505,9 +519,10 @@ def dim():
 
 
 def popup():
+    """The one dialog: a title, a text and up to three buttons, scaled to nothing while hidden."""
     buttons = [button(f"Button{i}", "", rect(size=(200, 70)), [], ACCENT if i == 1 else PANEL_LIGHT,
                       DARK_TEXT if i == 1 else TEXT, 30) for i in (1, 2, 3)]
-    return {
+    return mark({
         "name": "Popup",
         "transform": {"scale": [0, 0, 0]},
         "components": [
@@ -528,15 +543,16 @@ def popup():
                              {"type": "MenuGrid", "fields": {"cellSize": [200, 70], "spacing": [30, 0], "columns": 3}}],
                  buttons),
         ],
-    }
+    }, ui_prefab("dialog"))
 
 
 # --- the scene ---------------------------------------------------------------------------------
 
-def fragment_pages():
+def subsystem_pages():
+    """The pages other subsystems build (tools/store_pages.py), by their page type."""
+    import store_pages
     pages = {}
-    for file in sorted(FRAGMENTS.glob("*.json")) if FRAGMENTS.exists() else []:
-        page_object = json.loads(file.read_text())["page"]
+    for page_object in (store_pages.equipment_page(), store_pages.store_page()):
         screen = next(c["fields"]["screenID"] for c in page_object["components"] if c["type"] == "UIScreen")
         pages[screen] = page_object
     return pages
@@ -548,7 +564,7 @@ def scene():
     pages = [main_page(), mode_page(), game_type_page(), story_page(), classic_page(), settings_page(),
              profile_page(), placeholder_page("EquipmentScreen", "EquipmentScreen", "Equipment"),
              placeholder_page("WeaponSelectionScreen", "WeaponSelectionScreen", "Weapon store"), loading_page()]
-    extra = fragment_pages()
+    extra = subsystem_pages()
     pages = [extra.pop(p["components"][2]["fields"]["screenID"], p) for p in pages] + list(extra.values())
     root = node(ROOT_PATH, [
         {"type": "Canvas", "fields": {"referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}},
@@ -561,9 +577,45 @@ def scene():
     return {"objects": [camera, root]}
 
 
+def prefabs():
+    """The building blocks, each as its builder makes it with its defaults; instances name what differs."""
+    library = ui_prefabs.Prefabs()
+    blocks = {
+        "label": label("Label", "", stretch()),
+        "panel": panel("Panel", stretch()),
+        "button": button("Button", "", stretch()),
+        "icon_caption_button": button("Button", "", stretch(), icon="play"),
+        "icon_button": icon_button("IconButton", "menu", stretch(), []),
+        "card": card("Card", "", "", stretch(), []),
+        "page": page("MainScreen", "Page", [], back=False),
+        "dialog": popup(),
+    }
+    for name, block in blocks.items():
+        library.add(ui_prefab(name), block)
+    return library
+
+
+def written_files():
+    """Every file this generator owns, by its path under the content folder, with its text."""
+    library = prefabs()
+    files = {prefab: ui_prefabs.dumps(content) for prefab, content in library.files().items()}
+    built = scene()
+    files["scenes/menu.json"] = ui_prefabs.dumps({"objects": [library.compact(o) for o in built["objects"]]})
+    return files
+
+
 def main():
-    SCENE.write_text(json.dumps(scene(), indent=1) + "\n")
-    print(f"wrote {SCENE.relative_to(ROOT)}")
+    content = ROOT / "content"
+    files = written_files()
+    if "--check" in sys.argv[1:]:
+        stale = [p for p, text in files.items() if not (content / p).exists() or (content / p).read_text() != text]
+        for p in stale:
+            print(f"content/{p} differs from what tools/menu_scene.py writes; run it and commit the result")
+        sys.exit(1 if stale else 0)
+    for p, text in files.items():
+        (content / p).parent.mkdir(parents=True, exist_ok=True)
+        (content / p).write_text(text)
+        print(f"wrote content/{p}")
 
 
 if __name__ == "__main__":

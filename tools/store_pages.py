@@ -1,17 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the weapon store and equipment pages as fragments of the menu scene.
+"""Builds the weapon store and equipment pages of the menu scene.
 
-content/scenes/menu_pages/weapon_store.json and equipment.json each hold {"page": {...}}, a page
-object that tools/menu_scene.py puts in place of its page type's placeholder. Run this, then
-tools/menu_scene.py, whenever either changes.
+tools/menu_scene.py puts each in place of its page type's placeholder; run it whenever either changes.
 Layout in canvas units of a 1280 x 720 reference screen, below the menu's 90-unit top bar.
 """
-import json
-import pathlib
-
 import menu_scene as m
-
-FRAGMENTS = m.ROOT / "content" / "scenes" / "menu_pages"
 
 WEAPONS = ["Unarmed", "Flashlight", "Knife", "M1911", "Shotgun", "MP5", "AK47",
            "M4", "Sniper", "Katana", "Bow", "Shield", "Grenade", "Unused"]
@@ -146,14 +139,3 @@ def equipment_page():
         slot_card("Secondary", "SECONDARY", -200, 2),
         guns,
     ], extra_components=[screen], on_show=[m.call(me, "EquipmentScreen", "show")])
-
-
-def main():
-    FRAGMENTS.mkdir(parents=True, exist_ok=True)
-    for file, page in (("weapon_store.json", store_page()), ("equipment.json", equipment_page())):
-        (FRAGMENTS / file).write_text(json.dumps({"page": page}, indent=1) + "\n")
-        print(f"wrote {(FRAGMENTS / file).relative_to(m.ROOT)}")
-
-
-if __name__ == "__main__":
-    main()

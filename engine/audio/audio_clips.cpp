@@ -45,8 +45,35 @@ bool decodeWav(const std::string& path, AudioClip& clip, std::string& error) {
 
 }  // namespace
 
+AudioClips::~AudioClips() {
+    stopping_ = true;
+    if (worker_.joinable()) worker_.join();
+}
+
+void AudioClips::synthesiseInBackground() {
+    if (worker_.joinable()) return;
+    std::vector<std::packaged_task<AudioClip()>> jobs;
+    for (std::string_view name : synthesisedClipNames()) {
+        if (clips_.count(std::string(name))) continue;
+        jobs.emplace_back([name] { return synthesiseClip(name); });
+        pending_.emplace(std::string(name), jobs.back().get_future());
+    }
+    worker_ = std::thread([this, jobs = std::move(jobs)]() mutable {
+        for (auto& job : jobs) {
+            if (stopping_) return;  // the futures left are never waited for: the library is going
+            job();
+        }
+    });
+}
+
 std::shared_ptr<const AudioClip> AudioClips::find(std::string_view name) {
     if (auto it = clips_.find(std::string(name)); it != clips_.end()) return it->second;
+    if (auto it = pending_.find(std::string(name)); it != pending_.end()) {
+        auto clip = std::make_shared<const AudioClip>(it->second.get());
+        pending_.erase(it);
+        clips_.emplace(std::string(name), clip);
+        return clip;
+    }
     const auto& synthesised = synthesisedClipNames();
     if (std::find(synthesised.begin(), synthesised.end(), name) != synthesised.end()) {
         auto clip = std::make_shared<const AudioClip>(synthesiseClip(name));
@@ -59,6 +86,7 @@ std::shared_ptr<const AudioClip> AudioClips::find(std::string_view name) {
 
 void AudioClips::add(AudioClip clip) {
     std::string name = clip.name;
+    pending_.erase(name);
     clips_[name] = std::make_shared<const AudioClip>(std::move(clip));
 }
 

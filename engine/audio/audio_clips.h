@@ -3,8 +3,11 @@
 // clip_synth.h) is made on first request and kept; WAV files join under a name of the caller's choice.
 #include "engine/audio/audio_clip.h"
 
+#include <atomic>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -16,6 +19,13 @@ class Log;
 class AudioClips {
 public:
     explicit AudioClips(Log& log) : log_(log) {}
+    AudioClips(const AudioClips&) = delete;
+    AudioClips& operator=(const AudioClips&) = delete;
+    ~AudioClips();
+
+    // Starts making every synthesised clip on a worker thread, so that the frame which first asks
+    // for one (the menu's music) does not wait for it; a clip asked for early waits for its turn.
+    void synthesiseInBackground();
 
     // The clip, or null with one warning per unknown name.
     std::shared_ptr<const AudioClip> find(std::string_view name);
@@ -27,6 +37,9 @@ private:
     Log& log_;
     std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips_;
     std::unordered_set<std::string> reported_;
+    std::unordered_map<std::string, std::future<AudioClip>> pending_;  // made by the worker
+    std::atomic<bool> stopping_{false};
+    std::thread worker_;
 };
 
 }  // namespace quarn

@@ -33,6 +33,7 @@ public:
     Roster<AudioSource>& sources() { return sources_; }
     Roster<AudioListener>& listeners() { return listeners_; }
 
+    Stage stage() const override { return Stage::Sound; }
     void render() override;
 
 private:

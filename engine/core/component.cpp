@@ -37,21 +37,19 @@ RoutineId Component::restartRoutine(std::string_view key, Routine routine) {
 }
 
 void Component::stopRoutine(std::string_view key) {
-    if (routineCount_ > 0) world().routines().stop(*this, key);
+    if (firstRoutine_ >= 0) world().routines().stop(*this, key);
 }
 
 void Component::stopRoutine(RoutineId id) {
-    if (routineCount_ > 0) world().routines().stop(id);
+    if (firstRoutine_ >= 0) world().routines().stop(id);
 }
 
 void Component::stopAllRoutines() {
-    if (routineCount_ == 0) return;
-    world().bumpRoutineEpoch(handle());
-    routineCount_ = 0;
+    if (firstRoutine_ >= 0) world().routines().stopAll(*this);
 }
 
 bool Component::isRoutineRunning(std::string_view key) const {
-    return routineCount_ > 0 && world().routines().running(*this, key);
+    return firstRoutine_ >= 0 && world().routines().running(*this, key);
 }
 
 namespace {
@@ -87,7 +85,7 @@ void Component::cancelInvoke(std::string_view key) { stopRoutine(invokeKey(key))
 
 void Component::cancelInvokes() {
     // Invokes are the keyed routines with the invoke prefix; plain routines stay.
-    if (routineCount_ > 0) world().routines().stopPrefixed(*this, kInvokePrefix);
+    if (firstRoutine_ >= 0) world().routines().stopPrefixed(*this, kInvokePrefix);
 }
 
 bool Component::isInvoking(std::string_view key) const { return isRoutineRunning(invokeKey(key)); }

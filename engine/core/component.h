@@ -93,7 +93,7 @@ private:
     bool destroying_ = false;
     unsigned unusedHooks_ = 0;
     int hookSlots_[3] = {-1, -1, -1};
-    int routineCount_ = 0;
+    int firstRoutine_ = -1;  // the scheduler's list of this component's routines
 };
 
 }  // namespace quarn

@@ -19,11 +19,13 @@ void HookList::add(Component& c) {
     if (slot != -1) return;
     slot = pendingSlot(pending_.size());
     pending_.push_back(&c);
+    ++members_;
 }
 
 // Removal leaves a hole either way, closed later, so unlisting a whole scene stays linear.
 void HookList::remove(Component& c) {
     int& slot = slotOf(c);
+    if (slot != -1) --members_;
     if (slot <= kPending) {
         pending_[pendingIndex(slot)] = nullptr;
     } else if (slot >= 0) {

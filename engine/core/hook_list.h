@@ -12,6 +12,8 @@ public:
     explicit HookList(int slot) : slot_(slot) {}
     void add(Component& c);
     void remove(Component& c);
+    // Members, those waiting to join included.
+    std::size_t size() const { return members_; }
     // Calls visit for each member that was in the list when the pass began.
     template <class F>
     void forEach(F&& visit) {
@@ -31,6 +33,7 @@ private:
     int slot_;
     std::vector<Component*> items_;
     std::vector<Component*> pending_;
+    std::size_t members_ = 0;
     bool holes_ = false;
     int walking_ = 0;
 };

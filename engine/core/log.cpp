@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 
+#include <fmt/format.h>
+
 namespace quarn {
 
 namespace {
@@ -15,7 +17,8 @@ const char* levelName(LogLevel level) {
 }  // namespace
 
 void Log::write(LogLevel level, std::string_view line) {
-    if (level < minimum_) return;
+    if (!enabled(level)) return;
+    if (lines_.size() == kKeptLines) lines_.pop_front();
     lines_.emplace_back(line);
     for (auto& sink : sinks_) sink(level, line);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Routines: coroutines owned by a component, resumed by the world's scheduler between frames.
+#include "engine/core/routine_frames.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -19,10 +21,14 @@ struct WaitRequest {
 class Routine {
 public:
     struct promise_type {
+        // Kept small: the scheduler walks every routine's frame each frame.
         WaitRequest request;
-        std::function<bool()> condition;             // for a condition wait
+        std::function<bool()>* condition = nullptr;  // a condition wait's test, kept in its awaiter
         std::coroutine_handle<promise_type> child;   // a nested routine this one awaits
         std::exception_ptr error;
+
+        static void* operator new(std::size_t size) { return routine_frames::allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { routine_frames::release(frame, size); }
 
         Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -67,7 +73,12 @@ private:
 struct WaitAwaiter {
     WaitRequest request;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) noexcept { h.promise().request = request; }
+    // Field by field: one wide copy of the two fields just written stalls the store buffer.
+    void await_suspend(Routine::Handle h) noexcept {
+        WaitRequest& to = h.promise().request;
+        to.kind = request.kind;
+        to.seconds = request.seconds;
+    }
     void await_resume() const noexcept {}
 };
 
@@ -76,7 +87,7 @@ struct ConditionAwaiter {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept {
         h.promise().request = {WaitKind::Until, 0};
-        h.promise().condition = std::move(condition);
+        h.promise().condition = &condition;
     }
     void await_resume() const noexcept {}
 };

@@ -3,7 +3,6 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/core/world.h"
 
 #include <algorithm>
 
@@ -15,175 +14,240 @@ constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& e : entries_)
-        if (e.handle) e.handle.destroy();
+    for (Slot& s : slots_)
+        if (s.handle) s.handle.destroy();
 }
 
-Component* RoutineScheduler::ownerOf(const Entry& e) const {
-    return static_cast<Component*>(world_.resolve(e.owner));
+int RoutineScheduler::slotOf(RoutineId id) const {
+    const auto index = static_cast<std::size_t>(id & 0xffffffffu);
+    if (index >= slots_.size()) return kNone;
+    const Slot& s = slots_[index];
+    return s.live && s.generation == static_cast<std::uint32_t>(id >> 32) ? static_cast<int>(index) : kNone;
 }
-
-bool RoutineScheduler::valid(const Entry& e) const { return !e.dead && world_.routineEpochMatches(e.owner, e.epoch); }
 
 RoutineId RoutineScheduler::start(Component& owner, std::string_view key, Routine routine) {
     Routine::Handle handle = routine.release();
     if (!handle) return 0;
-    RoutineId id = adopt(owner, std::string(key), handle, 0);
-    resume(entries_.size() - 1);
+    const int slot = adopt(owner, key, handle, kNone);
+    const RoutineId id = (std::uint64_t(slots_[slot].generation) << 32) | std::uint32_t(slot);
+    resume(slots_[slot].waiter);
     return id;
 }
 
-RoutineId RoutineScheduler::adopt(Component& owner, std::string key, Routine::Handle handle, RoutineId parent) {
-    Entry e;
-    e.id = ++lastId_;
-    e.handle = handle;
-    e.owner = owner.handle();
-    e.epoch = world_.routineEpoch(owner.handle());
-    e.key = std::move(key);
-    e.parent = parent;
-    entries_.push_back(std::move(e));
-    ++owner.routineCount_;
-    return lastId_;
+int RoutineScheduler::adopt(Component& owner, std::string_view key, Routine::Handle handle, int parent) {
+    int slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<int>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& s = slots_[slot];
+    s.handle = handle;
+    s.key.assign(key);
+    s.owner = &owner;
+    s.parent = parent;
+    s.child = kNone;
+    s.live = true;
+    s.waiter = static_cast<int>(waiters_.size());
+    s.previousOfOwner = kNone;
+    s.nextOfOwner = owner.firstRoutine_;
+    if (owner.firstRoutine_ != kNone) slots_[owner.firstRoutine_].previousOfOwner = slot;
+    owner.firstRoutine_ = slot;
+    waiters_.push_back({handle, 0, time_.frameCount, slot, WaitKind::None});
+    ++live_;
+    return slot;
 }
 
-void RoutineScheduler::resume(std::size_t index) {
-    Routine::Handle handle = entries_[index].handle;
-    entries_[index].resuming = true;
-    ++passDepth_;
+void RoutineScheduler::resume(int waiter) {
+    const Routine::Handle handle = waiters_[waiter].handle;
+    ++depth_;
     handle.resume();
-    --passDepth_;
-    afterResume(index);
+    --depth_;
+    afterResume(waiter);
+    if (depth_ == 0) settle();
 }
 
-void RoutineScheduler::afterResume(std::size_t index) {
-    Entry& e = entries_[index];
-    e.resuming = false;
-    if (!valid(e)) {  // stopped from inside its own step
-        kill(e);
-        return;
-    }
-    auto& promise = e.handle.promise();
-    if (promise.error) {
-        try {
-            std::rethrow_exception(std::exchange(promise.error, nullptr));
-        } catch (const std::exception& ex) {
-            log_.error("routine '{}' failed: {}", e.key, ex.what());
-        } catch (...) {
-            log_.error("routine '{}' failed", e.key);
-        }
-        kill(e);
-        return;
-    }
-    if (e.handle.done()) {
-        kill(e);
-        return;
-    }
+void RoutineScheduler::afterResume(int waiter) {
+    Waiter& w = waiters_[waiter];
+    if (!w.handle) return;  // stopped from inside its own step
+    auto& promise = w.handle.promise();
+    if (promise.error) return fail(w.slot);
+    if (w.handle.done()) return kill(w.slot);
     const WaitRequest request = promise.request;
-    setWait(e, request.kind);
+    setKind(w, request.kind);
     switch (request.kind) {
-        case WaitKind::GameSeconds: e.wakeAt = time_.time + request.seconds; break;
-        case WaitKind::RealSeconds: e.wakeAt = time_.realtimeSinceStartup + request.seconds; break;
-        case WaitKind::Until: e.condition = std::move(promise.condition); break;
+        case WaitKind::GameSeconds: w.wakeAt = time_.time + request.seconds; break;
+        case WaitKind::RealSeconds: w.wakeAt = time_.realtimeSinceStartup + request.seconds; break;
+        case WaitKind::Until: slots_[w.slot].condition = std::move(*promise.condition); break;
         default: break;
     }
-    e.since = request.kind == WaitKind::FixedStep ? time_.fixedStepCount : time_.frameCount;
+    w.since = request.kind == WaitKind::FixedStep ? time_.fixedStepCount : time_.frameCount;
     if (request.kind == WaitKind::Routine) {
-        Routine::Handle child = std::exchange(promise.child, {});
-        Component* owner = ownerOf(e);
-        RoutineId childId = adopt(*owner, e.key, child, e.id);
-        entries_[index].child = childId;  // adopt may have moved the entries
-        resume(entries_.size() - 1);
+        const int parent = w.slot;
+        const int child = adopt(*slots_[parent].owner, slots_[parent].key, std::exchange(promise.child, {}), parent);
+        slots_[parent].child = child;
+        resume(slots_[child].waiter);
     }
 }
 
-bool RoutineScheduler::ready(const Entry& e, bool fixedStep) const {
-    if (fixedStep) return e.wait == WaitKind::FixedStep && time_.fixedStepCount > e.since;
-    const bool laterFrame = time_.frameCount > e.since;
-    switch (e.wait) {
+// The walk's shortcut for a routine that waits again as it did (a frame, or game seconds), which is
+// what most do; anything else goes the long way through afterResume.
+inline bool RoutineScheduler::waitsAgainAsBefore(Waiter& w) const {
+    if (!w.handle || w.handle.done()) return false;
+    const auto& promise = w.handle.promise();
+    const WaitRequest& request = promise.request;
+    if (promise.error || request.kind != w.kind) return false;
+    if (request.kind == WaitKind::GameSeconds) {
+        w.wakeAt = time_.time + request.seconds;
+    } else if (request.kind != WaitKind::Frame) {
+        return false;
+    }
+    w.since = time_.frameCount;
+    return true;
+}
+
+void RoutineScheduler::fail(int slot) {
+    Routine::Handle handle = slots_[slot].handle;
+    try {
+        std::rethrow_exception(std::exchange(handle.promise().error, nullptr));
+    } catch (const std::exception& ex) {
+        log_.error("routine '{}' failed: {}", slots_[slot].key, ex.what());
+    } catch (...) {
+        log_.error("routine '{}' failed", slots_[slot].key);
+    }
+    kill(slot);
+}
+
+bool RoutineScheduler::ready(const Waiter& w, bool fixedStep) const {
+    if (fixedStep) return w.kind == WaitKind::FixedStep && time_.fixedStepCount > w.since;
+    const bool laterFrame = time_.frameCount > w.since;
+    switch (w.kind) {
         case WaitKind::None:
         case WaitKind::Frame: return laterFrame;
-        case WaitKind::GameSeconds: return laterFrame && time_.time + kTimeTolerance >= e.wakeAt;
-        case WaitKind::RealSeconds: return laterFrame && time_.realtimeSinceStartup + kTimeTolerance >= e.wakeAt;
-        case WaitKind::Until: return laterFrame && e.condition();
-        case WaitKind::FixedStep: return false;
-        case WaitKind::Routine: {
-            auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& c) { return c.id == e.child; });
-            return it == entries_.end() || it->dead;
-        }
+        case WaitKind::GameSeconds: return laterFrame && time_.time + kTimeTolerance >= w.wakeAt;
+        case WaitKind::RealSeconds: return laterFrame && time_.realtimeSinceStartup + kTimeTolerance >= w.wakeAt;
+        case WaitKind::Until: return laterFrame && slots_[w.slot].condition();
+        case WaitKind::FixedStep:
+        case WaitKind::Routine: return false;  // a parent is woken by its child's end
     }
     return false;
 }
 
-void RoutineScheduler::setWait(Entry& e, WaitKind wait) {
-    fixedStepWaiters_ -= e.wait == WaitKind::FixedStep;
-    fixedStepWaiters_ += wait == WaitKind::FixedStep;
-    e.wait = wait;
+void RoutineScheduler::setKind(Waiter& w, WaitKind kind) {
+    fixedStepWaiters_ -= w.kind == WaitKind::FixedStep;
+    fixedStepWaiters_ += kind == WaitKind::FixedStep;
+    w.kind = kind;
 }
 
-void RoutineScheduler::kill(Entry& e) {
-    if (e.dead) return;
-    setWait(e, WaitKind::None);
-    if (world_.routineEpochMatches(e.owner, e.epoch)) --ownerOf(e)->routineCount_;
-    e.dead = true;
-    ++dead_;
-    e.condition = nullptr;
-    if (!e.resuming) {
-        e.handle.destroy();
-        e.handle = {};
+void RoutineScheduler::unlinkFromOwner(Slot& s) {
+    if (s.previousOfOwner != kNone) {
+        slots_[s.previousOfOwner].nextOfOwner = s.nextOfOwner;
+    } else {
+        s.owner->firstRoutine_ = s.nextOfOwner;
     }
-    if (e.child)
-        if (Entry* child = byId(e.child)) kill(*child);
+    if (s.nextOfOwner != kNone) slots_[s.nextOfOwner].previousOfOwner = s.previousOfOwner;
+    s.previousOfOwner = s.nextOfOwner = kNone;
 }
 
-RoutineScheduler::Entry* RoutineScheduler::byId(RoutineId id) {
-    for (auto& e : entries_)
-        if (e.id == id && !e.dead) return &e;
-    return nullptr;
+// Stops a routine and the child it awaits; a parent awaiting it goes on at the next frame's walk.
+void RoutineScheduler::kill(int slot) {
+    Slot& s = slots_[slot];
+    if (!s.live) return;
+    s.live = false;
+    --live_;
+    unlinkFromOwner(s);
+    Waiter& w = waiters_[s.waiter];
+    setKind(w, WaitKind::None);
+    w.handle = {};
+    ++stoppedWaiters_;
+    s.condition = nullptr;
+    const int child = s.child, parent = s.parent;
+    if (parent != kNone && slots_[parent].live && slots_[parent].child == slot) {
+        slots_[parent].child = kNone;
+        Waiter& above = waiters_[slots_[parent].waiter];
+        setKind(above, WaitKind::None);
+        above.since = -1;
+    }
+    if (child != kNone) kill(child);
+    // A running routine's frame, or one its caller may still be inside, goes once none runs.
+    if (depth_ > 0) {
+        graveyard_.push_back(slot);
+    } else {
+        release(slot);
+    }
+}
+
+void RoutineScheduler::release(int slot) {
+    Slot& s = slots_[slot];
+    const Routine::Handle handle = std::exchange(s.handle, {});
+    s.key.clear();
+    s.owner = nullptr;
+    s.waiter = s.parent = s.child = kNone;
+    if (++s.generation == 0) s.generation = 1;
+    freeSlots_.push_back(slot);
+    if (handle) handle.destroy();  // last: the frame's destructors may start or stop routines
 }
 
 void RoutineScheduler::stop(RoutineId id) {
-    if (Entry* e = byId(id)) kill(*e);
+    if (const int slot = slotOf(id); slot != kNone) kill(slot);
 }
 
 void RoutineScheduler::stop(const Component& owner, std::string_view key) {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = entries_[i];
-        if (e.parent == 0 && e.owner == owner.handle() && e.key == key && valid(e)) kill(entries_[i]);
-    }
+    stopMatching(owner, [key](const std::string& k) { return k == key; });
 }
 
 void RoutineScheduler::stopPrefixed(const Component& owner, std::string_view keyPrefix) {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = entries_[i];
-        if (e.parent == 0 && e.owner == owner.handle() && e.key.starts_with(keyPrefix) && valid(e))
-            kill(entries_[i]);
+    stopMatching(owner, [keyPrefix](const std::string& k) { return k.starts_with(keyPrefix); });
+}
+
+// Frames are released only after the walk of the owner's list, so no destructor changes it meanwhile.
+// A child is listed before its parent (lists grow at the front), so stopping a parent never removes
+// the entry the walk goes to next.
+template <class Matches>
+void RoutineScheduler::stopMatching(const Component& owner, Matches&& matches) {
+    ++depth_;
+    for (int i = owner.firstRoutine_; i != kNone;) {
+        const int next = slots_[i].nextOfOwner;
+        if (slots_[i].parent == kNone && matches(slots_[i].key)) kill(i);
+        i = next;
     }
+    --depth_;
+    if (depth_ == 0) settle();
+}
+
+void RoutineScheduler::stopAll(Component& owner) {
+    while (owner.firstRoutine_ != kNone) kill(owner.firstRoutine_);
 }
 
 bool RoutineScheduler::running(const Component& owner, std::string_view key) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return e.parent == 0 && e.owner == owner.handle() && e.key == key && valid(e);
-    });
-}
-
-std::size_t RoutineScheduler::size() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return valid(e); }));
+    for (int i = owner.firstRoutine_; i != kNone; i = slots_[i].nextOfOwner)
+        if (slots_[i].parent == kNone && slots_[i].key == key) return true;
+    return false;
 }
 
 void RoutineScheduler::walk(bool fixedStep) {
-    ++passDepth_;
-    const std::size_t count = entries_.size();
+    ++depth_;
+    const std::size_t count = waiters_.size();  // routines started during the walk wait for the next
+    const double soon = time_.time + kTimeTolerance;
     for (std::size_t i = 0; i < count; ++i) {
-        Entry& e = entries_[i];
-        if (e.dead || e.resuming) continue;
-        if (!valid(e)) {
-            kill(e);
+        const Waiter& w = waiters_[i];
+        if (!w.handle) continue;
+        // The commonest waits, a frame and game seconds, are decided here without a call.
+        if (!fixedStep && w.kind == WaitKind::Frame) {
+            if (w.since >= time_.frameCount) continue;
+        } else if (!fixedStep && w.kind == WaitKind::GameSeconds) {
+            if (w.since >= time_.frameCount || soon < w.wakeAt) continue;
+        } else if (!ready(w, fixedStep)) {
             continue;
         }
-        if (ready(e, fixedStep)) resume(i);
+        const Routine::Handle handle = w.handle;
+        handle.resume();
+        if (!waitsAgainAsBefore(waiters_[i])) afterResume(static_cast<int>(i));
     }
-    --passDepth_;
-    if (passDepth_ == 0) compact();
+    --depth_;
+    if (depth_ == 0) settle();
 }
 
 void RoutineScheduler::resumeFrame() { walk(false); }
@@ -191,10 +255,22 @@ void RoutineScheduler::resumeFixedStep() {
     if (fixedStepWaiters_ > 0) walk(true);
 }
 
-void RoutineScheduler::compact() {
-    if (dead_ == 0 || dead_ * 4 < entries_.size()) return;
-    std::erase_if(entries_, [](const Entry& e) { return e.dead; });
-    dead_ = 0;
+// Once no routine runs: frees what was stopped meanwhile and closes the holes in the walk's table.
+void RoutineScheduler::settle() {
+    while (!graveyard_.empty()) {
+        const int slot = graveyard_.back();
+        graveyard_.pop_back();
+        release(slot);
+    }
+    if (stoppedWaiters_ == 0 || stoppedWaiters_ * 4 < waiters_.size()) return;
+    std::size_t out = 0;
+    for (const Waiter& w : waiters_) {
+        if (!w.handle) continue;
+        slots_[w.slot].waiter = static_cast<int>(out);
+        waiters_[out++] = w;
+    }
+    waiters_.resize(out);
+    stoppedWaiters_ = 0;
 }
 
 }  // namespace quarn

@@ -182,6 +182,12 @@ void World::disableComponent(Component& c) {
     c.onDisable();
 }
 
+void World::addStage(FrameStage& stage) {
+    const auto after = std::upper_bound(stages_.begin(), stages_.end(), stage.stage(),
+                                        [](Stage s, const FrameStage* other) { return s < other->stage(); });
+    stages_.insert(after, &stage);
+}
+
 void World::reparent(Transform& child, Transform* parent) {
     if (Transform* old = child.parent_) {
         removeChild(*old, child);

@@ -16,11 +16,17 @@
 
 namespace quarn {
 
+// Where a service's share of each phase runs among the other services', first to last; services of
+// one stage run in the order they were added.
+enum class Stage { Input, Interface, Navigation, Physics, Scenes, Game, Drawing, Sound, Tools };
+
 // A service's share of the frame: input before the fixed steps, physics after each step's hooks,
 // drawing after the late hooks.
 class FrameStage {
 public:
     virtual ~FrameStage() = default;
+    // The stage a service declares; one that declares none runs with the game's own services.
+    virtual Stage stage() const { return Stage::Game; }
     virtual void beginFrame() {}
     virtual void fixedStep(float /*dt*/) {}
     virtual void render() {}
@@ -113,7 +119,7 @@ public:
         T& ref = *service;
         services_[typeid(T)] = service;
         serviceOrder_.push_back(service);
-        if constexpr (std::is_base_of_v<FrameStage, T>) stages_.push_back(&ref);
+        if constexpr (std::is_base_of_v<FrameStage, T>) addStage(ref);
         return ref;
     }
     template <class T>
@@ -128,28 +134,33 @@ public:
         const Slot& slot = slots_[handle.index];
         return slot.generation == handle.generation ? slot.object : nullptr;
     }
-    // The routine epoch of a live component's slot; bumping it stops all the component's routines.
-    bool routineEpochMatches(Handle handle, std::uint32_t epoch) const {
-        return handle.index < slots_.size() && slots_[handle.index].generation == handle.generation &&
-               slots_[handle.index].routineEpoch == epoch;
-    }
-    std::uint32_t routineEpoch(Handle handle) const { return slots_[handle.index].routineEpoch; }
-    void bumpRoutineEpoch(Handle handle) { ++slots_[handle.index].routineEpoch; }
     RoutineScheduler& routines() { return routines_; }
+    // Runs the activation (or deactivation) of a subtree without touching its own active flags.
     void activate(GameObject& object);
+    void deactivate(GameObject& object);
     // Activates several subtrees as one step: all are active before any creation hook runs.
     void activateAll(const std::vector<GameObject*>& objects);
     // Sets each object active, then activates them all as one step.
     void setActiveAll(const std::vector<GameObject*>& objects);
-    void deactivate(GameObject& object);
+    // How many components each per-frame hook calls now: update, fixed update, late update.
+    struct HookCounts {
+        std::size_t update = 0, fixedUpdate = 0, lateUpdate = 0;
+    };
+    HookCounts hookCounts() const { return {updates_.size(), fixedUpdates_.size(), lateUpdates_.size()}; }
+
+private:
+    // The lifecycle's inner steps, for objects, components and transforms only.
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
     void enableComponent(Component& c);
     // Takes a component off one per-frame list for good: its hook turned out not to be overridden.
     void unlistHook(Component& c, unsigned hook);
     void disableComponent(Component& c);
     void attachComponent(GameObject& object, Component& c);
     void reparent(Transform& child, Transform* parent);
+    void addStage(FrameStage& stage);
 
-private:
     template <class F>
     void forEachObject(bool includeInactive, F&& visit) const {
         compactRoots();
@@ -193,7 +204,6 @@ private:
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 1;  // never 0, so an empty handle resolves to nothing
-        std::uint32_t routineEpoch = 0;
     };
 
     Log log_;
@@ -201,7 +211,7 @@ private:
     StaticMoveLog staticMoves_;
     std::uint32_t generationBase_;
     Random random_;
-    RoutineScheduler routines_{*this, time_, log_};
+    RoutineScheduler routines_{time_, log_};
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     mutable std::vector<GameObject*> roots_;  // tree order; holes left by removals until compacted

@@ -38,7 +38,7 @@ Color colourAt(const std::vector<Color>& colours, float t) {
 
 std::string contentEffectsFolder(const World& world) {
     if (const ContentFolder* folder = world.service<ContentFolder>()) return folder->file("effects");
-    return std::string(QUARN_SOURCE_DIR) + "/content/effects";
+    return ContentFolder{contentBesideExecutable()}.file("effects");
 }
 
 }  // namespace

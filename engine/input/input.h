@@ -69,6 +69,7 @@ public:
     void setScreenSize(glm::ivec2 size);
     glm::ivec2 screenSize() const;
 
+    Stage stage() const override { return Stage::Input; }
     void beginFrame() override;
 
 private:

@@ -7,7 +7,7 @@ namespace quarn {
 
 std::string contentFilePath(const World& world, std::string_view relative) {
     if (const ContentFolder* folder = world.service<ContentFolder>()) return folder->file(relative);
-    return std::string(QUARN_SOURCE_DIR) + "/content/" + std::string(relative);
+    return ContentFolder{contentBesideExecutable()}.file(relative);
 }
 
 }  // namespace quarn

@@ -61,6 +61,7 @@ public:
     // away from the mesh counts as blocked where it is.
     NavMeshRaycastHit raycast(glm::vec3 from, glm::vec3 to) const;
 
+    Stage stage() const override { return Stage::Navigation; }
     void beginFrame() override;
 
     // Called by agents as they become active and inactive.

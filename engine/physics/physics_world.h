@@ -67,6 +67,7 @@ public:
     std::vector<Penetration> capsulePenetrations(glm::vec3 point1, glm::vec3 point2, float radius,
                                                  LayerMask layerMask = kAllLayers) const;
 
+    Stage stage() const override { return Stage::Physics; }
     void fixedStep(float dt) override;
 
     // Called by the components as they become active and inactive. Inside a trigger or collision

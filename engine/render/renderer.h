@@ -78,6 +78,7 @@ public:
     void waitForGpu() const;
 
     void beginFrame() override;
+    Stage stage() const override { return Stage::Drawing; }
     void render() override;
 
 private:

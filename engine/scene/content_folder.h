@@ -10,4 +10,10 @@ struct ContentFolder {
     std::string file(std::string_view relative) const { return root + "/" + std::string(relative); }
 };
 
+// The content folder beside the running program: <dir>/content, <dir>/../share/quarn/content when
+// installed, or <dir>/../../content from a build folder; empty when there is none.
+std::string contentBesideExecutable();
+// Whether a folder holds the game's content (its scene list).
+bool holdsContent(const std::string& folder);
+
 }  // namespace quarn

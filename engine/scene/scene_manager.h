@@ -47,6 +47,7 @@ public:
     // Raised with the build index (-1 for an unknown name) when a load fails, after its error was logged.
     Event<int>& loadFailed();
 
+    Stage stage() const override { return Stage::Scenes; }
     void beginFrame() override;  // advances the running load by one slice
 
 private:

@@ -66,6 +66,7 @@ public:
     void addCanvas(Canvas& canvas);
     void removeCanvas(Canvas& canvas);
 
+    Stage stage() const override { return Stage::Interface; }
     void beginFrame() override;
     void render() override;
 

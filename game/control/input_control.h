@@ -14,7 +14,7 @@ class FPSPlayer;
 
 namespace quarn::game {
 
-class InputControl : public Component, public shooter::PlayerInput {
+class InputControl : public shooter::PlayerInput {
 public:
     // The action bridge in front of the record; while it lives it decides when the devices are read.
     static inline Ref<Component> bridge;

@@ -2,7 +2,10 @@
 // What the mission controller needs of the parts of a fight it drives. The campaign level, the
 // battle-royale match and the in-mission HUD implement these on their
 // components; the controller finds them on the objects its fields name and skips absent ones.
+#include "game/mission/mp_button_type.h"
+
 #include <array>
+#include <functional>
 
 namespace quarn {
 class Transform;
@@ -10,13 +13,14 @@ class Transform;
 
 namespace quarn::game {
 
-// The campaign level being played: its kill tally.
+// The campaign level being played: its kill and objective tally.
 class CampaignLevel {
 public:
     virtual ~CampaignLevel() = default;
     virtual void EnemyKilled(Transform* enemy, bool isHeadShot) = 0;
+    virtual void ObjectiveComplete() = 0;
     virtual int totalEnemies() const = 0;
-    virtual int enemiesKilled() const = 0;
+    virtual int killCount() const = 0;
 };
 
 // The campaign's level manager: which level record is current.
@@ -48,6 +52,22 @@ public:
     virtual void UpdateHealth(int health) = 0;
     virtual void MissionComplete(const FightSummary& summary) = 0;
     virtual void GameOver(const FightSummary& summary) = 0;
+};
+
+// The HUD's context button: offers one kind of action and runs it when pressed.
+class ContextButton {
+public:
+    virtual ~ContextButton() = default;
+    virtual void SwitchButton(MpButtonType type, std::function<void()> toPerform) = 0;
+    // Leaves the button alone when it offers another kind.
+    virtual void HideButton(MpButtonType type) = 0;
+};
+
+// A plane level's mounted launcher, on the level's root: its crosshair goes off once the level is won.
+class LauncherCrosshair {
+public:
+    virtual ~LauncherCrosshair() = default;
+    virtual void setCrosshairShown(bool shown) = 0;
 };
 
 }  // namespace quarn::game

@@ -119,7 +119,7 @@ void GameController::update() {
     MissionHud* view = hud();
     if (!view || gameStatus == GameStatus::NotStarted) return;
     if (GameConfiguration::gameMode == GameMode::Campaign)
-        if (CampaignLevel* level = currentLevel()) view->updateEnemies(level->totalEnemies(), level->enemiesKilled());
+        if (CampaignLevel* level = currentLevel()) view->updateEnemies(level->totalEnemies(), level->killCount());
     view->UpdateHealth(static_cast<int>(playerHitPoints()));
 }
 
@@ -145,6 +145,7 @@ void GameController::AddHeadShot() {
 }
 
 void GameController::MissionComplete() {
+    missionCompleteCalled.invoke();
     if (ended_) return;
     GameConfiguration::LevelsCleared(GameConfiguration::gameMode, GameConfiguration::CurrentLevel());
     endFight(&GameController::MissionCompleteUi);
@@ -177,7 +178,7 @@ std::string GameController::getRandomName() {
 
 FightSummary GameController::summary() const {
     CampaignLevel* level = currentLevel();
-    return summarizeFight(level ? level->enemiesKilled() : 0, headShots, playerHitPoints());
+    return summarizeFight(level ? level->killCount() : 0, headShots, playerHitPoints());
 }
 
 CampaignLevel* GameController::currentLevel() const {
@@ -197,23 +198,23 @@ Routine GameController::fadeMusicIn() {
     const bool soundOn = !GameConfiguration::HasKey(GameKey::Sound) ||
                          GameConfiguration::GetIntegerGameKeyValue(GameKey::Sound) == 1;
     if (auto* device = world().service<AudioDevice>()) device->setMasterVolume(soundOn ? 1.0f : 0.0f);
-    AudioSource* source = music.get();
-    if (!source) co_return;
-    source->volume = 0;
-    source->play();
-    while (source->volume != kMusicVolume) {
-        source->volume = math::moveTowards(source->volume, kMusicVolume, kMusicFadeSpeed * world().time().deltaTime);
-        co_await nextFrame();
+    if (AudioSource* source = music.get()) {
+        source->volume = 0;
+        source->play();
     }
+    while (stepMusicTowards(kMusicVolume)) co_await nextFrame();
 }
 
 Routine GameController::fadeMusicOut() {
+    while (stepMusicTowards(0.0f)) co_await nextFrame();
+}
+
+// The source is looked up afresh on every step: it may be gone after any wait of a fade.
+bool GameController::stepMusicTowards(float volume) {
     AudioSource* source = music.get();
-    if (!source) co_return;
-    while (source->volume > 0) {
-        source->volume = math::moveTowards(source->volume, 0.0f, kMusicFadeSpeed * world().time().deltaTime);
-        co_await nextFrame();
-    }
+    if (!source || source->volume == volume) return false;
+    source->volume = math::moveTowards(source->volume, volume, kMusicFadeSpeed * world().time().deltaTime);
+    return true;
 }
 
 }  // namespace quarn::game

@@ -36,6 +36,8 @@ public:
     Ref<GameObject> inGameUiManager;      // carries the in-mission HUD
     Ref<AudioSource> music;
     int headShots = 0;
+    // Raised on every end-as-won call, the ignored repeats included: the level's tally may win again.
+    Event<> missionCompleteCalled;
 
     void awake() override;
     void update() override;
@@ -57,9 +59,10 @@ public:
 
     FightSummary summary() const;
     bool ended() const { return ended_; }
+    // The level record the level manager holds as current; none outside the campaign's scene set-up.
+    CampaignLevel* currentLevel() const;
 
 private:
-    CampaignLevel* currentLevel() const;
     RoyaleMatch* royaleMatch() const;
     MissionHud* hud() const;
     float playerHitPoints() const;
@@ -67,6 +70,8 @@ private:
     Routine fadeMusicIn();
     Routine fadeMusicOut();
     void listenToTheFight();
+    // One frame's step of a fade; false once the volume is there or the source is gone.
+    bool stepMusicTowards(float volume);
 
     bool ended_ = false;
     Subscription deaths_ = 0, vehicles_ = 0, playerDeath_ = 0;

@@ -66,6 +66,14 @@ const bool registered = [] {
 
 }  // namespace
 
+void NPCAttack::applyTuning(const shooter::EnemyStats& stats) {
+    damage = enemyType == shooter::EnemyType::Dog ? static_cast<float>(stats.dogBiteDamage) : stats.soldierShotDamage;
+}
+
+void NPCAttack::awake() {
+    if (const shooter::EnemyStats* stats = shooter::EnemyTuning::in(world())) applyTuning(*stats);
+}
+
 void NPCAttack::onEnable() {
     myTransform = &transform();
     if (MeshRenderer* flash = muzzleFlash.get()) muzzleFlashTransform = &flash->transform();

@@ -5,6 +5,7 @@
 // on the minimap while it fires.
 #include "engine/core/game_object.h"
 #include "engine/physics/raycast_hit.h"
+#include "kits/shooter/enemy_tuning.h"
 #include "kits/shooter/npc/enemy_type.h"
 #include "kits/shooter/npc/npc_attacker.h"
 
@@ -60,6 +61,10 @@ public:
     Ref<AudioSource> aSource;
     float shootStartTime = 0;
 
+    // Takes its kind's damage from the world's enemy values.
+    void applyTuning(const shooter::EnemyStats& stats);
+
+    void awake() override;
     void onEnable() override;
     void update() override;
     void lateUpdate() override;

@@ -9,9 +9,6 @@ namespace quarn::game {
 
 namespace {
 
-constexpr float kSoldierDamage = 5;
-constexpr float kDogDamage = 10;
-
 MeshRenderer& addMuzzleFlash(GameObject& npc) {
     GameObject& flash = npc.world().createObject("MuzzleFlash", &npc.transform(), false);
     flash.transform().setLocalPosition({0.25f, 1.35f, 0.7f});
@@ -35,17 +32,18 @@ NPCAttack& armNpc(GameObject& npc, shooter::EnemyType type) {
     voice.minDistance = 4;
     auto& attack = npc.addComponent<NPCAttack>();
     attack.enemyType = type;
+    // The fight's values when the game has set them, else a fresh difficulty row's.
+    const shooter::EnemyStats* tuned = shooter::EnemyTuning::in(npc.world());
+    attack.applyTuning(tuned ? *tuned : shooter::EnemyStats{});
     if (type == shooter::EnemyType::Dog) {
         attack.isMeleeAttack = true;
         attack.burstShots = 1;
-        attack.damage = kDogDamage;
         attack.inaccuracy = 0;
         return attack;
     }
     attack.muzzleFlash = &addMuzzleFlash(npc);
     attack.burstShots = 3;
     attack.randomShots = 3;
-    attack.damage = kSoldierDamage;
     attack.firesnd = "shot_rifle";
     return attack;
 }

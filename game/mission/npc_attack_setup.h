@@ -1,7 +1,7 @@
 #pragma once
 // Arms a character built by the shooter kit with the game's attack: soldiers fire rifle bursts with a
-// muzzle flash, dogs bite. The values are the fresh difficulty row's; the difficulty settings may
-// change the damage at the start of a fight.
+// muzzle flash, dogs bite. The damage is the fight's difficulty row's, or a fresh row's before the
+// fight has one.
 #include "engine/core/game_object.h"
 #include "kits/shooter/npc/enemy_type.h"
 

@@ -9,9 +9,9 @@ namespace quarn::game {
 namespace {
 World* current = nullptr;
 
-// Where content is read from when no content folder was set (tests, tools): the source tree's.
+// Where content is read from when no content folder was set (tests, tools): beside the program.
 const ContentFolder& sourceContent() {
-    static const ContentFolder folder{std::string(QUARN_SOURCE_DIR) + "/content"};
+    static const ContentFolder folder{contentBesideExecutable()};
     return folder;
 }
 }  // namespace

@@ -48,7 +48,7 @@ public:
 };
 
 // The player's controls, held by the test.
-class Controls : public Component, public shooter::PlayerInput {};
+class Controls : public shooter::PlayerInput {};
 
 class FightScene {
 public:

@@ -25,6 +25,14 @@ std::string nameOf(const Transform* who) {
 
 }  // namespace
 
+void CharacterDamage::applyTuning(const EnemyStats& stats) {
+    hitPoints = enemyType == EnemyType::Dog ? stats.dogHitPoints : stats.soldierHitPoints;
+}
+
+void CharacterDamage::awake() {
+    if (const EnemyStats* stats = EnemyTuning::in(world())) applyTuning(*stats);
+}
+
 void CharacterDamage::ApplyDamage(const CharacterHit& hit) {
     if (dead_) {
         // A hit in the frame of the death, from the same hand, can still make it a head shot.

@@ -4,6 +4,7 @@
 // report (a pellet in the head makes it a head shot) and later hits change nothing.
 #include "engine/core/game_object.h"
 #include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/enemy_tuning.h"
 #include "kits/shooter/npc/enemy_type.h"
 
 namespace quarn::shooter {
@@ -11,11 +12,13 @@ namespace quarn::shooter {
 class CharacterDamage : public Component, public CharacterDamageReceiver {
 public:
     EnemyType enemyType = EnemyType::Soldier;
-    float hitPoints = 100;
+    float hitPoints = 100;  // the world's enemy values, once set, replace it when it is made
 
     void ApplyDamage(const CharacterHit& hit) override;
     bool dead() const { return dead_; }
+    void applyTuning(const EnemyStats& stats);
 
+    void awake() override;
     void lateUpdate() override;
 
 private:

@@ -5,6 +5,7 @@
 // the other brains, and moves every frame through its navigation agent.
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
+#include "kits/shooter/enemy_tuning.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/npc/enemy_type.h"
 #include "kits/shooter/npc/npc_state.h"
@@ -25,7 +26,7 @@ class NpcManager;
 
 class NpcBrain : public Component {
 public:
-    // Set in the scene (the difficulty settings change the ranges at the start of a fight).
+    // Set in the scene; the world's enemy values, once the game sets them, replace the ranges.
     EnemyType enemyType = EnemyType::Soldier;
     float hearingRange = 20;
     float attackRange = 30;
@@ -66,6 +67,8 @@ public:
     // Where it aims at and looks for a target: the player's feet, or another bot's chest.
     glm::vec3 aimPointOf(const Transform& candidate) const;
     NavMeshAgent* agent() const;
+    // Takes its kind's ranges (a dog keeps its attack range: it bites from close by).
+    void applyTuning(const EnemyStats& stats);
 
     void awake() override;
     void start() override;

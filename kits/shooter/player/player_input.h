@@ -2,11 +2,12 @@
 // The player's controls as the kit reads them each frame: hold flags, flags true only in the frame a
 // control went down, and analogue values. A component on the player's object carries this record
 // (the game's input component derives from it) and fills it however it likes; the kit only reads.
+#include "engine/core/component.h"
+
 namespace quarn::shooter {
 
-class PlayerInput {
+class PlayerInput : public Component {
 public:
-    virtual ~PlayerInput() = default;
 
     bool fireHold = false, firePress = false;
     bool reloadPress = false, fireModePress = false;

@@ -17,14 +17,15 @@ const bool registered = [] {
         .field("smoothTime", &SmoothLook::smoothTime)
         .field("minimumPitch", &SmoothLook::minimumPitch)
         .field("maximumPitch", &SmoothLook::maximumPitch)
-        .field("lockInput", &SmoothLook::lockInput);
+        .field("lockInput", &SmoothLook::lockInput)
+        .field("recoilRecovery", &SmoothLook::recoilRecovery);
     return true;
 }();
 }  // namespace
 
 glm::quat SmoothLook::viewRotation() const {
     return glm::angleAxis(glm::radians(yaw_), glm::vec3(0, 1, 0)) *
-           glm::angleAxis(glm::radians(-pitch_), glm::vec3(1, 0, 0));
+           glm::angleAxis(glm::radians(-pitch()), glm::vec3(1, 0, 0));
 }
 
 void SmoothLook::start() {
@@ -39,8 +40,13 @@ void SmoothLook::faceTowards(glm::vec3 point) {
     transform().setRotation(glm::angleAxis(glm::radians(yaw_), glm::vec3(0, 1, 0)));
 }
 
+void SmoothLook::setPitch(float degrees) {
+    pitch_ = targetPitch_ = std::clamp(degrees, minimumPitch, maximumPitch);
+    recoil_ = 0;
+}
+
 void SmoothLook::kick(float up, float right) {
-    targetPitch_ = std::clamp(targetPitch_ + up, minimumPitch, maximumPitch);
+    recoil_ += up;
     targetYaw_ += right;
 }
 
@@ -56,6 +62,7 @@ void SmoothLook::update() {
     const float follow = smoothTime > 0 ? 1.0f - std::exp(-dt / smoothTime) : 1.0f;
     yaw_ += (targetYaw_ - yaw_) * follow;
     pitch_ += (targetPitch_ - pitch_) * follow;
+    recoil_ = std::max(0.0f, recoil_ - recoilRecovery * dt);
     transform().setRotation(glm::angleAxis(glm::radians(yaw_), glm::vec3(0, 1, 0)));
 }
 

@@ -6,6 +6,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+
 namespace quarn::shooter {
 
 class SmoothLook : public Component {
@@ -17,22 +19,26 @@ public:
     float maximumPitch = 80.0f;
     // While set, the controls do not turn the view (an auto-walk steers it).
     bool lockInput = false;
+    float recoilRecovery = 6.0f;   // degrees per second the view settles back after a kick
 
     float lookSpeed() const { return 0.5f + 2.5f * sensitivity; }
     float yaw() const { return yaw_; }
-    float pitch() const { return pitch_; }
+    // Pitch as the view shows it: where the player aims plus what a kick has not yet settled.
+    float pitch() const { return std::clamp(pitch_ + recoil_, minimumPitch, maximumPitch); }
     // The direction the player looks, body yaw and view pitch together.
     glm::quat viewRotation() const;
     // Faces a point at once (yaw only), as a scripted turn does.
     void faceTowards(glm::vec3 point);
-    // Adds a kick to the view (recoil): degrees up and to the right.
+    // Tilts the view at once to a pitch (within the limits).
+    void setPitch(float degrees);
+    // Adds a kick to the view (recoil): degrees up, which settle back, and to the right, which stay.
     void kick(float up, float right);
 
     void start() override;
     void update() override;
 
 private:
-    float yaw_ = 0, pitch_ = 0, targetYaw_ = 0, targetPitch_ = 0;
+    float yaw_ = 0, pitch_ = 0, targetYaw_ = 0, targetPitch_ = 0, recoil_ = 0;
 };
 
 }  // namespace quarn::shooter

@@ -41,6 +41,21 @@ void hurtWorldObject(GameObject& object, float amount) {
 
 }  // namespace
 
+const RaycastHit* countedHit(const std::vector<RaycastHit>& hits) {
+    if (hits.empty()) return nullptr;
+    const RaycastHit& first = hits.front();
+    GameObject* body = first.object.get();
+    if (!body || body->layer != layers::Characters || body->getComponent<LocationDamageReceiver>()) return &first;
+    // A part behind the body's surface, within the body's own thickness.
+    constexpr float kBodyDepth = 0.8f;
+    for (std::size_t i = 1; i < hits.size() && hits[i].distance - first.distance < kBodyDepth; ++i) {
+        GameObject* part = hits[i].object.get();
+        if (part && part->getComponent<LocationDamageReceiver>() && part->transform().isChildOf(body->transform()))
+            return &hits[i];
+    }
+    return &first;
+}
+
 void deliverPlayerHit(const RaycastHit& hit, const PlayerHit& what) {
     GameObject* object = hit.object.get();
     if (!object) return;

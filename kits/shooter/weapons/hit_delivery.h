@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include <vector>
+
 namespace quarn::shooter {
 
 struct PlayerHit {
@@ -18,6 +20,11 @@ struct PlayerHit {
 };
 
 void deliverPlayerHit(const RaycastHit& hit, const PlayerHit& what);
+
+// The hit a shot along these hits (nearest first) counts as: the first one, or, when that is a
+// character's body, the part of the same character the ray passes through just behind it (a head
+// sits inside the body's rounded top, so the body's surface is met first).
+const RaycastHit* countedHit(const std::vector<RaycastHit>& hits);
 
 // What the player's weapons hit: the world and the characters, never the player's own colliders.
 LayerMask playerShotLayers();

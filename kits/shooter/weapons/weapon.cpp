@@ -128,6 +128,9 @@ float Weapon::currentSpread() const {
 }
 
 glm::vec3 Weapon::muzzlePosition() const {
+    // From behind, the weapon in view is not drawn: shots leave from the player's hands.
+    if (const CameraControl* view = CameraControl::ofMainCamera(world()); view && view->thirdPerson)
+        return view->eye() + view->transform().rotation() * glm::vec3(0.25f, -0.3f, 0.6f);
     if (const Transform* muzzle = transform().find("Muzzle")) return muzzle->position();
     for (const ModelRenderer* model : gameObject().getComponentsInChildren<ModelRenderer>(true))
         if (const Transform* socket = model->socket("muzzle")) return socket->position();
@@ -176,7 +179,8 @@ void Weapon::shoot() {
     spawnEffect(world(), "muzzle_flash", muzzle, aim->direction);
     for (int i = 0; i < std::max(1, pellets); ++i) {
         const glm::vec3 direction = scatter(aim->direction, degrees, world().random());
-        const auto hit = physics->raycast(aim->origin, direction, reach, playerShotLayers(), QueryTriggerInteraction::Ignore);
+        const auto hits = physics->raycastAll(aim->origin, direction, reach, playerShotLayers(), QueryTriggerInteraction::Ignore);
+        const RaycastHit* hit = countedHit(hits);
         const glm::vec3 end = hit ? hit->point : aim->origin + direction * reach;
         if (effects) effects->Tracer(end - muzzle, muzzle, -3, 0, true);
         if (!hit) continue;

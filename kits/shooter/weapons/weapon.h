@@ -67,7 +67,8 @@ public:
     // Fires once if it can; true when a shot, strike, arrow or throw went out.
     bool fire();
     void reload();
-    // The muzzle: a "Muzzle" child, else its model's "muzzle" socket, else a little ahead of it.
+    // The muzzle: a "Muzzle" child, else its model's "muzzle" socket, else a little ahead of it;
+    // in the view from behind, the player's hands.
     glm::vec3 muzzlePosition() const;
 
     // Where the weapon sits in view when held (its place in the scene); switching lowers it from here.

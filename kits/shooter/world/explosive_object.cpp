@@ -27,6 +27,10 @@ const bool registered = [] {
 
 }  // namespace
 
+void ExplosiveObject::awake() {
+    if (const EnemyStats* stats = EnemyTuning::in(world())) applyTuning(*stats);
+}
+
 void ExplosiveObject::ApplyDamage(float amount) {
     if (exploded_) return;
     hitPoints -= amount;

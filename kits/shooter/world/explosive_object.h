@@ -4,6 +4,7 @@
 // destroyed, and the detonation announced. Explosives in its radius may go off in turn.
 #include "engine/core/game_object.h"
 #include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/enemy_tuning.h"
 
 #include <string>
 
@@ -11,7 +12,7 @@ namespace quarn::shooter {
 
 class ExplosiveObject : public Component, public ExplosiveReceiver {
 public:
-    float hitPoints = 100;  // the difficulty settings set every explosive's hit points
+    float hitPoints = 100;  // the world's enemy values, once set, replace it when it is made
     float radius = 8;
     float damage = 150;     // at the centre of the blast
     float force = 15;       // push at the centre
@@ -22,6 +23,9 @@ public:
     void ApplyDamage(float amount) override;
     void Detonate();
     bool exploded() const { return exploded_; }
+    void applyTuning(const EnemyStats& stats) { hitPoints = stats.explosiveHitPoints; }
+
+    void awake() override;
 
 private:
     bool exploded_ = false;

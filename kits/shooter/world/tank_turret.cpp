@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/model/model_renderer.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/reflection.h"
 #include "kits/shooter/damage/damage_receivers.h"
@@ -66,7 +67,22 @@ glm::vec3 TankTurret::muzzlePosition() const {
     return m ? m->position() : turretTransform().position();
 }
 
-void TankTurret::onEnable() { nextThink_ = time().time + thinkInterval * (handle().index % 7) / 7.0; }
+void TankTurret::applyTuning(const EnemyStats& stats) {
+    attackRange = stats.tankAttackRange;
+    bulletDamage = stats.tankBulletDamage;
+}
+
+void TankTurret::awake() {
+    if (const EnemyStats* stats = EnemyTuning::in(world())) applyTuning(*stats);
+}
+
+void TankTurret::onEnable() {
+    // A tank drawn from a model turns the model's own turret and fires from its muzzle.
+    if (auto* model = gameObject().getComponent<ModelRenderer>()) {
+        if (!turret) turret = model->part("turret");
+        if (!muzzle) muzzle = model->socket("muzzle") ? model->socket("muzzle") : model->part("muzzle");
+    }
+    nextThink_ = time().time + thinkInterval * (handle().index % 7) / 7.0; }
 
 void TankTurret::update() {
     if (time().time >= nextThink_) think();

@@ -1,8 +1,9 @@
 #pragma once
 // A tank's gun: turns its turret towards the player once the player is inside its attack range and
 // in sight, and fires a shell when it points at them. Every tank's shells do the same damage, which
-// the difficulty settings set. The hull's hit points are an explosive object beside it.
+// the world's enemy values set with its range. The hull's hit points are an explosive object beside it.
 #include "engine/core/game_object.h"
+#include "kits/shooter/enemy_tuning.h"
 #include "kits/shooter/layers_and_tags.h"
 
 #include <string>
@@ -25,7 +26,10 @@ public:
 
     bool aiming() const { return aiming_; }
     int shellsFired() const { return shellsFired_; }
+    // Takes the range, and sets the damage every tank's shells share.
+    void applyTuning(const EnemyStats& stats);
 
+    void awake() override;
     void onEnable() override;
     void update() override;
 

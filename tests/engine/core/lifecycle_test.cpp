@@ -95,12 +95,25 @@ TEST(Lifecycle, HandlesOfReusedSlotsStayEmpty) {
 
 TEST(Lifecycle, IdleComponentsLeaveThePerFrameLists) {
     struct Idle : Component {};
+    struct Ticking : Component {
+        int ticks = 0;
+        void update() override { ++ticks; }
+    };
     World world;
     GameObject& o = world.createObject("o");
-    auto& idle = o.addComponent<Idle>();
-    world.frame(0.016);
-    world.frame(0.016);
-    EXPECT_TRUE(idle.isActiveAndEnabled());
+    for (int i = 0; i < 10; ++i) o.addComponent<Idle>();
+    auto& ticking = o.addComponent<Ticking>();
+    world.frame(0.02);  // one fixed step too
+    world.frame(0.02);
+    EXPECT_EQ(world.hookCounts().update, 1u) << "only the component that overrides update";
+    EXPECT_EQ(world.hookCounts().fixedUpdate, 0u);
+    EXPECT_EQ(world.hookCounts().lateUpdate, 0u);
+    EXPECT_EQ(ticking.ticks, 2);
+    o.setActive(false);
+    o.setActive(true);
+    world.frame(0.02);
+    EXPECT_EQ(world.hookCounts().update, 1u) << "re-enabling does not list the idle ones again";
+    EXPECT_EQ(ticking.ticks, 3);
 }
 
 TEST(Lifecycle, FindersSeeActiveObjectsOnly) {

@@ -6,6 +6,7 @@
 #include "game/state/game_configuration.h"
 #include "game/state/game_world.h"
 #include "kits/shooter/camera/camera_control.h"
+#include "kits/shooter/damage/character_damage.h"
 #include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/player/smooth_look.h"
@@ -22,26 +23,6 @@ namespace quarn::game {
 namespace {
 
 using namespace shooter;
-
-// Stands in for a character's receivers: dies once, at 100 hit points; its head doubles a hit.
-struct StandInCharacter : Component, CharacterDamageReceiver {
-    float hitPoints = 100;
-    void ApplyDamage(const CharacterHit& hit) override {
-        if (hitPoints <= 0) return;
-        hitPoints -= hit.amount;
-        if (hitPoints <= 0)
-            ShooterEvents::of(world()).deaths.invoke(
-                {hit.byPlayer, &transform(), hit.headShot, "Player", gameObject().name, hit.weapon});
-    }
-};
-struct StandInHead : Component, LocationDamageReceiver {
-    void ApplyDamage(const CharacterHit& hit) override {
-        CharacterHit head = hit;
-        head.headShot = true;
-        head.amount *= 2;
-        gameObject().getComponentInParent<StandInCharacter>()->ApplyDamage(head);
-    }
-};
 
 constexpr double kFrame = 1.0 / 60;
 
@@ -63,7 +44,7 @@ protected:
         auto* look = player->getComponent<SmoothLook>();
         look->faceTowards(point);
         const glm::vec3 to = point - player->getComponent<FPSMovement>()->eyePosition();
-        look->kick(glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z))) - look->pitch(), 0);
+        look->setPitch(glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z))));
         run(0.5);
     }
 
@@ -75,28 +56,27 @@ protected:
     std::vector<DeathReport> deaths;
 };
 
+// The arena's own soldiers, with the kit's receivers: a round to the head of a soldier it can kill.
 TEST_F(ArenaFight, AHeadShotWithTheMouseKillsWithTheEquippedRifle) {
     GameConfiguration::SetStringGameKeyValue(GameKey::primaryWeapon, "M4");
     GameConfiguration::SetStringGameKeyValue(GameKey::secondryWeapon, "M1911");
-    GameConfiguration::SetIntegerGameKeyValue("M4damage", 60);
-    GameConfiguration::SetIntegerGameKeyValue("M4clip", 30);
-    GameConfiguration::SetIntegerGameKeyValue("M4range", 150);
     ASSERT_TRUE(scenes->loadScene(3));  // the arena
     run(0.5);
 
     GameObject* soldier = world.find("Soldier B1");
     ASSERT_NE(soldier, nullptr);
-    soldier->addComponent<StandInCharacter>();
     Transform* head = soldier->transform().find("Head");
-    ASSERT_NE(head, nullptr);
-    head->gameObject().addComponent<StandInHead>();
+    ASSERT_NE(head, nullptr) << "the soldier's outfit gives it a head";
 
     auto* rig = world.findObjectOfType<WeaponInventory>();
     ASSERT_NE(rig, nullptr);
     Weapon* rifle = rig->weapon(GunType::Current);
     ASSERT_NE(rifle, nullptr);
     EXPECT_EQ(rifle->weaponName, WeaponName::M4);
-    EXPECT_FLOAT_EQ(rifle->damage, 60) << "the stored stats reached the weapon";
+    // The arena writes the weapons' stats from the store's records as the start-up does.
+    EXPECT_GT(rifle->damage, 0);
+    EXPECT_FLOAT_EQ(rifle->damage, GameConfiguration::GetIntegerGameKeyValue("M4damage")) << "the stored stats reached the weapon";
+    soldier->getComponent<shooter::CharacterDamage>()->hitPoints = rifle->damage;  // one round to the head
 
     aimAt(head->position());
     input.injectMouseButton(1, true);  // aim down the sights: the spread narrows
@@ -112,7 +92,7 @@ TEST_F(ArenaFight, AHeadShotWithTheMouseKillsWithTheEquippedRifle) {
     EXPECT_TRUE(deaths[0].killedByPlayer);
     EXPECT_TRUE(deaths[0].headShot);
     EXPECT_EQ(deaths[0].weapon, "M4");
-    EXPECT_EQ(deaths[0].victimName, "Soldier B1");
+    EXPECT_EQ(deaths[0].victim, &soldier->transform());
 }
 
 TEST_F(ArenaFight, ThePlayerWalksTheArenaOnTheKeysAndStaysOnTheGround) {

@@ -64,7 +64,8 @@ TEST(AppSettings, AWronglyTypedOrUnknownKeyIsNamedAndTheOtherSettingsAreKept) {
         path + ": at /privacyPage: expected a string, found 7 (line 3, column 18)",
         path + ": at /privcyPage: expected a field of AppSettings; it has no field \"privcyPage\" (line 4, column 17)",
     };
-    EXPECT_EQ(world.log().lines(), expected);
+    const auto& lines = world.log().lines();
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), expected);
 }
 
 TEST(AddressOpener, OnlyWellFormedHttpAndHttpsAddressesAreOpened) {

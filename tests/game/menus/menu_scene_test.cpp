@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 namespace quarn::game {
@@ -69,6 +70,11 @@ bool inside(const UiRect& inner, const UiRect& outer) {
 
 bool overlap(const UiRect& a, const UiRect& b) {
     return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+TEST(MenuSceneFiles, TheCommittedSceneAndUiPrefabsAreWhatTheGeneratorWrites) {
+    const std::string command = "python3 " + std::string(QUARN_SOURCE_DIR) + "/tools/menu_scene.py --check";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 TEST_F(MenuScene, HasEveryPageAndTheDrawerReachesAllButTheLoadingPage) {

@@ -24,7 +24,8 @@ struct StandInLevel : Component, CampaignLevel, CampaignLevels {
     int total = 20, killed = 0, headShotKills = 0;
     void EnemyKilled(Transform*, bool isHeadShot) override { ++killed, headShotKills += isHeadShot; }
     int totalEnemies() const override { return total; }
-    int enemiesKilled() const override { return killed; }
+    void ObjectiveComplete() override {}
+    int killCount() const override { return killed; }
     CampaignLevel* currentLevel() override { return this; }
     bool started = false;
     void awake() override {
@@ -176,6 +177,25 @@ TEST_F(FightTest, MusicFadesInOverPointEightSecondsAndOutBeforeTheSummary) {
     EXPECT_TRUE(hud->lost.empty());
     run(0.7);
     EXPECT_EQ(hud->lost.size(), 1u);
+}
+
+TEST_F(FightTest, AFadeEndsWhenItsMusicSourceGoesWhileItWaits) {
+    struct Case {
+        std::string when;
+        bool fadingOut;
+    };
+    for (const Case& c : {Case{"fading in", false}, Case{"fading out", true}}) {
+        auto& controller = buildScene();
+        run(0.2);
+        if (c.fadingOut) controller.MissionOver();
+        ASSERT_TRUE(controller.isRoutineRunning("fadeMusic")) << c.when;
+        world.destroy(*music);
+        run(0.1);
+        EXPECT_FALSE(controller.isRoutineRunning("fadeMusic")) << c.when;
+        world.destroy(*world.find("Gameplay"));
+        run(0.1);
+        GameController::Instance.reset();
+    }
 }
 
 TEST_F(FightTest, AMissionIsSilentWhenSoundIsOff) {

@@ -18,7 +18,8 @@ struct TallyLevel : Component, CampaignLevel, CampaignLevels {
     std::vector<std::pair<Transform*, bool>> kills;
     void EnemyKilled(Transform* enemy, bool isHeadShot) override { kills.emplace_back(enemy, isHeadShot); }
     int totalEnemies() const override { return 10; }
-    int enemiesKilled() const override { return static_cast<int>(kills.size()); }
+    void ObjectiveComplete() override {}
+    int killCount() const override { return static_cast<int>(kills.size()); }
     CampaignLevel* currentLevel() override { return this; }
 };
 

@@ -24,7 +24,7 @@
 namespace quarn::shooter::testing {
 
 // The controls as a script sets them.
-struct ScriptedControls : Component, PlayerInput {};
+struct ScriptedControls : PlayerInput {};
 
 // A target character: loses hit points, announces its death once.
 struct TargetBody : Component, CharacterDamageReceiver {
@@ -134,7 +134,7 @@ protected:
         const glm::vec3 eye = body->getComponent<FPSMovement>()->eyePosition();
         const glm::vec3 to = point - eye;
         const float pitch = glm::degrees(std::atan2(to.y, glm::length(glm::vec2(to.x, to.z))));
-        look->kick(pitch - look->pitch(), 0);
+        look->setPitch(pitch);
         frame(2);
     }
 };

@@ -54,5 +54,16 @@ TEST_F(CameraFollow, TheToggleSwitchesViewsAndTheLookKeepsItsLimits) {
     EXPECT_FLOAT_EQ(look->yaw(), yaw) << "a locked look ignores the controls";
 }
 
+TEST_F(CameraFollow, ARecoilKickLiftsTheViewAndSettlesBack) {
+    auto* look = body->getComponent<SmoothLook>();
+    look->setPitch(5);
+    look->kick(3, 0);
+    EXPECT_FLOAT_EQ(look->pitch(), 8);
+    frame();
+    EXPECT_GT(view->transform().forward().y, std::sin(glm::radians(7.0f))) << "the camera shows the kick";
+    frame(60);
+    EXPECT_FLOAT_EQ(look->pitch(), 5) << "back where the player aimed";
+}
+
 }  // namespace
 }  // namespace quarn::shooter

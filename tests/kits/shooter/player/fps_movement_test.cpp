@@ -16,7 +16,7 @@ namespace quarn::shooter {
 namespace {
 
 // The controls as a script sets them.
-struct ScriptedControls : Component, PlayerInput {};
+struct ScriptedControls : PlayerInput {};
 
 class Movement : public ::testing::Test {
 protected:

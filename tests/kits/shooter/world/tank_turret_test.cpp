@@ -1,5 +1,8 @@
 #include "kits/shooter/world/tank_turret.h"
 
+#include "engine/model/model_renderer.h"
+#include "engine/scene/content_folder.h"
+
 #include "tests/support/fight_scene.h"
 
 #include <cmath>
@@ -51,6 +54,24 @@ TEST(TankTurret, FiresItsSharedShellDamageAtAPlayerInRangeAndInSightOnly) {
         }
     }
     TankTurret::bulletDamage = sharedDamage;
+}
+
+TEST(TankTurret, ATankDrawnFromAModelTurnsTheModelsTurretAndNotItsHull) {
+    testing::FightScene scene;
+    scene.world.addService<ContentFolder>(ContentFolder{QUARN_SOURCE_DIR "/content"});
+    scene.ground(120);
+    FPSPlayer& player = scene.player({0, 0, -20});
+    player.hitPoints = player.maximumHitPoints = 1000;
+    GameObject& tank = scene.world.createObject("Tank", nullptr, false);
+    tank.addComponent<ModelRenderer>().model = "tank";
+    tank.addComponent<TankTurret>();
+    tank.setActive(true);
+    scene.run(8);
+    Transform* turret = tank.getComponent<ModelRenderer>()->part("turret");
+    ASSERT_NE(turret, nullptr);
+    EXPECT_GT(glm::dot(turret->forward(), glm::vec3(0, 0, -1)), 0.99f);
+    EXPECT_GT(glm::dot(tank.transform().forward(), glm::vec3(0, 0, 1)), 0.999f) << "the hull stays put";
+    EXPECT_GT(testing::FightScene::hurt(player), 0);
 }
 
 }  // namespace
