@@ -32,7 +32,7 @@ constexpr double kFrameGoalMs = 1000.0 / 60, kDrawCallGoal = 150, kParticleGoalM
 
 struct FrameFigures {
     double medianMs = 0, worstMs = 0;
-    int drawCalls = 0, instances = 0, particles = 0;
+    int drawCalls = 0, instances = 0, particles = 0, triangles = 0;
     double peakMb = 0;
     double cpuMs = 0;  // processor time of all the run's threads, per frame
 };
@@ -84,8 +84,8 @@ int measureFrames(const char* screenshot) {
     const double cpuMsPerFrame = (cpuSeconds() - cpuBefore) * 1000 / double(times.size());
     std::sort(times.begin(), times.end());
     const RenderStats& stats = renderer.lastFrameStats();
-    std::printf("figures %.3f %.3f %d %d %zu %.1f %.3f\n", times[times.size() / 2], times.back(), stats.drawCalls,
-                stats.instances, Effects::of(world).liveParticles(), peakResidentMb(), cpuMsPerFrame);
+    std::printf("figures %.3f %.3f %d %d %zu %.1f %.3f %d\n", times[times.size() / 2], times.back(), stats.drawCalls,
+                stats.instances, Effects::of(world).liveParticles(), peakResidentMb(), cpuMsPerFrame, stats.triangles);
     if (screenshot && !renderer.saveScreenshot(screenshot)) return 1;
     return 0;
 }
@@ -100,8 +100,8 @@ bool runChild(const std::string& prefix, FrameFigures& out, std::string& note) {
     std::array<char, 512> line{};
     bool found = false;
     while (std::fgets(line.data(), line.size(), pipe)) {
-        if (std::sscanf(line.data(), "figures %lf %lf %d %d %d %lf %lf", &out.medianMs, &out.worstMs, &out.drawCalls,
-                        &out.instances, &out.particles, &out.peakMb, &out.cpuMs) == 7)
+        if (std::sscanf(line.data(), "figures %lf %lf %d %d %d %lf %lf %d", &out.medianMs, &out.worstMs, &out.drawCalls,
+                        &out.instances, &out.particles, &out.peakMb, &out.cpuMs, &out.triangles) == 8)
             found = true;
         else if (std::strncmp(line.data(), "skipped", 7) == 0)
             note = line.data();
@@ -163,6 +163,7 @@ int main(int argc, char** argv) {
         verdict("processor time per frame over 2 cores", limited.cpuMs / 2, kFrameGoalMs, "ms");
         verdict("draw calls", limited.drawCalls, kDrawCallGoal, "");
         std::printf("%-52s %9d\n", "meshes drawn", limited.instances);
+        std::printf("%-52s %9d\n", "triangles drawn", limited.triangles);
         verdict("peak resident memory", limited.peakMb, kMemoryGoalMb, "MB");
     } else {
         std::printf("no frame figures: %s\n", note.empty() ? "the measuring run failed" : note.c_str());

@@ -1,5 +1,7 @@
 #include "engine/model/part_mesh.h"
 
+#include "engine/render/shared_flat_corners.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -49,8 +51,10 @@ MeshId partMesh(MeshLibrary& library, const std::string& name, const ModelPart& 
         levels = std::max(levels, library.level(mesh, kMeshDetailLevels - 1) + 1);
     }
     std::vector<MeshData> merged(static_cast<std::size_t>(levels));
-    for (int detail = 0; detail < levels; ++detail)
+    for (int detail = 0; detail < levels; ++detail) {
         for (const Placed& s : shapes) append(merged[detail], library.data(s.mesh, detail), s.matrix, s.colour);
+        merged[detail] = sharedFlatCorners(merged[detail]);  // models are drawn in vertex colours only
+    }
     return library.add(name, std::move(merged));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/terrain/terrain_mesh.h"
+#include "engine/render/shared_flat_corners.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -82,6 +83,7 @@ std::vector<TerrainChunkMesh> buildTerrainChunks(const TerrainSurface& surface, 
             chunk.row = cz;
             for (int r = cz * size; r < std::min((cz + 1) * size, cellsZ); ++r)
                 for (int c = cx * size; c < std::min((cx + 1) * size, cellsX); ++c) addCell(g, paint, c, r, chunk.mesh);
+            chunk.mesh = sharedFlatCorners(chunk.mesh);
         }
     return chunks;
 }

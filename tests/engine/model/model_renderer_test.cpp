@@ -73,8 +73,8 @@ TEST(ModelRenderer, BuildsPartsAsChildObjectsFoundByName) {
     float top = 0;
     for (const MeshVertex& v : merged.vertices) top = std::max(top, v.position.y);
     EXPECT_NEAR(top, 2, 1e-4f);
-    EXPECT_EQ(merged.vertices.size(), library.data(library.find("sphere"), 0).vertices.size() +
-                                          library.data(library.find("capsule"), 0).vertices.size());
+    EXPECT_EQ(merged.indices.size(), library.data(library.find("sphere"), 0).indices.size() +
+                                         library.data(library.find("capsule"), 0).indices.size());
     EXPECT_EQ(colourOf(head, 0), (Color{0, 0, 1, 1}));
     EXPECT_EQ(colourOf(head, 1), (Color{1, 0, 0, 1}));
     EXPECT_EQ(hips->childCount(), 2u) << "parts only: shapes are not objects";
