@@ -19,6 +19,8 @@ glm::vec3 meshScale(const std::string& mesh, glm::vec3 size) {
 
 namespace {
 
+constexpr float kDetailShapeShare = 0.3f;
+
 void append(MeshData& into, const MeshData& shapeMesh, const glm::mat4& placed, Color colour) {
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(placed)));
     const auto first = static_cast<std::uint32_t>(into.vertices.size());
@@ -39,6 +41,7 @@ MeshId partMesh(MeshLibrary& library, const std::string& name, const ModelPart& 
         MeshId mesh;
         glm::mat4 matrix;
         Color colour;
+        float extent;  // the shape's largest side
     };
     std::vector<Placed> shapes;
     int levels = 1;
@@ -47,12 +50,20 @@ MeshId partMesh(MeshLibrary& library, const std::string& name, const ModelPart& 
         if (!mesh) continue;  // the model file only names built-in meshes
         const glm::mat4 matrix = glm::translate(glm::mat4(1), shape.position) * glm::mat4_cast(shape.rotation) *
                                  glm::scale(glm::mat4(1), meshScale(shape.mesh, shape.size));
-        shapes.push_back({mesh, matrix, colourOf(shape.colour)});
+        const glm::vec3 size = meshScale(shape.mesh, shape.size);
+        shapes.push_back({mesh, matrix, colourOf(shape.colour), std::max({size.x, size.y, size.z})});
         levels = std::max(levels, library.level(mesh, kMeshDetailLevels - 1) + 1);
     }
+    // Far away, the details of a part (buckles, pouches, eyes) are a pixel or two: the coarsest
+    // level leaves out the shapes much smaller than the part's largest one.
+    float largest = 0;
+    for (const Placed& s : shapes) largest = std::max(largest, s.extent);
+    const auto isDetail = [&](const Placed& s) { return s.extent < kDetailShapeShare * largest; };
+    if (std::any_of(shapes.begin(), shapes.end(), isDetail)) levels = std::max(levels, 2);
     std::vector<MeshData> merged(static_cast<std::size_t>(levels));
     for (int detail = 0; detail < levels; ++detail) {
-        for (const Placed& s : shapes) append(merged[detail], library.data(s.mesh, detail), s.matrix, s.colour);
+        for (const Placed& s : shapes)
+            if (detail > 0 || !isDetail(s)) append(merged[detail], library.data(s.mesh, detail), s.matrix, s.colour);
         merged[detail] = sharedFlatCorners(merged[detail]);  // models are drawn in vertex colours only
     }
     return library.add(name, std::move(merged));

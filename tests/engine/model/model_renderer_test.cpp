@@ -4,6 +4,7 @@
 #include "engine/model/scene_palette.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/procedural_mesh.h"
 #include "engine/scene/content_folder.h"
 #include "tests/support/temp_folder.h"
 
@@ -154,6 +155,20 @@ TEST(ModelRenderer, AdoptedPartsFindTheirMeshesInANewWorld) {
     EXPECT_EQ(figure.part("hips"), &hips);
     EXPECT_EQ(hips.childCount(), 2u);
     EXPECT_TRUE(MeshLibrary::of(s.world).find("model:figure/desert/hips").valid());
+}
+
+// Far away a part leaves out its small shapes; close up it has them all.
+TEST(ModelRenderer, TheCoarsestLevelOfAPartLeavesOutItsSmallShapes) {
+    ModelScene s;
+    s.folder.write("models/crate.json", R"({"parts": [{"name": "body", "shapes": [
+        {"mesh": "box", "size": [2, 2, 2], "colour": "#806040"},
+        {"mesh": "box", "size": [0.1, 0.1, 0.1], "colour": "#202020"}]}]})");
+    ModelRenderer& crate = s.add("crate");
+    MeshLibrary& library = MeshLibrary::of(s.world);
+    const MeshId mesh = library.find(crate.part("body")->gameObject().getComponent<MeshRenderer>()->mesh);
+    const std::size_t box = library.data(library.find("box"), 0).indices.size();
+    EXPECT_EQ(library.data(mesh, 0).indices.size(), box);
+    EXPECT_EQ(library.data(mesh, kMeshDetailLevels - 1).indices.size(), 2 * box);
 }
 
 }  // namespace
