@@ -3,6 +3,7 @@
 // (Recast runs over every tile) and warm (the tiles cached for the same geometry are read back), and
 // the queries the bots make on it: a path across the island, a random point near a bot, a walkable
 // line test, a nearest point.
+#include "bench/island_shape.h"
 #include "bench/ratio.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
@@ -17,7 +18,6 @@ namespace {
 
 using namespace quarn;
 
-constexpr float kIsland = 600;
 
 const std::string& cacheFolder() {
     static const std::string folder = (std::filesystem::temp_directory_path() / "quarn-navmesh-island-bench").string();
@@ -41,25 +41,13 @@ void house(World& world, glm::vec2 at, float height) {
 }
 
 HeightGrid buildIsland(World& world) {
-    TerrainShape shape;
-    shape.size = {kIsland, kIsland};
-    shape.cellSize = 4;
-    shape.hillHeight = 24;
-    shape.featureSize = 160;
-    shape.shoreWidth = 60;
-    std::mt19937 rng(11);
+    const TerrainShape shape = bench::islandShape();
+    std::mt19937 rng(12);
     std::uniform_real_distribution<float> spot(-220, 220);
-    std::vector<glm::vec2> houses;
-    for (int i = 0; i < 40; ++i) {
-        houses.push_back({spot(rng), spot(rng)});
-        shape.pads.push_back({houses.back(), 9, 4, 8});
-    }
-    shape.roads.push_back({{{-250, -250}, {-100, -40}, {60, 30}, {250, 240}}, 8, 6});
-    shape.roads.push_back({{{-250, 200}, {0, 0}, {240, -230}}, 8, 6});
     std::string error;
     TerrainSurface surface = generateTerrain(shape, 5, error);
     world.createObject("island").addComponent<HeightfieldCollider>().setGrid(surface.grid);
-    for (glm::vec2 h : houses) house(world, h, 4);
+    for (const TerrainPad& pad : shape.pads) house(world, pad.center, 4);
     std::uniform_real_distribution<float> size(1, 5);
     for (int i = 0; i < 300; ++i) {
         const glm::vec2 at(spot(rng), spot(rng));

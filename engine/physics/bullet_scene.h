@@ -236,6 +236,10 @@ std::vector<Collider*> overlappingCapsule(const Scene& s, glm::vec3 point1, glm:
 std::vector<Penetration> capsuleInside(const Scene& s, glm::vec3 point1, glm::vec3 point2, float radius,
                                        LayerMask mask);
 
+// Whether a query may report this collider: still in the world and on a layer the mask lets through
+// (a body's colliders may sit on other layers than the body's other colliders).
+bool acceptable(const Collider* c, LayerMask mask);
+
 // A query's hit on a collider, its handles filled in; the normal is made unit length (zero stays zero).
 RaycastHit hitOn(Collider& c, float distance, glm::vec3 point, glm::vec3 normal);
 

@@ -25,8 +25,7 @@ struct RayQuery {
         const PhysicsObject* o = objectOf(r.m_collisionObject);
         const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = o ? o->colliderAt(index) : nullptr;
-        if (!c || !Access::link(*c) || Access::link(*c)->retired || (layerBits(*c) & mask) == 0) return nullptr;
-        return c;
+        return acceptable(c, mask) ? c : nullptr;
     }
 };
 
@@ -89,8 +88,7 @@ public:
         const bool probeFirst = objectOf(w0->getCollisionObject()) == nullptr;
         const PhysicsObject* o = objectOf(probeFirst ? w1->getCollisionObject() : w0->getCollisionObject());
         Collider* c = o ? o->colliderAt(probeFirst ? index1 : index0) : nullptr;
-        if (c && Access::link(*c) && !Access::link(*c)->retired && (layerBits(*c) & mask_) &&
-            std::find(found.begin(), found.end(), c) == found.end())
+        if (acceptable(c, mask_) && std::find(found.begin(), found.end(), c) == found.end())
             found.push_back(c);
         return 0;
     }
@@ -176,6 +174,10 @@ std::vector<Collider*> overlapping(const Scene& s, glm::vec3 center, float radiu
     Overlaps callback(s, mask, triggers);
     s.dynamics->contactTest(&probe, callback);
     return callback.found;
+}
+
+bool acceptable(const Collider* c, LayerMask mask) {
+    return c && Access::link(*c) && !Access::link(*c)->retired && (layerBits(*c) & mask) != 0;
 }
 
 RaycastHit hitOn(Collider& c, float distance, glm::vec3 point, glm::vec3 normal) {

@@ -23,10 +23,6 @@ struct CapsuleProbe {
     }
 };
 
-bool acceptable(const Collider* c, LayerMask mask) {
-    return c && Access::link(*c) && !Access::link(*c)->retired && (layerBits(*c) & mask) != 0;
-}
-
 class ClosestSweep : public btCollisionWorld::ConvexResultCallback {
 public:
     ClosestSweep(const Scene& scene, LayerMask mask, bool triggers) : scene_(scene), mask_(mask), triggers_(triggers) {}

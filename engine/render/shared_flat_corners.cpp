@@ -22,6 +22,7 @@ MeshData sharedFlatCorners(const MeshData& mesh) {
     MeshData out;
     out.indices.reserve(mesh.indices.size());
     std::unordered_map<glm::vec3, std::vector<std::uint32_t>, PositionHash> at;
+    at.reserve(mesh.vertices.size());
     std::vector<bool> carriesFace;  // per vertex of out: some face takes its normal and colour from it
     const auto add = [&](const MeshVertex& v, bool forFace) {
         const auto index = static_cast<std::uint32_t>(out.vertices.size());

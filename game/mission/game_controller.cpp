@@ -187,7 +187,6 @@ CampaignLevel* GameController::currentLevel() const {
 }
 
 RoyaleMatch* GameController::royaleMatch() const { return roleOn<RoyaleMatch>(battleRoyaleManager); }
-MissionHud* GameController::hud() const { return roleOn<MissionHud>(inGameUiManager); }
 
 float GameController::playerHitPoints() const {
     const shooter::FPSPlayer* player = roleOn<shooter::FPSPlayer>(fpsPlayer);

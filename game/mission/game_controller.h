@@ -61,10 +61,16 @@ public:
     bool ended() const { return ended_; }
     // The level record the level manager holds as current; none outside the campaign's scene set-up.
     CampaignLevel* currentLevel() const;
+    // One of the in-mission HUD's roles (its counters, its context button); none without a HUD.
+    template <class Role>
+    Role* hudRole() const {
+        GameObject* ui = inGameUiManager.get();
+        return ui ? ui->getComponent<Role>() : nullptr;
+    }
 
 private:
     RoyaleMatch* royaleMatch() const;
-    MissionHud* hud() const;
+    MissionHud* hud() const { return hudRole<MissionHud>(); }
     float playerHitPoints() const;
     void endFight(void (GameController::*showSummary)());
     Routine fadeMusicIn();

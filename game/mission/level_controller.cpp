@@ -36,8 +36,7 @@ void completeMission() {
 
 MissionHud* missionHud() {
     GameController* controller = GameController::Instance.get();
-    GameObject* ui = controller ? controller->inGameUiManager.get() : nullptr;
-    return ui ? ui->getComponent<MissionHud>() : nullptr;
+    return controller ? controller->hudRole<MissionHud>() : nullptr;
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ const bool registered = [] {
 
 ContextButton* contextButton() {
     GameController* controller = GameController::Instance.get();
-    GameObject* ui = controller ? controller->inGameUiManager.get() : nullptr;
-    return ui ? ui->getComponent<ContextButton>() : nullptr;
+    return controller ? controller->hudRole<ContextButton>() : nullptr;
 }
 
 CampaignLevel* currentLevel() {
