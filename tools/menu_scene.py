@@ -13,13 +13,14 @@ Run from anywhere:  python3 tools/menu_scene.py   (--check: only report files th
 import pathlib
 import sys
 
+import campaign
 import ui_prefabs
 from ui_prefabs import mark
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PREFAB_FOLDER = "prefabs/ui"
 
-CAMPAIGN_LEVELS = 10
+CAMPAIGN_LEVELS = len(campaign.LEVELS)
 
 # One palette: deep blue-grey panels, light text, one orange accent.
 BACKGROUND = "#161a24"
@@ -232,18 +233,7 @@ def classic_page():
         "levelItem": f"{me}/LevelItem", "totalLevels": CAMPAIGN_LEVELS, "levelPanel": f"{me}/Levels"}}])
 
 
-STORY = [
-    ("Dust Road", "Clear the checkpoint on the old desert road.", False),
-    ("Dry Well", "Sweep the village around the well and hold it.", False),
-    ("Convoy", "Stop the trucks before they reach the pass.", False),
-    ("Long Watch", "A rooftop, a rifle and a long empty street.", True),
-    ("Hostage", "Free the hostage held in the pump house.", False),
-    ("Night Camp", "Strike the camp before the patrols come back.", False),
-    ("Demolition", "Plant the charge at the radio mast.", False),
-    ("Ridge Line", "Pick off the spotters along the ridge.", True),
-    ("Depot", "Take the fuel depot, crate by crate.", False),
-    ("Last Stand", "Hold the fort against everything they have.", False),
-]
+STORY = [(level["title"], level["description"], level["sniper"]) for level in campaign.LEVELS]
 
 
 def story_page():

@@ -28,6 +28,8 @@ class CampaignLevels {
 public:
     virtual ~CampaignLevels() = default;
     virtual CampaignLevel* currentLevel() = 0;
+    // How many levels the campaign has; the level after the last one does not exist.
+    virtual int levelCount() const = 0;
 };
 
 // The battle-royale match controller.

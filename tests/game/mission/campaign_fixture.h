@@ -20,6 +20,7 @@ namespace quarn::game::testing {
 struct OneLevel : Component, CampaignLevels {
     Ref<LevelController> level;
     CampaignLevel* currentLevel() override { return level.get(); }
+    int levelCount() const override { return 1; }
 };
 
 // Records what the tally and the objectives ask of the HUD.

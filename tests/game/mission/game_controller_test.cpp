@@ -27,6 +27,7 @@ struct StandInLevel : Component, CampaignLevel, CampaignLevels {
     void ObjectiveComplete() override {}
     int killCount() const override { return killed; }
     CampaignLevel* currentLevel() override { return this; }
+    int levelCount() const override { return 1; }
     bool started = false;
     void awake() override {
         started = true;

@@ -21,6 +21,7 @@ struct TallyLevel : Component, CampaignLevel, CampaignLevels {
     void ObjectiveComplete() override {}
     int killCount() const override { return static_cast<int>(kills.size()); }
     CampaignLevel* currentLevel() override { return this; }
+    int levelCount() const override { return 1; }
 };
 
 // A campaign fight: the controller, its level's tally, and characters from the shooter kit.
