@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/reflection.h"
+#include "game/hud/in_game_ui_manager.h"
 #include "game/mission/game_controller.h"
 #include "kits/shooter/shooter_events.h"
 
@@ -93,6 +94,7 @@ void TruckDamage::TakeDamage() {
     }
     setActive(NormalTruck.get(), false);
     invoke("ActiveEnemy", kDefendersDelay, [this] { ActiveEnemy(); });
+    if (InGameUiManager* hud = InGameUiManager::Instance.get()) hud->StartFade();
     stopConvoyVehicle(t1.get());
     stopConvoyVehicle(t2.get());
 }

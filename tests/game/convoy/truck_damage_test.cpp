@@ -2,6 +2,9 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "game/hud/in_game_ui_manager.h"
 #include "kits/shooter/world/explosive_object.h"
 #include "tests/game/mission/campaign_fixture.h"
 
@@ -26,9 +29,16 @@ struct Convoy : testing::CampaignScene {
     GameObject* intact = nullptr;
     GameObject* wreck = nullptr;
     GameObject* defenders = nullptr;
+    InGameUiManager* hud = nullptr;
 
     Convoy() {
         buildScene();
+        GameObject& ui = world.createObject("HUD", nullptr, false);
+        hud = &ui.addComponent<InGameUiManager>();
+        GameObject& fader = world.createObject("Fader", &ui.transform());
+        hud->Fader = &fader.addComponent<Image>();
+        fader.addComponent<CanvasGroup>().alpha = 0;  // clear, as the HUD starts
+        ui.setActive(true);
         GameObject& path = world.createObject("Road", nullptr, false);
         road = &path.addComponent<spline::Spline>();
         road->points = {{0, 0, 0}, {0, 0, 100}};
@@ -95,6 +105,7 @@ struct Convoy : testing::CampaignScene {
     void run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += kFrame) world.frame(kFrame);
     }
+    bool fadingToBlack() const { return hud->isFading && hud->targetAlpha == 1; }
     bool convoyMoving() { return controllerOf(*lead).enabled() && controllerOf(*escort).enabled(); }
 };
 
@@ -107,6 +118,7 @@ TEST(TruckDamage, AnExplosionWhileTheLeadTruckIsOutsideTheZoneChangesNothing) {
     Convoy convoy;
     convoy.run(0.1);
     convoy.explodeBarrel();
+    EXPECT_FALSE(convoy.fadingToBlack());
     convoy.run(TruckDamage::kDefendersDelay + 0.5);
     EXPECT_FALSE(convoy.zone->inRange);
     EXPECT_TRUE(convoy.intact->activeSelf());
@@ -122,6 +134,7 @@ TEST(TruckDamage, AnExplosionWithTheLeadTruckInsideWrecksItStopsTheConvoyAndRele
     EXPECT_EQ(convoy.zone->truck.get(), &convoy.controllerOf(*convoy.lead));
     const glm::vec3 burntAt = convoy.lead->transform().position();
     convoy.explodeBarrel();
+    EXPECT_TRUE(convoy.fadingToBlack()) << "the swap hides under the fade";
     EXPECT_TRUE(convoy.wreck->activeSelf());
     EXPECT_FALSE(convoy.intact->activeSelf());
     EXPECT_EQ(convoy.wreck->transform().parent(), &convoy.zone->transform());
@@ -144,7 +157,10 @@ TEST(TruckDamage, ASecondExplosionInTheZoneRepeatsTheDestruction) {
     EXPECT_TRUE(convoy.zone->inRange) << "the truck's collider stays in the zone";
     convoy.defenders->setActive(false);
     convoy.intact->setActive(true);
+    for (int i = 0; i < 600 && convoy.hud->isFading; ++i) convoy.run(kFrame);
+    ASSERT_FALSE(convoy.hud->isFading) << "the first fade is over";
     convoy.explodeBarrel();
+    EXPECT_TRUE(convoy.fadingToBlack());
     EXPECT_TRUE(convoy.wreck->activeSelf());
     EXPECT_FALSE(convoy.intact->activeSelf());
     convoy.run(TruckDamage::kDefendersDelay + 0.1);
