@@ -19,6 +19,7 @@ struct Options {
     std::string drive;                        // QA driver script
     std::string screenshot;                   // PNG of the last frame
     std::string sceneFile;                    // a scene file to start in instead of the build list's first
+    std::string play;                         // "campaign:N": straight into that fight
     std::optional<int> dumpScene;             // print a build-index scene's tree and exit
     std::vector<std::string> prefsCommand;    // "prefs dump|get KEY|set KEY TYPE VALUE"
 };
