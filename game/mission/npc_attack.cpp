@@ -210,7 +210,7 @@ void NPCAttack::hurt(const RaycastHit& hit) const {
         case shooter::layers::PlayerLean:
             if (auto* player = object.getComponent<shooter::PlayerDamageReceiver>())
                 player->ApplyDamage(damageAmt, &self, isMeleeAttack);
-            if (auto* lean = object.getComponent<shooter::LeanDamageReceiver>()) lean->ApplyDamage(damageAmt);
+            if (auto* lean = object.getComponent<shooter::LeanDamageReceiver>()) lean->ApplyDamage(damageAmt, &self);
             break;
         case shooter::layers::Characters: {
             shooter::CharacterHit shot;
