@@ -89,6 +89,9 @@ void NPCAttack::onEnable() {
     }
     aSource = gameObject().getComponent<AudioSource>();
     shootStartTime = -2 * fireRate;
+    // In a match the player's minimap shows an opponent while it fires: each one needs a marker.
+    if (GameConfiguration::gameMode == GameMode::BattleRoyale && !gameObject().getComponent<minimap::MapMarker>())
+        gameObject().addComponent<minimap::MapMarker>();
 }
 
 Transform* NPCAttack::leanTransform() const {
