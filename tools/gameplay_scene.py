@@ -115,7 +115,12 @@ def levels_manager(found):
 def player_rig():
     """The rig prefab; until it exists, a bare camera so the scene still shows something."""
     if exists(PLAYER_RIG):
-        return {"prefab": PLAYER_RIG, "active": False}
+        rig = {"prefab": PLAYER_RIG, "active": False}
+        groups = {field: f"ControlsCanvas/{prefab_root_name(p)}"
+                  for field, p in zip(("CombatControls", "DrivingControls"), CONTROLS_PREFABS) if exists(p)}
+        if groups:
+            rig["overrides"] = [{"component": "QuarnManager", "fields": groups}]
+        return rig
     return {"name": "Player", "tag": "Player", "layer": 11, "active": False,
             "transform": {"position": [0, 1.7, -10]},
             "components": [{"type": "Camera", "fields": {"backgroundColor": "#bcd3e6", "fieldOfView": 65}},
