@@ -195,7 +195,9 @@ const std::map<std::string, Action>& factories() {
              return expectPositionStep(text(v, "the object path"), place(s.at(near ? "near" : "awayFrom"), near ? "'near'" : "'awayFrom'"),
                                        near, distance(s, near ? "within" : "by", 0.5f), seconds(s, "timeout", 0));
          }, {"near", "awayFrom", "within", "by", "timeout"}}},
-        {"lookAt", {[](const json&, const json& v) { return lookAtStep(text(v, "the object path")); }, {}}},
+        {"lookAt", {[](const json& s, const json& v) {
+             return lookAtStep(text(v, "the object path"), distance(s, "height", 0));
+         }, {"height"}}},
         {"play", {[](const json& s, const json& v) {
              std::string error;
              const auto request = parsePlayRequest(text(v, "the fight"), error);
