@@ -27,8 +27,6 @@ Popup::popupInfo rewardTexts(const FightSummary& s, int total) {
             std::to_string(total)};
 }
 
-int rewardTotal(const FightSummary& s) { return s.enemiesReward + s.headshotsReward + s.healthBonusReward; }
-
 // How many levels the campaign has, from the level manager; none known outside a campaign scene.
 int campaignLevelCount() {
     GameController* controller = GameController::Instance.get();
