@@ -271,7 +271,8 @@ TEST_F(EnemyFire, WhatAShotDoesDependsOnTheLayerOfWhatItHits) {
         if (c.layer == shooter::layers::PlayerBody || c.layer == shooter::layers::PlayerLean) {
             ASSERT_EQ(hurt.hurts.size(), 1u) << c.what;
             EXPECT_EQ(hurt.hurts[0].attacker, &attack.transform());
-            EXPECT_EQ(lean.hurts.size(), 1u) << c.what;
+            ASSERT_EQ(lean.hurts.size(), 1u) << c.what;
+            EXPECT_EQ(lean.attackers[0], &attack.transform()) << c.what << ": the lean passes the attacker on";
         }
         scene.world.destroy(target);
         scene.run(testing::FightScene::kFrame);
