@@ -316,5 +316,17 @@ TEST_F(EnemyFire, TheMinimapMarkerShowsAFiringEnemyOnlyInAMatch) {
     EXPECT_FALSE(marker.shown);
 }
 
+TEST_F(EnemyFire, InAMatchAnEnemyWithoutAMarkerGetsOneSoTheMinimapCanShowItFiring) {
+    EXPECT_EQ(enemy().gameObject().getComponent<minimap::MapMarker>(), nullptr) << "not in the campaign";
+    GameConfiguration::gameMode = GameMode::BattleRoyale;
+    NPCAttack& opponent = enemy();
+    auto* marker = opponent.gameObject().getComponent<minimap::MapMarker>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->kind, minimap::MarkerKind::Enemy);
+    opponent.Fire();
+    scene.run(testing::FightScene::kFrame);
+    EXPECT_TRUE(marker->shown);
+}
+
 }  // namespace
 }  // namespace quarn::game
