@@ -65,6 +65,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--content", options.contentDir, "Content folder (default: the one beside the program)");
     cli.add_flag("--fresh-data", options.freshData, "Start from an empty data folder (removes only the game's own files)");
     cli.add_option("--drive", options.drive, "Run a QA driver script")->check(CLI::ExistingFile);
+    cli.add_flag("--touch", options.touch, "Play with the on-screen controls (Delete switches to the keyboard and back)");
     cli.add_option("--scene", options.sceneFile, "Start in this scene file instead of the build list's first scene")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");

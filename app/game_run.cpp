@@ -11,6 +11,7 @@
 #include "app/windowed_run.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
+#include "game/control/input_mode.h"
 
 #include <fmt/format.h>
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     Window* window = options.headless ? nullptr : openWindow(world);
     if (!options.headless && !window) return 1;
     if (!addGameServices(world, dataFolder, *content, window)) return 1;
+    if (options.touch) world.addService<game::StartingInputMode>();
     if (!options.drive.empty() && !startDriving(world, options)) return 2;
     if (!(options.sceneFile.empty() ? loadStartupScene(world) : loadSceneFile(world, options.sceneFile))) return 1;
     const auto done = [&] { return finished(world, options); };
