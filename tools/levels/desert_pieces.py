@@ -104,9 +104,13 @@ def watch_tower(name, position, yaw=0.0):
 
 
 def shape(name, mesh, position, size, color, yaw=0.0):
-    """A plain coloured shape for the few things no model draws (a well, a mast, a bomb)."""
+    """A plain coloured shape for the few things no model draws (a well, a mast, a bomb); a colour
+    with an alpha ("#rrggbbaa") is drawn see-through."""
+    fields = {"mesh": mesh, "color": color}
+    if len(color) == 9:
+        fields["blend"] = "Alpha"
     return {"name": name, "transform": place(position, yaw, size),
-            "components": [{"type": "MeshRenderer", "fields": {"mesh": mesh, "color": color}}]}
+            "components": [{"type": "MeshRenderer", "fields": fields}]}
 
 
 def activator():
@@ -185,6 +189,14 @@ def pad(center, radius, falloff, height=0):
     return {"center": center, "radius": radius, "height": height, "falloff": falloff}
 
 
+def bounds(half=58, height=12):
+    """Invisible walls where the hills rise, so nobody walks off the level."""
+    long, h = 2 * half + 4, height / 2
+    walls = [([long, height, 1], [0, h, half]), ([long, height, 1], [0, h, -half]),
+             ([1, height, long], [half, h, 0]), ([1, height, long], [-half, h, 0])]
+    return {"name": "Bounds", "components": [box_collider(s, c) for s, c in walls]}
+
+
 def navigation():
     return {"name": "Navigation", "components": [{"type": "NavMeshBuilder"}]}
 
@@ -192,7 +204,7 @@ def navigation():
 def level_root(number, children, enemies, objectives=0, timed=None, stealth=False):
     fields = {"UsingTime": timed is not None, "levelTime": timed or 0, "StelthMission": stealth,
               "ObjectiveMission": objectives > 0, "totalObjectives": objectives,
-              "totalEnemiesCount": enemies, "playerStartingPosition": "./Start"}
+              "totalEnemiesCount": enemies, "playerStartingPosition": "Start"}
     return {"name": f"Level {number:02d}", "components": [{"type": "LevelController", "fields": fields}],
             "children": children}
 

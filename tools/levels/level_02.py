@@ -8,7 +8,7 @@ Run `python3 tools/levels/level_02.py` to write content/prefabs/levels/level_02.
 
 import sys
 
-from desert_pieces import (barrel, cactus, count_enemies, crate, dog, fence, house, level_root, navigation,
+from desert_pieces import (barrel, bounds, cactus, count_enemies, crate, dog, fence, house, level_root, navigation,
                            pad, palm, point, rock, sandbags, shape, soldier, spawner, spawners_controller,
                            terrain, wall, write_level)
 
@@ -86,12 +86,12 @@ def guards():
         soldier("Guard Well E", [3.5, 0, 0.2], 180),
         soldier("Guard North House", [-3, 0, 19], 180),
         soldier("Guard East", [10, 0, 8], 200,
-                route={"waypoints": ["./Routes/East A", "./Routes/East B"]}),
+                route={"waypoints": ["Routes/East A", "Routes/East B"]}),
     ]
 
 
 def dog_pack():
-    loop = ["./Routes/Huts 1", "./Routes/Huts 2", "./Routes/Huts 3", "./Routes/Huts 4"]
+    loop = ["Routes/Huts 1", "Routes/Huts 2", "Routes/Huts 3", "Routes/Huts 4"]
     return [dog(f"Dog {i + 1}", p, 90, route={"waypoints": loop[i:] + loop[:i]})
             for i, p in enumerate([[-20, 0, -8], [-19, 0, -9.5], [-21, 0, -10]])]
 
@@ -114,25 +114,16 @@ def lane_group(name, at, rally, count, olive):
 
 def reinforcements():
     groups = [
-        lane_group("West Lane", [-36, 0, 10], "./Routes/Rally West", 2, False),
-        lane_group("North Lane", [10, 0, 40], "./Routes/Rally Well", 2, True),
-        lane_group("East Lane", [36, 0, -4], "./Routes/Rally East", 2, False),
+        lane_group("West Lane", [-36, 0, 10], "Routes/Rally West", 2, False),
+        lane_group("North Lane", [10, 0, 40], "Routes/Rally Well", 2, True),
+        lane_group("East Lane", [36, 0, -4], "Routes/Rally East", 2, False),
     ]
-    paths = [f"./Reinforcements/{g['name']}" for g in groups]
+    paths = [f"Reinforcements/{g['name']}" for g in groups]
     return spawners_controller("Reinforcements", paths, SPAWN_INTERVAL, groups)
 
 
-def bounds():
-    """Invisible walls where the hills rise, so nobody walks off the level."""
-    walls = [([120, 12, 1], [0, 6, 58]), ([120, 12, 1], [0, 6, -58]),
-             ([1, 12, 120], [58, 6, 0]), ([1, 12, 120], [-58, 6, 0])]
-    return {"name": "Bounds", "components": [{"type": "BoxCollider", "fields": {"size": s, "center": c}}
-                                              for s, c in walls]}
-
-
 def build():
-    ground = terrain(seed=22, pads=[pad([0, 0], 46, 20)],
-                     roads=[{"points": [[0, -110], [0, -40]], "width": 8, "falloff": 6}])
+    ground = terrain(seed=22, pads=[pad([0, 0], 46, 20)])
     children = [ground, navigation(), point("Start", [0, 0, -36], 0), bounds(), routes()]
     children += village() + cover() + guards() + dog_pack() + [reinforcements()]
     root = {"children": children}
