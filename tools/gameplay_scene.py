@@ -25,7 +25,8 @@ SCENE = "scenes/gameplay.json"
 
 PLAYER_RIG = "prefabs/player/player_rig.json"
 IN_GAME_UI = "prefabs/hud/in_game_ui.json"
-FEEDBACK_PREFABS = ["prefabs/hud/minimap.json", "prefabs/hud/hit_marker.json", "prefabs/hud/damage_edge.json"]
+MINIMAP = "prefabs/hud/minimap.json"
+FEEDBACK_PREFABS = [MINIMAP, "prefabs/hud/hit_marker.json", "prefabs/hud/damage_edge.json"]
 CONTROLS_PREFABS = ["prefabs/controls/combat_controls.json", "prefabs/controls/driving_controls.json"]
 LEVEL_FILE = re.compile(r"level_(\d\d)\.json")
 
@@ -115,7 +116,12 @@ def levels_manager(found):
 def player_rig():
     """The rig prefab; until it exists, a bare camera so the scene still shows something."""
     if exists(PLAYER_RIG):
-        return {"prefab": PLAYER_RIG, "active": False}
+        rig = {"prefab": PLAYER_RIG, "active": False}
+        groups = {field: f"ControlsCanvas/{prefab_root_name(p)}"
+                  for field, p in zip(("CombatControls", "DrivingControls"), CONTROLS_PREFABS) if exists(p)}
+        if groups:
+            rig["overrides"] = [{"component": "QuarnManager", "fields": groups}]
+        return rig
     return {"name": "Player", "tag": "Player", "layer": 11, "active": False,
             "transform": {"position": [0, 1.7, -10]},
             "components": [{"type": "Camera", "fields": {"backgroundColor": "#bcd3e6", "fieldOfView": 65}},
@@ -124,6 +130,16 @@ def player_rig():
 
 def placed(prefabs):
     return [{"prefab": p} for p in prefabs if exists(p)]
+
+
+def feedback():
+    """The feedback canvas's prefabs; the minimap centres on the player's body."""
+    _, body = player_paths()
+    out = placed(FEEDBACK_PREFABS)
+    for o in out:
+        if o["prefab"] == MINIMAP:
+            o["overrides"] = [{"component": "Minimap", "fields": {"target": body}}]
+    return out
 
 
 def in_game_ui():
@@ -168,7 +184,7 @@ def scene():
         game_controller(),
         levels_manager(found),
         player_rig(),
-        canvas("FeedbackCanvas", 1, placed(FEEDBACK_PREFABS)),
+        canvas("FeedbackCanvas", 1, feedback()),
         canvas("ControlsCanvas", 2, placed(CONTROLS_PREFABS)),
         in_game_ui(),
         loading_canvas(),

@@ -14,7 +14,10 @@ void showSlot(const WeaponReadout& slot, const Ref<GameObject>& dialog, const Re
     if (GameObject* panel = dialog.get()) panel->setActive(armed);
     if (!armed) return;
     if (Text* t = name.get()) t->text = slot.name;
-    if (Image* i = image.get()) i->sprite = slot.picture;
+    if (Image* i = image.get()) {
+        i->sprite = slot.picture;
+        i->setEnabled(!slot.picture.empty());  // a weapon without a picture shows no blank box
+    }
     if (Text* t = ammo.get()) t->text = std::to_string(slot.roundsLeft) + " / " + std::to_string(slot.roundsPerClip);
 }
 
