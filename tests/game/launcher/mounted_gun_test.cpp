@@ -42,8 +42,9 @@ protected:
     SplineWalker& walkedTarget(const char* name, float z = 20) {
         GameObject& path = scene.world.createObject(std::string(name) + " Path", &root->transform());
         auto& spline = path.addComponent<spline::Spline>();
-        spline.points = {{-30, 1.5f, z}, {30, 1.5f, z}};
+        spline.points = {{-30, 2.5f, z}, {30, 2.5f, z}};
         GameObject& target = scene.world.createObject(name, &root->transform(), false);
+        target.transform().setPosition({0, 2.5f, z});
         target.addComponent<BoxCollider>().size = glm::vec3(2);
         target.addComponent<Rigidbody>().isKinematic = true;
         auto& walker = target.addComponent<SplineWalker>();
@@ -98,7 +99,7 @@ TEST_F(PlaneLevelFight, AHitOnAWalkedTargetReportsOneKillStopsItsWalkerAndThrows
     EXPECT_EQ(level->enemiesKilled, 1);
     EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(PlayerStat::Kills), 1);
     EXPECT_FALSE(target.enabled());
-    EXPECT_FALSE(target.getComponent<Rigidbody>()->isKinematic);
+    EXPECT_FALSE(target.gameObject().getComponent<Rigidbody>()->isKinematic);
     const glm::vec3 downedAt = target.transform().position();
     scene.run(0.3);
     EXPECT_GT(target.transform().position().z, downedAt.z + 0.5f) << "pushed away from the hit";
@@ -117,7 +118,7 @@ TEST_F(PlaneLevelFight, AHitOnATargetWhoseWalkerIsOffReportsNothing) {
     ASSERT_TRUE(settleAndFire());
     EXPECT_EQ(level->enemiesKilled, 0);
     EXPECT_EQ(gun->targetsDowned(), 0);
-    EXPECT_TRUE(target.getComponent<Rigidbody>()->isKinematic);
+    EXPECT_TRUE(target.gameObject().getComponent<Rigidbody>()->isKinematic);
 }
 
 TEST_F(PlaneLevelFight, HoldingTheTriggerKeepsFiringWithTheOnFootWeaponsPutAway) {
