@@ -30,7 +30,18 @@ void UiMeshWriter::setTexture(std::shared_ptr<const UiTexture> texture) { textur
 
 void UiMeshWriter::setElement(const glm::mat3& toScreen, Color color) {
     toScreen_ = toScreen;
-    const float channels[4] = {color.r, color.g, color.b, color.a};
+    element_ = color;
+    shape_ = Color{};
+    updateRgba();
+}
+
+void UiMeshWriter::setShapeColor(Color color) {
+    shape_ = color;
+    updateRgba();
+}
+
+void UiMeshWriter::updateRgba() {
+    const float channels[4] = {element_.r * shape_.r, element_.g * shape_.g, element_.b * shape_.b, element_.a * shape_.a};
     for (int i = 0; i < 4; ++i) rgba_[i] = std::uint8_t(std::lround(glm::clamp(channels[i], 0.0f, 1.0f) * 255));
 }
 

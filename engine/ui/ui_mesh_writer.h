@@ -35,6 +35,9 @@ public:
     void setTexture(std::shared_ptr<const UiTexture> texture);
     // Where the next shapes sit on screen, and their colour (alpha included).
     void setElement(const glm::mat3& toScreen, Color color);
+    // A colour multiplied into the element's for the next shapes, so one graphic can draw shapes of
+    // several colours; the next element starts again from white.
+    void setShapeColor(Color color);
 
     void polygon(std::span<const UiPoint> points);
     void rect(const UiRect& rect, const UvRect& uv);
@@ -42,7 +45,11 @@ public:
 private:
     UiDrawList& list_;
     std::shared_ptr<const UiTexture> texture_;
+    void updateRgba();
+
     glm::mat3 toScreen_{1};
+    Color element_;
+    Color shape_;
     std::uint8_t rgba_[4] = {255, 255, 255, 255};
 };
 

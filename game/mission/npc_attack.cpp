@@ -89,6 +89,9 @@ void NPCAttack::onEnable() {
     }
     aSource = gameObject().getComponent<AudioSource>();
     shootStartTime = -2 * fireRate;
+    // In a match the player's minimap shows an opponent while it fires: each one needs a marker.
+    if (GameConfiguration::gameMode == GameMode::BattleRoyale && !gameObject().getComponent<minimap::MapMarker>())
+        gameObject().addComponent<minimap::MapMarker>();
 }
 
 Transform* NPCAttack::leanTransform() const {
@@ -210,7 +213,7 @@ void NPCAttack::hurt(const RaycastHit& hit) const {
         case shooter::layers::PlayerLean:
             if (auto* player = object.getComponent<shooter::PlayerDamageReceiver>())
                 player->ApplyDamage(damageAmt, &self, isMeleeAttack);
-            if (auto* lean = object.getComponent<shooter::LeanDamageReceiver>()) lean->ApplyDamage(damageAmt);
+            if (auto* lean = object.getComponent<shooter::LeanDamageReceiver>()) lean->ApplyDamage(damageAmt, &self);
             break;
         case shooter::layers::Characters: {
             shooter::CharacterHit shot;

@@ -42,6 +42,14 @@ void showObject(const Ref<GameObject>& object, bool shown) {
 
 }  // namespace
 
+void ObjectiveTrigger::start() {
+    if (once) return;
+    if (auto* marker = gameObject().getComponent<minimap::MapMarker>()) {
+        marker->kind = minimap::MarkerKind::Objective;
+        marker->Show();
+    }
+}
+
 void ObjectiveTrigger::onTriggerEnter(Collider& other) {
     if (!other.gameObject().compareTag(kPlayerTag)) return;
     ObjectiveButton(true);

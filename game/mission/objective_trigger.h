@@ -18,6 +18,8 @@ public:
     SceneEvent OnAction;
     bool once = false;           // the completion has been counted
 
+    // The objective's map marker, if any, shows from the level's start as an objective.
+    void start() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 

@@ -1,6 +1,6 @@
 #pragma once
-// The shooter kit's announcements to whoever plays the fight: deaths, destroyed vehicles,
-// detonations, noises and the crosshair's usable item. The game subscribes at its creation; the
+// The shooter kit's announcements to whoever plays the fight: deaths, the player's hits and hurts,
+// destroyed vehicles, detonations, noises and the crosshair's usable item. The game subscribes at its creation; the
 // kit never knows who listens. One per world, made on first use.
 #include "engine/core/event.h"
 #include "engine/core/world.h"
@@ -22,6 +22,23 @@ struct DeathReport {
     std::string weapon;  // empty when no weapon of the player's did it
 };
 
+// A hit of the player's that hurt a living character (walls and the dead do not count).
+struct PlayerHitReport {
+    Transform* victim = nullptr;
+    bool headShot = false;
+    bool killed = false;  // this hit took the character's last hit points
+    float amount = 0;
+};
+
+// The player was hurt, and by whom when that is known.
+struct PlayerHurtReport {
+    Transform* player = nullptr;
+    float amount = 0;
+    bool attackerKnown = false;
+    glm::vec3 attackerPosition{0};
+    bool melee = false;
+};
+
 class ShooterEvents {
 public:
     static ShooterEvents& of(World& world) {
@@ -30,6 +47,10 @@ public:
     }
 
     Event<const DeathReport&> deaths;
+    // Each hit of the player's on a living character, as it lands.
+    Event<const PlayerHitReport&> playerHit;
+    // Each hurt the player takes while alive.
+    Event<const PlayerHurtReport&> playerHurt;
     // An explosive that carried a vehicle with it went off (the vehicle's root object).
     Event<GameObject&> vehicleDestroyed;
     // Any explosion: where, how far it reaches, and what went off.

@@ -1,3 +1,4 @@
+#include "engine/nav/nav_mesh.h"
 #include "engine/scene/scene_manager.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ TEST(ContentScenes, EveryBuildListSceneLoads) {
     world.log().addSink([&](LogLevel level, std::string_view line) {
         if (level >= LogLevel::Warning) problems.emplace_back(line);
     });
+    world.addService<NavMesh>(world);  // a campaign level builds its mesh as it comes to life
     auto& scenes = world.addService<SceneManager>(world, std::string(QUARN_SOURCE_DIR) + "/content/scenes/build_list.json");
     ASSERT_EQ(scenes.sceneCount(), 4);  // start-up, menu, gameplay and the arena
     for (int index = 0; index < scenes.sceneCount(); ++index) {

@@ -44,7 +44,11 @@ public:
 class LeanProbe : public Component, public shooter::LeanDamageReceiver {
 public:
     std::vector<float> hurts;
-    void ApplyDamage(float amount) override { hurts.push_back(amount); }
+    std::vector<Transform*> attackers;
+    void ApplyDamage(float amount, Transform* attacker) override {
+        hurts.push_back(amount);
+        attackers.push_back(attacker);
+    }
 };
 
 // The player's controls, held by the test.

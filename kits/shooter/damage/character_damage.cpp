@@ -41,6 +41,7 @@ void CharacterDamage::ApplyDamage(const CharacterHit& hit) {
         return;
     }
     hitPoints -= hit.amount;
+    if (hit.byPlayer) ShooterEvents::of(world()).playerHit.invoke({&transform(), hit.headShot, hitPoints <= 0, hit.amount});
     auto* brain = gameObject().getComponent<NpcBrain>();
     if (hitPoints > 0) {
         if (brain) brain->NoticeHurt(hit.attacker ? hit.attacker->position() : hit.attackerPosition);

@@ -20,11 +20,11 @@ public:
     virtual void ApplyDamage(float amount, Transform* attacker, bool isMelee) = 0;
 };
 
-// The collider that follows the player's lean: passes the hurt on to the body.
+// The collider that follows the player's lean: passes the hurt, and who dealt it, on to the body.
 class LeanDamageReceiver {
 public:
     virtual ~LeanDamageReceiver() = default;
-    virtual void ApplyDamage(float amount) = 0;
+    virtual void ApplyDamage(float amount, Transform* attacker) = 0;
 };
 
 // Who dealt a hit to a character, and with what.

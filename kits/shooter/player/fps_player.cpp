@@ -37,10 +37,16 @@ void FPSPlayer::ApplyDamage(float amount, Transform* attacker, bool isMelee) {
         away.y = 0;
         if (glm::length(away) > 1e-4f) lastAttackDirection = glm::normalize(away);
     }
+    if (!dead_) announceHurt(amount, attacker, isMelee);
     if (dead_ || hitPoints > 0) return;
     dead_ = true;
     died.invoke();
     ShooterEvents::of(world()).playerDied.invoke(transform());
+}
+
+void FPSPlayer::announceHurt(float amount, const Transform* attacker, bool isMelee) {
+    PlayerHurtReport report{&transform(), amount, attacker != nullptr, attacker ? attacker->position() : glm::vec3(0), isMelee};
+    ShooterEvents::of(world()).playerHurt.invoke(report);
 }
 
 bool FPSPlayer::heal(float amount) {

@@ -48,6 +48,7 @@ public:
 
 private:
     void watchCrosshair();
+    void announceHurt(float amount, const Transform* attacker, bool isMelee);
     bool dead_ = false;
     Ref<GameObject> usableObject_;
     bool restingOnItem_ = false;

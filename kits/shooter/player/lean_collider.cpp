@@ -19,8 +19,8 @@ const bool registered = [] {
 
 FPSPlayer* LeanCollider::player() const { return gameObject().getComponentInParent<FPSPlayer>(); }
 
-void LeanCollider::ApplyDamage(float amount) {
-    if (FPSPlayer* body = player()) body->ApplyDamage(amount, nullptr, false);
+void LeanCollider::ApplyDamage(float amount, Transform* attacker) {
+    if (FPSPlayer* body = player()) body->ApplyDamage(amount, attacker, false);
 }
 
 void LeanCollider::update() {

@@ -13,7 +13,7 @@ public:
     float leanDistance = 0.45f;  // metres sideways at full lean
     float leanSpeed = 4.0f;      // full leans per second
 
-    void ApplyDamage(float amount) override;
+    void ApplyDamage(float amount, Transform* attacker) override;
     // -1 full left .. 1 full right.
     float lean() const { return lean_; }
     // Sideways offset of the view, in the player's frame.

@@ -43,7 +43,7 @@ float wrapDegrees(float angle) {
 
 void hurtWithShell(GameObject& hit, float amount, Transform& tank) {
     if (auto* player = hit.getComponent<PlayerDamageReceiver>()) player->ApplyDamage(amount, &tank, false);
-    if (auto* lean = hit.getComponent<LeanDamageReceiver>()) lean->ApplyDamage(amount);
+    if (auto* lean = hit.getComponent<LeanDamageReceiver>()) lean->ApplyDamage(amount, &tank);
     if (auto* character = hit.getComponent<CharacterDamageReceiver>()) {
         CharacterHit shell;
         shell.amount = amount;

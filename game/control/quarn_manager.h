@@ -1,0 +1,128 @@
+#pragma once
+// The bridge between the player's controls and the shooter kit: on-screen buttons call its
+// operations, and each frame it fills the input record from the on-screen stick and look zone (touch
+// mode) or lets the record read the devices (keyboard mode), unless an auto-walk is steering.
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/game_object.h"
+#include "engine/core/routine.h"
+#include "game/control/input_mode.h"
+#include "kits/shooter/weapons/weapon_name.h"
+
+#include <functional>
+#include <string>
+
+namespace quarn {
+class NavMeshAgent;
+}
+
+namespace quarn::shooter {
+class FPSPlayer;
+class FPSMovement;
+class CameraControl;
+class SmoothLook;
+class Weapon;
+}  // namespace quarn::shooter
+
+namespace quarn::game {
+
+class InputControl;
+
+// What the HUD's two weapon panels show: the weapon, its name, its picture (a sprite name) and
+// the rounds of its magazine.
+struct AmmoDetails {
+    shooter::WeaponName _primaryWeapon = shooter::WeaponName::Unarmed;
+    std::string primaryWeaponName;
+    std::string primaryWeaponImage;
+    int primaryWeaponTotal = 0;
+    int primaryWeaponRemaining = 0;
+    shooter::WeaponName _secondryWeapon = shooter::WeaponName::Unarmed;
+    std::string SecondryWeaponName;
+    std::string SecondryWeaponImage;
+    int SecondryWeaponTotal = 0;
+    int SecondryWeaponRemaining = 0;
+};
+
+class QuarnManager : public Component {
+public:
+    static inline Ref<QuarnManager> Instance;
+    static inline float accelFwd = 0;
+    static inline float accelBack = 0;  // stored negated
+    static inline float steerAmount = 0;
+    static inline bool shift = false;
+    static inline bool brake = false;
+    static inline bool driving = false;
+
+    InputMode inputMode = InputMode::keyboard;
+    Ref<InputControl> defaultInput;
+    Ref<shooter::FPSPlayer> fpsPlayer;
+    Ref<shooter::FPSMovement> fpsMovement;
+    Ref<shooter::CameraControl> cameraControl;
+    Ref<shooter::SmoothLook> smoothLook;
+    Ref<NavMeshAgent> agent;
+    Ref<GameObject> CombatControls;
+    Ref<GameObject> DrivingControls;
+    shooter::WeaponName currentWeapon = shooter::WeaponName::Unarmed;
+    bool CanJump = true;
+    std::function<void()> onDestination;
+    Ref<Transform> target;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+    void GetInput();
+    void GetTouchInput();
+    void GetKeyBoardInput();
+
+    // --- Button operations ---
+    void Shoot(bool fire);
+    void GernadeFire(bool fire);
+    void Reload(bool reload);
+    void WeaponChange(bool nextWeapon);
+    void Zoom();
+    void Crouch();
+    void Prone();
+    void Sprint(bool sprint);
+    void Jump();
+    void UnJump();
+    void CanSprint(bool _val);
+    void getOutOfCar();
+    void GetInVehicle();
+    void GetOutVehicle();
+    void Race(float _value);
+    void Break(float _value);
+    void Steering(float _value);
+
+    // --- The HUD's context button ---
+    void PickUp(bool _status);
+    void GetInCar(bool _status);
+
+    // --- Weapons, for the HUD ---
+    void GetAmmoDetails(AmmoDetails& details);
+    bool SwitchWeapon(shooter::WeaponName _weaponName);
+
+    // --- Auto-walk ---
+    void MovePlayerToPoint(Transform* _tranform);
+    void MovePlayerToPoint(Transform* _tranform, std::function<void()> _destinationReachedAction);
+    // One step of an auto-walk; true while it goes on.
+    bool CharacterMove();
+
+    // Lower pitch limits of the look: lying down the view may not dip as far.
+    static constexpr float kProneMinimumPitch = -15.0f;
+    static constexpr float kStandingMinimumPitch = -55.0f;
+    static constexpr float kArrivalDistance = 1.0f;
+    static constexpr float kVehicleCoolDown = 3.0f;
+
+private:
+    Routine Jumping();
+    Routine getOfVehical();
+    void enterVehicle();
+    void toggleInputMode();
+    void showModeControls();
+
+    Subscription usableItemSubscription_ = 0;
+};
+
+}  // namespace quarn::game

@@ -1,0 +1,97 @@
+#include "game/mission/levels_manager.h"
+
+#include "engine/core/world.h"
+#include "engine/scene/reflection.h"
+#include "engine/scene/scene_manager.h"
+#include "game/menus/loading_screen.h"
+#include "game/mission/game_controller.h"
+#include "game/state/game_configuration.h"
+#include "kits/shooter/player/fps_movement.h"
+#include "kits/shooter/player/smooth_look.h"
+
+namespace quarn::game {
+
+namespace {
+
+const bool registered = [] {
+    reflectComponent<LevelsManager>("LevelsManager")
+        .field("level", &LevelsManager::level)
+        .field("levels", &LevelsManager::levels)
+        .field("fpsPlayerTransform", &LevelsManager::fpsPlayerTransform)
+        .field("SetCustomLevel", &LevelsManager::SetCustomLevel)
+        .field("levelNumber", &LevelsManager::levelNumber)
+        .method("ActiveLevel", &LevelsManager::ActiveLevel);
+    return true;
+}();
+
+LauncherCrosshair* launcherOn(GameObject* root) { return root ? root->getComponent<LauncherCrosshair>() : nullptr; }
+
+}  // namespace
+
+// Runs as the mission controller switches this object on: the level is chosen and the fight starts.
+void LevelsManager::awake() {
+    for (const Ref<GameObject>& root : levels)
+        if (GameObject* o = root.get()) o->setActive(false);
+    if (SetCustomLevel) GameConfiguration::CurrentLevel(levelNumber);
+    const int current = GameConfiguration::CurrentLevel();
+    GameObject* root = current >= 1 && current <= levelCount() ? levels[current - 1].get() : nullptr;
+    level = root ? root->getComponent<LevelController>() : nullptr;
+    if (!level) {
+        goHome(current);
+        return;
+    }
+    if (LauncherCrosshair* launcher = launcherOn(root)) launcher->setCrosshairShown(false);
+    if (GameController* controller = GameController::Instance.get()) controller->StartGame();
+}
+
+// A scene whose levels do not include the current one cannot be played: say so and return to the menu.
+void LevelsManager::goHome(int current) {
+    world().log().error("campaign level {} is not in the gameplay scene: it has {} level{} with a level controller",
+                        current, levelCount(), levelCount() == 1 ? "" : "s");
+    if (auto* scenes = world().service<SceneManager>()) scenes->loadSceneAsync(kMenuScene);
+}
+
+void LevelsManager::start() {
+    LevelController* current = level.get();
+    if (!current) return;
+    placePlayer();
+    showBriefing(*current);
+}
+
+void LevelsManager::placePlayer() {
+    GameController* controller = GameController::Instance.get();
+    GameObject* player = controller ? controller->fpsPlayer.get() : nullptr;
+    if (!player) return;
+    fpsPlayerTransform = &player->transform();
+    if (Transform* startPoint = level->playerStartingPosition.get()) {
+        const glm::vec3 feet = startPoint->position();
+        if (auto* legs = player->getComponent<shooter::FPSMovement>()) legs->teleport(feet);
+        else player->transform().setPosition(feet);
+        if (auto* look = player->getComponent<shooter::SmoothLook>()) look->faceTowards(feet + startPoint->forward());
+    }
+    holdPlayer(true);  // the level's ground comes with the level, when the briefing closes
+}
+
+void LevelsManager::holdPlayer(bool held) {
+    GameObject* player = fpsPlayerTransform ? &fpsPlayerTransform->gameObject() : nullptr;
+    if (auto* legs = player ? player->getComponent<shooter::FPSMovement>() : nullptr) legs->setEnabled(!held);
+}
+
+void LevelsManager::ActiveLevel() {
+    GameObject* root = levelRoot();
+    if (!root) return;
+    root->setActive(true);
+    holdPlayer(false);
+    if (LauncherCrosshair* launcher = launcherOn(root)) launcher->setCrosshairShown(true);
+}
+
+// The top bar and the briefing come with the HUD; without one there is nothing to close, so the level
+// comes to life at once.
+void LevelsManager::showBriefing(LevelController&) { ActiveLevel(); }
+
+GameObject* LevelsManager::levelRoot() const {
+    LevelController* current = level.get();
+    return current ? &current->gameObject() : nullptr;
+}
+
+}  // namespace quarn::game

@@ -1,0 +1,110 @@
+// Every campaign level placed in the gameplay scene, checked as it is built from its prefab: it waits
+// inactive, what it asks of the player can be done there, and its start and enemies stand on the
+// navigation mesh its own geometry makes.
+#include "app/game_services.h"
+#include "engine/core/world.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/scene/scene_manager.h"
+#include "game/mission/level_controller.h"
+#include "game/mission/levels_manager.h"
+#include "game/mission/objective_trigger.h"
+#include "game/state/game_world.h"
+#include "kits/shooter/layers_and_tags.h"
+#include "kits/shooter/npc/npc_outfit.h"
+#include "tests/support/temp_folder.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+namespace quarn::game {
+namespace {
+
+constexpr float kOnMesh = 1.0f;  // metres a point may lie from the mesh
+
+int levelFilesInContent() {
+    int count = 0;
+    const std::regex levelFile(R"(level_\d\d\.json)");
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(QUARN_SOURCE_DIR) + "/content/prefabs/levels"))
+        if (std::regex_match(entry.path().filename().string(), levelFile)) ++count;
+    return count;
+}
+
+// The points of a level that must be reachable on foot: every enemy and every enemy spawn point.
+std::vector<Transform*> enemyPoints(GameObject& root) {
+    std::vector<Transform*> points;
+    for (auto* outfit : root.getComponentsInChildren<shooter::NpcOutfit>(true))
+        points.push_back(&outfit->gameObject().transform());
+    std::function<void(Transform&)> visit = [&](Transform& t) {
+        if (t.gameObject().tag == shooter::tags::NpcSpawn) points.push_back(&t);
+        for (Transform* child : t.children()) visit(*child);
+    };
+    visit(root.transform());
+    return points;
+}
+
+std::string where(const Transform& t) {
+    const glm::vec3 p = t.position();
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
+}
+
+class LevelContent : public ::testing::Test {
+protected:
+    LevelContent() {
+        EXPECT_TRUE(app::addGameServices(world, data.path(), std::string(QUARN_SOURCE_DIR) + "/content", nullptr));
+        EXPECT_TRUE(world.service<SceneManager>()->loadScene(kGameplaySceneIndex));
+    }
+    static constexpr int kGameplaySceneIndex = 2;
+    quarn::testing::TempFolder data;
+    World world{5};
+    CurrentWorldScope scope{world};
+};
+
+TEST_F(LevelContent, EveryLevelFileIsPlacedInLevelOrderAndWaitsInactive) {
+    auto* manager = world.findObjectOfType<LevelsManager>(true);
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->levelCount(), levelFilesInContent());
+    ASSERT_GE(manager->levelCount(), 1);
+    for (int i = 0; i < manager->levelCount(); ++i) {
+        GameObject* root = manager->levels[i].get();
+        ASSERT_NE(root, nullptr) << "level " << i + 1;
+        EXPECT_EQ(root->name, fmt::format("Level {:02d}", i + 1));
+        EXPECT_FALSE(root->activeSelf()) << root->name << " is inactive until its briefing closes";
+        EXPECT_NE(root->getComponent<LevelController>(), nullptr) << root->name;
+    }
+}
+
+TEST_F(LevelContent, EveryLevelCanBeWonAndItsStartAndEnemiesStandOnItsNavigationMesh) {
+    auto* manager = world.findObjectOfType<LevelsManager>(true);
+    ASSERT_NE(manager, nullptr);
+    NavMesh& nav = *world.service<NavMesh>();
+    for (const Ref<GameObject>& levelRef : manager->levels) {
+        GameObject& root = *levelRef.get();
+        SCOPED_TRACE(root.name);
+        auto& level = *root.getComponent<LevelController>();
+        const auto enemies = root.getComponentsInChildren<shooter::NpcOutfit>(true);
+        EXPECT_GE(level.totalEnemiesCount, 1);
+        EXPECT_LE(level.totalEnemiesCount, static_cast<int>(enemies.size())) << "kills needed <= enemies there";
+        EXPECT_LE(level.totalObjectives, static_cast<int>(root.getComponentsInChildren<ObjectiveTrigger>(true).size()));
+        EXPECT_EQ(level.missionDetails.empty(), false) << "the briefing says what to do";
+        ASSERT_NE(level.playerStartingPosition.get(), nullptr);
+        EXPECT_TRUE(level.playerStartingPosition->isChildOf(root.transform())) << "the start belongs to the level";
+
+        for (const Ref<GameObject>& other : manager->levels) other->setActive(false);
+        root.setActive(true);
+        ASSERT_TRUE(nav.build());
+        const auto onMesh = [&](Transform& t) {
+            return nav.samplePosition(t.position(), kOnMesh).has_value();
+        };
+        EXPECT_TRUE(onMesh(*level.playerStartingPosition)) << "start at " << where(*level.playerStartingPosition);
+        for (Transform* point : enemyPoints(root))
+            EXPECT_TRUE(onMesh(*point)) << point->gameObject().name << " at " << where(*point);
+        root.setActive(false);
+    }
+}
+
+}  // namespace
+}  // namespace quarn::game

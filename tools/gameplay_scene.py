@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Writes content/scenes/gameplay.json, the fight's scene (build index 2).
+
+Roots, in order: the persistent set-up (first-run defaults, weapon stats), the palette, the
+characters' registry, sky and sun, the mission controller, the campaign's level manager, the player
+rig, the feedback, controls and HUD canvases, the in-game loading screen, then one inactive root per
+campaign level. The rig, the canvases' contents and the levels are prefab files placed here; a part
+whose prefab file is not there yet is left out, so the scene always loads.
+
+Levels are the files content/prefabs/levels/level_NN.json, listed in number order in the level
+manager; each gets its briefing from tools/campaign.py as an override, so the menu and the fight agree.
+Run from anywhere:  python3 tools/gameplay_scene.py   (--check: only report whether the file differs)
+"""
+import json
+import pathlib
+import re
+import sys
+
+import campaign
+import ui_prefabs
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CONTENT = ROOT / "content"
+SCENE = "scenes/gameplay.json"
+
+PLAYER_RIG = "prefabs/player/player_rig.json"
+IN_GAME_UI = "prefabs/hud/in_game_ui.json"
+MINIMAP = "prefabs/hud/minimap.json"
+FEEDBACK_PREFABS = [MINIMAP, "prefabs/hud/hit_marker.json", "prefabs/hud/damage_edge.json"]
+CONTROLS_PREFABS = ["prefabs/controls/combat_controls.json", "prefabs/controls/driving_controls.json"]
+LEVEL_FILE = re.compile(r"level_(\d\d)\.json")
+
+REFERENCE_RESOLUTION = [1280, 720]
+BACKGROUND = "#161a24"
+ACCENT = "#f2a33a"
+TEXT = "#e8eaf0"
+
+
+def exists(prefab):
+    return (CONTENT / prefab).is_file()
+
+
+def prefab_root_name(prefab):
+    return json.loads((CONTENT / prefab).read_text()).get("name", "GameObject")
+
+
+def rect(anchor_min, anchor_max, size=(0, 0)):
+    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+                                                "sizeDelta": list(size)}}
+
+
+def canvas(name, sort_order, children=(), active=True):
+    o = {"name": name, "components": [
+        {"type": "Canvas", "fields": {"referenceResolution": REFERENCE_RESOLUTION, "sortOrder": sort_order}}]}
+    if not active:
+        o["active"] = False
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def levels():
+    """(number, prefab path) of every level file, in number order."""
+    folder = CONTENT / "prefabs" / "levels"
+    found = [(int(m.group(1)), f"prefabs/levels/{p.name}")
+             for p in folder.glob("level_*.json") if (m := LEVEL_FILE.fullmatch(p.name))]
+    return sorted(found)
+
+
+def level_root(number, prefab):
+    name = f"Level {number:02d}"
+    o = {"prefab": prefab, "name": name, "active": False}
+    if number <= len(campaign.LEVELS):
+        o["overrides"] = [{"component": "LevelController",
+                           "fields": {"missionDetails": campaign.LEVELS[number - 1]["briefing"]}}]
+    return o
+
+
+def difficulty_rows():
+    def row(soldier, dog, tank):
+        health, attack, listen, damage = soldier
+        return {"enemySoldierHealth": health, "enemySoldierAttackRange": attack, "enemySoldierListenRange": listen,
+                "enemySoldierDamage": damage,
+                "enemyDogHealth": dog[0], "enemyDogAttackRange": dog[1], "enemyDogListenRange": dog[2],
+                "enemyDogDamage": dog[3],
+                "enemyTankHealth": tank[0], "enemyTankAttackRange": tank[1], "enemyTankDamage": tank[2]}
+    return [row((70, 24, 14, 3), (60, 24, 14, 6), (70, 24, 6)),      # easy
+            row((100, 30, 20, 5), (100, 30, 20, 10), (100, 30, 10)),  # normal
+            row((150, 40, 30, 8), (150, 40, 30, 15), (150, 40, 15))]  # hard
+
+
+def player_paths():
+    """The rig's root, and the object carrying the player's body (hit points, legs), by scene path."""
+    if exists(PLAYER_RIG):
+        rig = prefab_root_name(PLAYER_RIG)
+        return rig, f"{rig}/Player"
+    return "Player", "Player"
+
+
+def game_controller():
+    rig, body = player_paths()
+    fields = {"levelsManager": "LevelsManager", "MainPlayer": rig, "fpsPlayer": body}
+    if exists(IN_GAME_UI):
+        fields["inGameUiManager"] = "InGameUi"
+    return {"name": "GameController", "components": [
+        {"type": "AudioSource", "fields": {"clip": "music_mission", "loop": True, "playOnAwake": False, "volume": 0}},
+        {"type": "GameController", "fields": fields},
+        {"type": "DifficultySettings", "fields": {"gameDifficulty": difficulty_rows()}}]}
+
+
+def levels_manager(found):
+    return {"name": "LevelsManager", "active": False, "components": [
+        {"type": "LevelsManager", "fields": {"levels": [f"Level {n:02d}" for n, _ in found]}}]}
+
+
+def player_rig():
+    """The rig prefab; until it exists, a bare camera so the scene still shows something."""
+    if exists(PLAYER_RIG):
+        rig = {"prefab": PLAYER_RIG, "active": False}
+        groups = {field: f"ControlsCanvas/{prefab_root_name(p)}"
+                  for field, p in zip(("CombatControls", "DrivingControls"), CONTROLS_PREFABS) if exists(p)}
+        if groups:
+            rig["overrides"] = [{"component": "QuarnManager", "fields": groups}]
+        return rig
+    return {"name": "Player", "tag": "Player", "layer": 11, "active": False,
+            "transform": {"position": [0, 1.7, -10]},
+            "components": [{"type": "Camera", "fields": {"backgroundColor": "#bcd3e6", "fieldOfView": 65}},
+                           {"type": "AudioListener"}]}
+
+
+def placed(prefabs):
+    return [{"prefab": p} for p in prefabs if exists(p)]
+
+
+def feedback():
+    """The feedback canvas's prefabs; the minimap centres on the player's body."""
+    _, body = player_paths()
+    out = placed(FEEDBACK_PREFABS)
+    for o in out:
+        if o["prefab"] == MINIMAP:
+            o["overrides"] = [{"component": "Minimap", "fields": {"target": body}}]
+    return out
+
+
+def in_game_ui():
+    if exists(IN_GAME_UI):
+        return {"prefab": IN_GAME_UI, "name": "InGameUi", "active": False}
+    return canvas("InGameUi", 3, active=False)
+
+
+def loading_canvas():
+    screen = {"name": "LoadingScreen", "active": False, "components": [
+        rect((0, 0), (1, 1)),
+        {"type": "Image", "fields": {"color": BACKGROUND}},
+        {"type": "LoadingMy", "fields": {
+            "toScreen": "MainMenu",
+            "LoadingPercentage": {"path": "LoadingCanvas/LoadingScreen/Percentage", "component": "Text"},
+            "LoadingFiller": {"path": "LoadingCanvas/LoadingScreen/Bar/Fill", "component": "Image"}}}],
+        "children": [
+            {"name": "Bar", "components": [rect((0.2, 0.2), (0.8, 0.2), (0, 24)),
+                                           {"type": "Image", "fields": {"sprite": "panel", "color": "#2b3140"}}],
+             "children": [{"name": "Fill", "components": [
+                 rect((0, 0), (1, 1)),
+                 {"type": "Image", "fields": {"sprite": "panel", "color": ACCENT, "fillMethod": "Horizontal",
+                                              "fillAmount": 0}}]}]},
+            {"name": "Percentage", "components": [
+                rect((0.2, 0.24), (0.8, 0.32)),
+                {"type": "Text", "fields": {"text": "0 %", "fontSize": 36, "alignment": "MiddleCenter",
+                                            "color": TEXT}}]}]}
+    return canvas("LoadingCanvas", 10, [screen])
+
+
+def scene():
+    found = levels()
+    objects = [
+        {"name": "GameConfiguration", "components": [{"type": "GameConfiguration"}]},
+        {"name": "WeaponStats", "components": [{"type": "WeaponStatsSetup"}]},
+        {"name": "Palette", "components": [{"type": "ScenePalette", "fields": {"palette": "desert"}}]},
+        {"name": "NPC Manager", "components": [{"type": "NpcManager"}]},
+        {"name": "Sky", "components": [{"type": "RenderSettings", "fields": {
+            "fogColor": "#d9c7a0", "fogStartDistance": 40, "fogEndDistance": 220, "ambientLight": "#8a8070"}}]},
+        {"name": "Sun", "transform": {"rotation": [50, -30, 0]},
+         "components": [{"type": "DirectionalLight", "fields": {"color": "#fff1d6"}}]},
+        game_controller(),
+        levels_manager(found),
+        player_rig(),
+        canvas("FeedbackCanvas", 1, feedback()),
+        canvas("ControlsCanvas", 2, placed(CONTROLS_PREFABS)),
+        in_game_ui(),
+        loading_canvas(),
+    ]
+    objects += [level_root(n, p) for n, p in found]
+    return {"objects": objects}
+
+
+def main():
+    text = ui_prefabs.dumps(scene())
+    target = CONTENT / SCENE
+    if "--check" in sys.argv[1:]:
+        if not target.exists() or target.read_text() != text:
+            print(f"content/{SCENE} differs from what tools/gameplay_scene.py writes; run it and commit the result")
+            sys.exit(1)
+        return
+    target.write_text(text)
+    print(f"wrote content/{SCENE}")
+
+
+if __name__ == "__main__":
+    main()
