@@ -143,8 +143,18 @@ def feedback():
 
 
 def in_game_ui():
+    """The HUD, pointed at the controls it shows and hides, the player and the loading screen."""
     if exists(IN_GAME_UI):
-        return {"prefab": IN_GAME_UI, "name": "InGameUi", "active": False}
+        rig, body = player_paths()
+        fields = {"player": body, "loadingScreen": "LoadingCanvas/LoadingScreen"}
+        if exists(PLAYER_RIG):
+            fields["playerCamera"] = f"{rig}/Main Camera"
+        combat = CONTROLS_PREFABS[0]
+        if exists(combat):
+            controls = f"ControlsCanvas/{prefab_root_name(combat)}"
+            fields.update({"NormalControls": controls, "joystickParent": f"{controls}/Joystick"})
+        return {"prefab": IN_GAME_UI, "name": "InGameUi", "active": False,
+                "overrides": [{"component": "InGameUiManager", "fields": fields}]}
     return canvas("InGameUi", 3, active=False)
 
 
