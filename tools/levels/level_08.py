@@ -1,6 +1,6 @@
 """Level 8, "Long Watch": a sniper's rooftop at the end of a long straight street, the soldiers
 spread far down it behind wrecks and sandbags. Writes content/prefabs/levels/level_08.json."""
-from desert_pieces import (DARK_STONE, PLASTER, ROAD, STONE, barrel, box, comp, level_root, model,
+from late_levels import (DARK_STONE, PLASTER, ROAD, STONE, barrel, box, comp, level_root, model,
                            nav_mesh, obj, soldier, write_level)
 
 ROOF = 9.0  # height of the perch's roof

@@ -3,7 +3,7 @@ vehicles and soldiers patrolling two loops along a ridge's flat crest. Kill-only
 Writes content/prefabs/levels/level_09.json."""
 import math
 
-from desert_pieces import MODEL_BOXES, comp, level_root, nav_mesh, obj, write_level
+from late_levels import MODEL_BOXES, comp, level_root, nav_mesh, obj, write_level
 
 SIZE, CELL = 320, 8
 CREST = 22.0          # the crest's flat top

@@ -1,7 +1,7 @@
 """Level 10, "Last Stand": a walled fort with its ammunition dump to blow, a tank at the gate,
 soldiers outside and waves coming in from the village beyond. Writes
 content/prefabs/levels/level_10.json."""
-from desert_pieces import (DARK_STONE, ROAD, barrel, box, comp, dog, level_root, map_marker, model,
+from late_levels import (DARK_STONE, ROAD, barrel, box, comp, dog, level_root, map_marker, model,
                            nav_mesh, obj, soldier, tank, write_level)
 
 HALF = 18  # the fort's walls stand this far from its centre
