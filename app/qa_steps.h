@@ -96,6 +96,7 @@ std::unique_ptr<QaStep> callStep(QaComponent at, std::string method, MethodArg a
 std::unique_ptr<QaStep> expectPositionStep(std::string path, QaPlace place, bool near, float distance, double timeout);
 // height: metres above the object's origin to aim at (a barrel's middle rather than its foot).
 std::unique_ptr<QaStep> lookAtStep(std::string path, float height);
+std::unique_ptr<QaStep> expectTimeScaleStep(float scale, double timeout);
 std::unique_ptr<QaStep> playStep(PlayRequest request, double timeout);
 
 }  // namespace quarn::app

@@ -70,7 +70,6 @@ FightSummary summarizeFight(int enemiesKilled, int headShots, float hitPoints) {
             static_cast<int>(hitPoints * 0.5f)};
 }
 
-int rewardTotal(const FightSummary& s) { return s.enemiesReward + s.headshotsReward + s.healthBonusReward; }
 
 void GameController::awake() {
     if (!Instance) {
@@ -176,7 +175,7 @@ void GameController::MissionOverUi() {
     if (AudioSource* source = music.get()) source->volume = 0;
     const FightSummary shown = summary();
     if (MissionHud* view = hud()) view->GameOver(shown);
-    reportEnd(shown);
+    reportEnd(withoutNegativeHealth(shown));
 }
 
 // Told once per fight, as its summary shows.
