@@ -23,6 +23,7 @@ const bool registered = [] {
         .field("round", &Minimap::round)
         .field("markerSize", &Minimap::markerSize)
         .field("arrowSize", &Minimap::arrowSize)
+        .field("rimWidth", &Minimap::rimWidth)
         .field("panelColor", &Minimap::panelColor)
         .field("rimColor", &Minimap::rimColor)
         .field("arrowColor", &Minimap::arrowColor)
@@ -89,12 +90,12 @@ void Minimap::populate(UiMeshWriter& writer, const UiRect& rect, UiDrawContext& 
     const UvRect& white = context.sprites.find("white").uv;
     const UvRect& disc = context.sprites.find(round ? "circle" : "white").uv;
 
-    writer.setShapeColor(panelColor);
+    // The rim is the whole panel in its colour, with the inside drawn over it.
+    const float rim = std::clamp(rimWidth, 0.0f, side * 0.5f);
+    writer.setShapeColor(rimColor);
     writer.rect(panel, disc);
-    if (round) {
-        writer.setShapeColor(rimColor);
-        writer.rect(panel, context.sprites.find("ring").uv);
-    }
+    writer.setShapeColor(panelColor);
+    writer.rect({panel.min + glm::vec2(rim), panel.size - glm::vec2(2 * rim)}, disc);
 
     const float half = markerSize * 0.5f;
     const UvRect& dot = context.sprites.find("circle").uv;
