@@ -1,5 +1,6 @@
 // The only file that includes CLI11: it is slow to compile.
 #include "app/options.h"
+#include "app/quick_start.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -65,8 +66,17 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--content", options.contentDir, "Content folder (default: the one beside the program)");
     cli.add_flag("--fresh-data", options.freshData, "Start from an empty data folder (removes only the game's own files)");
     cli.add_option("--drive", options.drive, "Run a QA driver script")->check(CLI::ExistingFile);
+    cli.add_flag("--touch", options.touch, "Play with the on-screen controls (Delete switches to the keyboard and back)");
     cli.add_option("--scene", options.sceneFile, "Start in this scene file instead of the build list's first scene")
         ->check(CLI::ExistingFile);
+    auto* play = cli.add_option("--play", options.play, "Skip the menus and play a fight: campaign:N (level N)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                std::string error;
+                return parsePlayRequest(text, error) ? std::string() : error;
+            },
+            ""));
+    play->excludes(cli.get_option("--scene"));
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
     cli.add_option("--dump-scene", options.dumpScene, "Print the object tree of a build-index scene and exit")
         ->check(wholeNumber<int>("a build index, 0 or more"));

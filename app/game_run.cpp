@@ -7,10 +7,12 @@
 #include "app/options.h"
 #include "app/prefs_tool.h"
 #include "app/qa_driver.h"
+#include "app/quick_start.h"
 #include "app/scene_dump.h"
 #include "app/windowed_run.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
+#include "game/control/input_mode.h"
 
 #include <fmt/format.h>
 
@@ -51,6 +53,16 @@ bool startDriving(World& world, const Options& options) {
     return true;
 }
 
+// The start-up scene, or the scene file asked for, or straight into the fight asked for.
+bool loadFirstScene(World& world, const Options& options) {
+    if (!options.sceneFile.empty()) return loadSceneFile(world, options.sceneFile);
+    if (options.play.empty()) return loadStartupScene(world);
+    std::string error;
+    const auto request = parsePlayRequest(options.play, error);
+    printFightEnds(world, stdout, options.drive.empty());  // with a script, the script decides when to stop
+    return request && quickStart(world, *request);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,8 +87,9 @@ int main(int argc, char** argv) {
     Window* window = options.headless ? nullptr : openWindow(world);
     if (!options.headless && !window) return 1;
     if (!addGameServices(world, dataFolder, *content, window)) return 1;
+    if (options.touch) world.addService<game::StartingInputMode>();
     if (!options.drive.empty() && !startDriving(world, options)) return 2;
-    if (!(options.sceneFile.empty() ? loadStartupScene(world) : loadSceneFile(world, options.sceneFile))) return 1;
+    if (!loadFirstScene(world, options)) return 1;
     const auto done = [&] { return finished(world, options); };
     return qaExitStatus(world, window ? runWindowed(world, *window, options, done) : runHeadless(world, options.frameTime, done));
 }

@@ -18,7 +18,9 @@ struct Options {
     bool freshData = false;                   // start from an empty data folder (tests)
     std::string drive;                        // QA driver script
     std::string screenshot;                   // PNG of the last frame
+    bool touch = false;                       // start fights with the on-screen controls
     std::string sceneFile;                    // a scene file to start in instead of the build list's first
+    std::string play;                         // "campaign:N": straight into that fight
     std::optional<int> dumpScene;             // print a build-index scene's tree and exit
     std::vector<std::string> prefsCommand;    // "prefs dump|get KEY|set KEY TYPE VALUE"
 };

@@ -89,6 +89,51 @@ QaScene scene(const json& v) {
     throw BadStep(fmt::format("a scene is a build index or a scene name, not {}", v.dump()));
 }
 
+QaComponent componentOf(const json& step, const json& path) {
+    if (!step.contains("component")) throw BadStep("'component' (a registered component type) is missing");
+    return {text(path, "the object path"), text(step.at("component"), "'component'")};
+}
+
+std::string required(const json& step, const char* key) {
+    if (!step.contains(key)) throw BadStep(fmt::format("'{}' is missing", key));
+    return text(step.at(key), fmt::format("'{}'", key).c_str());
+}
+
+float distance(const json& step, const char* key, float fallback) { return float(seconds(step, key, fallback)); }
+
+QaComparison comparison(const json& step) {
+    static const std::pair<const char*, QaCompare> kinds[] = {
+        {"equals", QaCompare::Equals}, {"below", QaCompare::Below}, {"above", QaCompare::Above}, {"near", QaCompare::Near}};
+    std::optional<QaComparison> found;
+    for (const auto& [key, kind] : kinds) {
+        if (!step.contains(key)) continue;
+        if (found) throw BadStep("one of 'equals', 'below', 'above' or 'near', not two");
+        const json& v = step.at(key);
+        if (kind != QaCompare::Equals && !v.is_number()) throw BadStep(fmt::format("'{}' must be a number, not {}", key, v.dump()));
+        found = QaComparison{kind, v.dump(), distance(step, "within", 0.01f)};
+    }
+    if (!found) throw BadStep("expectField needs 'equals', 'below', 'above' or 'near'");
+    return *found;
+}
+
+// [x, y, z] in metres, or an object path for the object's position.
+QaPlace place(const json& v, const char* what) {
+    if (v.is_string()) return {v.get<std::string>(), {}};
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+        throw BadStep(fmt::format("{} must be [x, y, z] or an object path, not {}", what, v.dump()));
+    return {{}, {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()}};
+}
+
+MethodArg methodArg(const json& step) {
+    if (!step.contains("arg")) return {};
+    const json& v = step.at("arg");
+    if (v.is_boolean()) return v.get<bool>();
+    if (v.is_number_integer()) return v.get<int>();
+    if (v.is_number()) return v.get<float>();
+    if (v.is_string()) return v.get<std::string>();
+    throw BadStep(fmt::format("'arg' must be a number, a bool or a string, not {}", v.dump()));
+}
+
 struct Action {
     std::unique_ptr<QaStep> (*make)(const json& step, const json& value);
     std::vector<std::string> options;  // the keys a step of this kind may have besides its action and "note"
@@ -134,6 +179,33 @@ const std::map<std::string, Action>& factories() {
         {"loadScene", {[](const json& s, const json& v) { return loadSceneStep(scene(v), seconds(s, "timeout", 30)); }, {"timeout"}}},
         {"expectScene", {[](const json& s, const json& v) { return expectSceneStep(scene(v), seconds(s, "timeout", 0)); }, {"timeout"}}},
         {"screenshot", {[](const json&, const json& v) { return screenshotStep(text(v, "the PNG path")); }, {}}},
+        {"expectField", {[](const json& s, const json& v) {
+             return expectFieldStep(componentOf(s, v), required(s, "field"), comparison(s), seconds(s, "timeout", 0));
+         }, {"component", "field", "equals", "below", "above", "near", "within", "timeout"}}},
+        {"setField", {[](const json& s, const json& v) {
+             if (!s.contains("value")) throw BadStep("'value' is missing");
+             return setFieldStep(componentOf(s, v), required(s, "field"), s.at("value").dump());
+         }, {"component", "field", "value"}}},
+        {"call", {[](const json& s, const json& v) {
+             return callStep(componentOf(s, v), required(s, "method"), methodArg(s));
+         }, {"component", "method", "arg"}}},
+        {"expectPosition", {[](const json& s, const json& v) {
+             const bool near = s.contains("near");
+             if (near == s.contains("awayFrom")) throw BadStep("expectPosition needs 'near' or 'awayFrom'");
+             return expectPositionStep(text(v, "the object path"), place(s.at(near ? "near" : "awayFrom"), near ? "'near'" : "'awayFrom'"),
+                                       near, distance(s, near ? "within" : "by", 0.5f), seconds(s, "timeout", 0));
+         }, {"near", "awayFrom", "within", "by", "timeout"}}},
+        {"expectTimeScale", {[](const json& s, const json& v) {
+             if (!v.is_number() || v.get<double>() < 0) throw BadStep(fmt::format("the time scale must be a number, 0 or more, not {}", v.dump()));
+             return expectTimeScaleStep(v.get<float>(), seconds(s, "timeout", 0));
+         }, {"timeout"}}},
+        {"lookAt", {[](const json&, const json& v) { return lookAtStep(text(v, "the object path")); }, {}}},
+        {"play", {[](const json& s, const json& v) {
+             std::string error;
+             const auto request = parsePlayRequest(text(v, "the fight"), error);
+             if (!request) throw BadStep(error);
+             return playStep(*request, seconds(s, "timeout", 30));
+         }, {"timeout"}}},
     };
     return table;
 }

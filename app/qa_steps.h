@@ -1,6 +1,8 @@
 #pragma once
 // The steps a QA script is made of. A step runs over one or more frames until it passes or fails;
 // failures say what was expected and what was found.
+#include "app/quick_start.h"
+#include "engine/core/component_types.h"
 #include "engine/prefs/preference_store.h"
 
 #include <glm/glm.hpp>
@@ -70,5 +72,30 @@ struct QaScene {
 };
 std::unique_ptr<QaStep> loadSceneStep(QaScene scene, double timeout);
 std::unique_ptr<QaStep> expectSceneStep(QaScene scene, double timeout);
+
+// The fight's own steps (qa_fight_steps.cpp).
+struct QaComponent {
+    std::string path;       // the object, active or not
+    std::string component;  // a registered type name; the first of that type or derived from it
+};
+enum class QaCompare { Equals, Below, Above, Near };
+struct QaComparison {
+    QaCompare kind = QaCompare::Equals;
+    std::string value;  // JSON as the scene file spells it; a number for all but Equals
+    float within = 0;   // Near's tolerance
+};
+// A world point: given, or the position of an object.
+struct QaPlace {
+    std::string path;  // empty: use position
+    glm::vec3 position{0};
+};
+std::unique_ptr<QaStep> expectFieldStep(QaComponent at, std::string field, QaComparison test, double timeout);
+std::unique_ptr<QaStep> setFieldStep(QaComponent at, std::string field, std::string json);
+std::unique_ptr<QaStep> callStep(QaComponent at, std::string method, MethodArg arg);
+// near: within `distance` of the place; otherwise further than `distance` from it.
+std::unique_ptr<QaStep> expectPositionStep(std::string path, QaPlace place, bool near, float distance, double timeout);
+std::unique_ptr<QaStep> lookAtStep(std::string path);
+std::unique_ptr<QaStep> expectTimeScaleStep(float scale, double timeout);
+std::unique_ptr<QaStep> playStep(PlayRequest request, double timeout);
 
 }  // namespace quarn::app

@@ -117,7 +117,12 @@ def levels_manager(found):
 def player_rig():
     """The rig prefab; until it exists, a bare camera so the scene still shows something."""
     if exists(PLAYER_RIG):
-        return {"prefab": PLAYER_RIG, "active": False}
+        rig = {"prefab": PLAYER_RIG, "active": False}
+        groups = {field: f"ControlsCanvas/{prefab_root_name(p)}"
+                  for field, p in zip(("CombatControls", "DrivingControls"), CONTROLS_PREFABS) if exists(p)}
+        if groups:
+            rig["overrides"] = [{"component": "QuarnManager", "fields": groups}]
+        return rig
     return {"name": "Player", "tag": "Player", "layer": 11, "active": False,
             "transform": {"position": [0, 1.7, -10]},
             "components": [{"type": "Camera", "fields": {"backgroundColor": "#bcd3e6", "fieldOfView": 65}},
@@ -128,19 +133,35 @@ def placed(prefabs):
     return [{"prefab": p} for p in prefabs if exists(p)]
 
 
+# Below the HUD's health bar on the left, clear of the touch stick under it.
+MINIMAP_PLACE = {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [24, -184],
+                 "sizeDelta": [170, 170]}
+
+
 def feedback():
     """The feedback canvas's prefabs; the minimap centres on the player's body."""
     _, body = player_paths()
     out = placed(FEEDBACK_PREFABS)
     for o in out:
         if o["prefab"] == MINIMAP:
-            o["overrides"] = [{"component": "Minimap", "fields": {"target": body}}]
+            o["overrides"] = [{"component": "Minimap", "fields": {"target": body}},
+                              {"component": "RectTransform", "fields": MINIMAP_PLACE}]
     return out
 
 
 def in_game_ui():
+    """The HUD, pointed at the controls it shows and hides, the player and the loading screen."""
     if exists(IN_GAME_UI):
-        return {"prefab": IN_GAME_UI, "name": "InGameUi", "active": False}
+        rig, body = player_paths()
+        fields = {"player": body, "loadingScreen": "LoadingCanvas/LoadingScreen"}
+        if exists(PLAYER_RIG):
+            fields["playerCamera"] = f"{rig}/Main Camera"
+        combat = CONTROLS_PREFABS[0]
+        if exists(combat):
+            controls = f"ControlsCanvas/{prefab_root_name(combat)}"
+            fields.update({"NormalControls": controls, "joystickParent": f"{controls}/Joystick"})
+        return {"prefab": IN_GAME_UI, "name": "InGameUi", "active": False,
+                "overrides": [{"component": "InGameUiManager", "fields": fields}]}
     return canvas("InGameUi", 3, active=False)
 
 

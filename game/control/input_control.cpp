@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/scene/reflection.h"
+#include "engine/ui/ui_system.h"
 #include "game/state/game_configuration.h"
 #include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/player/smooth_look.h"
@@ -89,6 +90,18 @@ void InputControl::readDpad(float value, bool& negativeHold, bool& positiveHold,
     }
 }
 
+// A left click that went down on a control or panel of the UI (the pause button, a popup) belongs
+// to it until released, and does not also pull the trigger.
+bool InputControl::clickTakenByUi(const Input& input) {
+    if (input.getMouseButtonDown(0)) {
+        UiSystem* ui = world().service<UiSystem>();
+        clickOnUi_ = ui && ui->isPointerOverUi(input.mousePosition());
+    } else if (!input.getMouseButton(0)) {
+        clickOnUi_ = false;
+    }
+    return clickOnUi_;
+}
+
 void InputControl::getKeyboardInput() {
     shooter::FPSPlayer* player = FPSPlayerComponent.get();
     const Input* input = world().service<Input>();
@@ -113,7 +126,8 @@ void InputControl::getKeyboardInput() {
         lookY = input->getAxisRaw("Mouse Y") + lookInput.y;
     }
 
-    fireHold = input->getAxisRaw("Xbox R Trigger") > 0.1f || input->getButton("Fire");
+    const bool uiTookPress = clickTakenByUi(*input);
+    fireHold = input->getAxisRaw("Xbox R Trigger") > 0.1f || (input->getButton("Fire") && !uiTookPress);
     zoomHold = input->getAxisRaw("Xbox L Trigger") > 0.1f || input->getButton("Zoom");
     readDpad(input->getAxisRaw("Xbox Dpad X"), xboxDpadLeftHold, xboxDpadRightHold, xboxDpadLeftPress,
              xboxDpadRightPress, xbdpLstate, xbdpRstate);
@@ -121,7 +135,7 @@ void InputControl::getKeyboardInput() {
              xbdpDstate, xbdpUstate);
     mouseWheel = input->getAxis("Mouse Scroll Wheel");
 
-    firePress = input->getButtonDown("Fire");
+    firePress = input->getButtonDown("Fire") && !uiTookPress;
     zoomPress = input->getButtonDown("Zoom");
     reloadPress = input->getButtonDown("Reload");
     fireModePress = input->getButtonDown("Fire Mode");

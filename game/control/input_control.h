@@ -8,6 +8,10 @@
 
 #include <glm/glm.hpp>
 
+namespace quarn {
+class Input;
+}
+
 namespace quarn::shooter {
 class FPSPlayer;
 }
@@ -40,8 +44,11 @@ public:
     glm::vec2 applyDeadzone(glm::vec2 stick) const;
 
 private:
+    bool clickTakenByUi(const Input& input);
     void readDpad(float value, bool& negativeHold, bool& positiveHold, bool& negativePress, bool& positivePress,
                   bool& negativeState, bool& positiveState);
+
+    bool clickOnUi_ = false;
 };
 
 }  // namespace quarn::game

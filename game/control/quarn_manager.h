@@ -3,6 +3,7 @@
 // operations, and each frame it fills the input record from the on-screen stick and look zone (touch
 // mode) or lets the record read the devices (keyboard mode), unless an auto-walk is steering.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "game/control/input_mode.h"
@@ -119,10 +120,9 @@ private:
     Routine getOfVehical();
     void enterVehicle();
     void toggleInputMode();
-    void showCombatControls(bool shown);
-    void offerPickUp(bool shown, GameObject* item);
+    void showModeControls();
 
-    int usableItemSubscription_ = 0;
+    Subscription usableItemSubscription_ = 0;
 };
 
 }  // namespace quarn::game

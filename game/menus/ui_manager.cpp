@@ -6,6 +6,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/menus/fade_in_out.h"
 #include "game/menus/menu_manager.h"
+#include "game/menus/menu_notice.h"
 #include "game/menus/profile_manager.h"
 #include "game/menus/ui_drawer.h"
 #include "game/menus/ui_popup.h"
@@ -61,6 +62,11 @@ void UIManager::collectChildren() {
 
 void UIManager::onDestroy() {
     if (instance.get() == this) instance.reset();
+}
+
+void UIManager::start() {
+    if (std::optional<MenuNotice> notice = takeMenuNotice())
+        ShowPopup(UIPopupType::OneButtonPopup, notice->title, notice->text, {{"Ok", [this] { DismissPopup(); }}});
 }
 
 void UIManager::update() {

@@ -28,6 +28,8 @@ public:
 
     // Replaces the singleton's registration: found in the scene, never kept across loads.
     void awake() override;
+    // Shows the notice a fight left for the menu, if one waits.
+    void start() override;
     void update() override;
     void onDestroy() override;
 

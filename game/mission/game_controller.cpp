@@ -70,6 +70,7 @@ FightSummary summarizeFight(int enemiesKilled, int headShots, float hitPoints) {
             static_cast<int>(hitPoints * 0.5f)};
 }
 
+
 void GameController::awake() {
     if (!Instance) {
         Instance = this;
@@ -113,6 +114,7 @@ void GameController::StartGame() {
     activate(PoliceCar);
     if (AudioSource* source = music.get()) source->play();
     gameStatus = GameStatus::Playing;
+    startTime_ = world().time().time;
 }
 
 void GameController::update() {
@@ -148,26 +150,42 @@ void GameController::MissionComplete() {
     missionCompleteCalled.invoke();
     if (ended_) return;
     GameConfiguration::LevelsCleared(GameConfiguration::gameMode, GameConfiguration::CurrentLevel());
-    endFight(&GameController::MissionCompleteUi);
+    endFight(FightResult::won, &GameController::MissionCompleteUi);
 }
 
-void GameController::MissionOver() { endFight(&GameController::MissionOverUi); }
-void GameController::TimeOver() { endFight(&GameController::MissionOverUi); }
+void GameController::MissionOver() { endFight(FightResult::lost, &GameController::MissionOverUi); }
+void GameController::TimeOver() { endFight(FightResult::time, &GameController::MissionOverUi); }
 
-void GameController::endFight(void (GameController::*showSummary)()) {
+void GameController::endFight(FightResult result, void (GameController::*showSummary)()) {
     if (ended_) return;
     ended_ = true;
+    result_ = result;
+    endTime_ = world().time().time;
     restartRoutine("fadeMusic", fadeMusicOut());
     invoke("summary", kSummaryDelay, [this, showSummary] { (this->*showSummary)(); });
 }
 
 void GameController::MissionCompleteUi() {
-    if (MissionHud* view = hud()) view->MissionComplete(summary());
+    const FightSummary shown = summary();
+    if (MissionHud* view = hud()) view->MissionComplete(shown);
+    reportEnd(shown);
 }
 
 void GameController::MissionOverUi() {
     if (AudioSource* source = music.get()) source->volume = 0;
-    if (MissionHud* view = hud()) view->GameOver(summary());
+    const FightSummary shown = summary();
+    if (MissionHud* view = hud()) view->GameOver(shown);
+    reportEnd(withoutNegativeHealth(shown));
+}
+
+// Told once per fight, as its summary shows.
+void GameController::reportEnd(const FightSummary& shown) {
+    auto* reports = world().service<FightEndReports>();
+    if (!reports || !ended_ || reported_) return;
+    reported_ = true;
+    const GameMode mode = GameConfiguration::gameMode;
+    reports->ended.invoke({mode, mode == GameMode::Campaign ? GameConfiguration::CurrentLevel() : 0, result_, shown,
+                           rewardTotal(shown), endTime_ - startTime_});
 }
 
 void GameController::freezeGame() { world().time().timeScale = 0; }

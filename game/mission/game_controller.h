@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
+#include "game/mission/fight_end.h"
 #include "game/mission/fight_roles.h"
 #include "game/mission/game_status.h"
 #include "game/store/weapon_types.h"
@@ -72,14 +73,17 @@ private:
     RoyaleMatch* royaleMatch() const;
     MissionHud* hud() const { return hudRole<MissionHud>(); }
     float playerHitPoints() const;
-    void endFight(void (GameController::*showSummary)());
+    void endFight(FightResult result, void (GameController::*showSummary)());
+    void reportEnd(const FightSummary& shown);
     Routine fadeMusicIn();
     Routine fadeMusicOut();
     void listenToTheFight();
     // One frame's step of a fade; false once the volume is there or the source is gone.
     bool stepMusicTowards(float volume);
 
-    bool ended_ = false;
+    bool ended_ = false, reported_ = false;
+    FightResult result_ = FightResult::won;
+    double startTime_ = 0, endTime_ = 0;  // game time
     Subscription deaths_ = 0, vehicles_ = 0, playerDeath_ = 0;
 };
 

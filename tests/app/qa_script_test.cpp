@@ -34,6 +34,17 @@ TEST(QaScript, MistakesNameTheFileTheStepAndTheReason) {
          "qa script s.json: unknown key 'timeout' at the top level; a script has \"steps\" and may have a \"note\""},
         {R"({"stpes": [], "steps": [{"wait": 1}]})", "qa script s.json: unknown key 'stpes' at the top level"},
         {R"({"steps": [{"wait": 1}, ])", "qa script s.json: not valid JSON: "},
+        {R"({"steps": [{"expectField": "A", "field": "hitPoints", "equals": 1}]})", "/steps/0: 'component' (a registered component type) is missing"},
+        {R"({"steps": [{"expectField": "A", "component": "C", "equals": 1}]})", "/steps/0: 'field' is missing"},
+        {R"({"steps": [{"expectField": "A", "component": "C", "field": "f"}]})", "/steps/0: expectField needs 'equals', 'below', 'above' or 'near'"},
+        {R"({"steps": [{"expectField": "A", "component": "C", "field": "f", "below": 1, "above": 0}]})", "/steps/0: one of 'equals', 'below', 'above' or 'near', not two"},
+        {R"({"steps": [{"expectField": "A", "component": "C", "field": "f", "below": "low"}]})", "/steps/0: 'below' must be a number"},
+        {R"({"steps": [{"setField": "A", "component": "C", "field": "f"}]})", "/steps/0: 'value' is missing"},
+        {R"({"steps": [{"call": "A", "component": "C", "method": "M", "arg": [1]}]})", "/steps/0: 'arg' must be a number, a bool or a string"},
+        {R"({"steps": [{"expectPosition": "A"}]})", "/steps/0: expectPosition needs 'near' or 'awayFrom'"},
+        {R"({"steps": [{"expectPosition": "A", "near": [1, 2]}]})", "/steps/0: 'near' must be [x, y, z] or an object path, not [1,2]"},
+        {R"({"steps": [{"expectTimeScale": "paused"}]})", "/steps/0: the time scale must be a number, 0 or more, not \"paused\""},
+        {R"({"steps": [{"play": "campaign:0"}]})", "/steps/0: expected campaign:N with N a level number from 1, not 'campaign:0'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -50,10 +61,14 @@ TEST(QaScript, EveryActionParsesAndAMissingFileIsAnError) {
         {"touch": "A", "phase": "Ended"}, {"drag": "A", "by": [10, 0]}, {"drag": [0, 0], "to": "A"},
         {"type": "x", "submit": true}, {"setPref": "K", "value": "text"}, {"setPref": "K", "value": 2, "as": "float"},
         {"expectPref": "K", "equals": 0.5}, {"expectText": "A", "contains": "x"}, {"expectLog": "x", "timeout": 2},
-        {"screenshot": "a.png", "note": "the menu"}
+        {"screenshot": "a.png", "note": "the menu"},
+        {"expectField": "A", "component": "C", "field": "f", "near": 2, "within": 0.5, "timeout": 1},
+        {"setField": "A", "component": "C", "field": "f", "value": [1, 2]}, {"call": "A", "component": "C", "method": "M", "arg": 3},
+        {"expectPosition": "A", "awayFrom": "B", "by": 2}, {"expectPosition": "A", "near": [1, 2, 3]},
+        {"lookAt": "A/Head"}, {"play": "campaign:3", "timeout": 10}, {"expectTimeScale": 0, "timeout": 1}
     ]})", "all.json");
     EXPECT_EQ(script.error, "");
-    EXPECT_EQ(script.steps.size(), 18u);
+    EXPECT_EQ(script.steps.size(), 26u);
     EXPECT_EQ(script.steps[4].text, R"({"click":"A","finger":2})");
 
     const QaScript missing = loadQaScript(quarn::testing::TempFolder().file("none.json"));

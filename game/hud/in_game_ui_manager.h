@@ -1,0 +1,166 @@
+#pragma once
+// The fight's heads-up display, in both modes: top bar, health, weapon panels, driving panel, the
+// context button, the full-screen fader, and the popup with the briefing, pause menu and end screens.
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "game/hud/mp_button_object.h"
+#include "game/hud/popup.h"
+#include "game/hud/weapon_readout.h"
+#include "game/menus/loading_screen.h"
+#include "game/mission/fight_roles.h"
+#include "game/state/game_keys.h"
+#include "game/store/weapon_types.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quarn {
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace quarn
+
+namespace quarn::vehicle {
+class FollowCamera;
+class VehicleGauges;
+}  // namespace quarn::vehicle
+
+namespace quarn::game {
+
+class LoadingMy;
+
+class InGameUiManager : public Component, public MissionHud, public ContextButton {
+public:
+    using MpButtonType = game::MpButtonType;
+    using Popup = game::Popup;
+
+    static inline Ref<InGameUiManager> Instance;
+    // Real seconds a ticker's message stays up.
+    static constexpr double kTickerSeconds = 3.0;
+    // The fader counts as there once it is this close to its target opacity.
+    static constexpr float kFadeTolerance = 0.01f;
+
+    // Top bar
+    Ref<GameObject> timerDisplay;
+    Ref<GameObject> enemiesKilledDisplay;
+    Ref<GameObject> enemiesRemainingDisplay;
+    Ref<Text> timeText;
+    Ref<Text> enemiesKilledText;
+    Ref<Text> enemiesRemainingText;
+    Ref<Text> healthText;
+    Ref<Button> exitButton;
+    std::string exitSprite = "close";
+    std::string pauseSprite = "pause";
+    Ref<Image> healthFiller;
+    bool UsingTime = false;
+    float LevelTime = 5000;
+    float Timer = 0;
+    Popup inGamePopup;
+    // Driving panel
+    Ref<Image> tachometerNeedle;
+    Ref<Image> barShiftGUI;
+    Ref<Text> speedText;
+    Ref<Text> gearText;
+    Ref<GameObject> drivingPanel;  // shown while the player drives
+    Ref<GameObject> AnimatedDriver;
+    Ref<GameObject> vehicleCamera;  // carries the vehicle kit's follow camera
+    Ref<GameObject> playerCamera;   // carries the vehicle kit's orbit camera
+    float drivingTimer = 0;
+    Ref<Transform> player;
+    int gearst = 0;
+    float thisAngle = -150;
+    // Context button
+    Ref<Button> mpButton;
+    std::vector<MpButtonObject> buttons;
+    std::function<void()> actionToPerform;
+    MpButtonType currentButton = MpButtonType::Pickup;
+    // Fader
+    Ref<Image> Fader;
+    Ref<CanvasGroup> canvasGroup;
+    bool isFading = false;
+    float currentVelocity = 0;
+    float targetAlpha = 0;
+    std::function<void()> faderActionToPerform;
+    float Speed = 1;
+    // Touch controls the HUD shows and hides
+    Ref<GameObject> NormalControls;
+    Ref<GameObject> joystickParent;
+    Ref<LoadingMy> loadingScreen;
+    // Weapon panels
+    Ref<GameObject> PrimaryWeaponDialog, SecondryWeaponDialog;
+    Ref<Image> PrimaryWeaponImage, SecondryWeaponImage;
+    Ref<Text> PrimaryWeaponName, SecondryWeaponName;
+    Ref<Text> PrimaryAmmo, SecondryAmmo;
+    WeaponName primaryWeapon = WeaponName::Unarmed, secondryWeapon = WeaponName::Unarmed;
+    int primaryWeaponTotal = 0, SecondryWeaponTotal = 0;
+    int primaryWeaponRemaining = 0, SecondryWeaponRemaining = 0;
+    std::string currentPrimary, currentSecondry;
+    std::string primaryWeaponName, secondryWeaponName;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+
+    // Top bar, counters and health
+    void SetTopbar(GameMode gameMode, bool usingTimer, float levelTime);
+    void updateEnemies(int totalEnemies, int remainingEnemies) override;
+    void updateEnemies(int kills);
+    void UpdateHealth(int health) override;
+    void UpdateTimer();
+    // Context button
+    void SwitchButton(MpButtonType type, std::function<void()> toPerform) override;
+    void HideButton(MpButtonType type) override;
+    void PerformAction();
+    // Fader
+    void StartFade();
+    void StartFade(std::function<void()> toPerform);
+    void MidPointReached();
+    // Controls bound in the scene
+    void NormalControlsSetActive(bool status);
+    void JoyStickSetActive(bool status);
+    void SwitchWeapon(int slot);
+    void CameraSwitch();
+    void Sound(float value);
+    void Senstivity(float value);
+    // Popups and end screens
+    void PauseGame();
+    void showLevelStartDetails(std::string message, int level, std::function<void()> perform);
+    void ShowTicker(std::string message, float time);
+    void MissionComplete(int enemiesKilled, int enemiesReward, int headShots, int headshotsReward,
+                         int healthRemaining, int healthBonusReward);
+    void GameOver(int enemiesKilled, int enemiesReward, int headShots, int headshotsReward, int healthRemaining,
+                  int healthBonusReward);
+    void MissionComplete(const FightSummary& summary) override;
+    void GameOver(const FightSummary& summary) override;
+    void LoadScene(LoadingScreen toScreen);
+
+    // Shows what the two weapon slots hold; an Unarmed slot hides its panel.
+    void showWeapons(const WeaponReadout& primary, const WeaponReadout& secondary);
+    // The fader's current opacity, 0 clear to 1 black.
+    float fadeAlpha() const;
+    // Whether this fight's reward has been paid into the cash balance.
+    bool rewardCredited() const { return rewardCredited_; }
+
+private:
+    void MpButtonAwake();
+    void DrivingUiUpdate();
+    void ShowVehicleUI();
+    void UpdateAmmo();
+    void FadeAnimation();
+    void CheckCanvasGroup();
+    void reachFullBlack();
+    Routine tickerRoutine(std::string message);
+    // Pays the shown total into the cash balance the first time an end screen of this fight shows.
+    void creditReward(int total);
+    void showEndScreen(bool won, const FightSummary& summary);
+    PopupButtons endScreenButtons(bool won);
+    void goHomeAfterLastLevel();
+
+    bool timerAskedFor_ = false;  // the level is timed; the count starts when its briefing closes
+    bool rewardCredited_ = false;
+};
+
+}  // namespace quarn::game

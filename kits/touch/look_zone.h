@@ -1,0 +1,29 @@
+#pragma once
+// A screen area whose drags turn the view: each frame it holds how far the finger that pressed it
+// moved, in the same units as the mouse's look axes, so whoever steers the view reads it without a
+// reference. A control drawn above it (a button) takes its own touches first.
+#include "engine/ui/selectable.h"
+
+#include <glm/glm.hpp>
+
+namespace quarn::touch {
+
+class LookZone : public Selectable {
+public:
+    // Look units per pixel of finger travel (the mouse's look axes use the same scale).
+    float unitsPerPixel = 0.1f;
+
+    // This frame's look, x right and y up.
+    static glm::vec2 Look() { return look_; }
+
+    void pointerDown(const PointerEvent& event) override;
+    void drag(const PointerEvent& event) override;
+    void lateUpdate() override;
+    void onDisable() override;
+
+private:
+    static inline glm::vec2 look_{0};
+    glm::vec2 lastPosition_{0};
+};
+
+}  // namespace quarn::touch

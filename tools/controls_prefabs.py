@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Writes the on-screen controls: content/prefabs/controls/combat_controls.json (stick, look zone and
+the on-foot buttons) and driving_controls.json (pedals, wheel, leave-vehicle button).
+
+Both are laid out for a 1280 x 720 canvas: thumb-sized controls in the lower corners, nothing in the
+middle of the view, nothing in the centred strip an ad banner takes at the top or the bottom edge.
+Every control calls the action bridge on the player rig. `--check` only compares.
+"""
+import pathlib
+import sys
+
+import ui_prefabs
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+FOLDER = ROOT / "content" / "prefabs" / "controls"
+WIDTH, HEIGHT = 1280, 720
+BRIDGE = "PlayerRig"  # the rig prefab's root, which carries the bridge
+
+FACE = "#1c2130b0"      # a control's disc, the view shows through
+LIT = "#f2a33ad8"       # a toggle that is on
+FACE_EDGE = "#e8eaf0c0"
+LABEL = "#f4f5f8"
+ACCENT = "#d9483bd0"    # the trigger stands out
+STICK = "#1c213080"
+KNOB = "#e8eaf0a0"
+
+
+def rect(anchor, position, size, pivot=(0.5, 0.5), anchor_max=None):
+    return {"type": "RectTransform", "fields": {
+        "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": list(pivot),
+        "anchoredPosition": list(position), "sizeDelta": list(size)}}
+
+
+def bottom_right(centre, size):
+    """A control centred at a point given in canvas pixels, kept to the bottom-right corner."""
+    return rect((1, 0), (centre[0] - WIDTH, centre[1]), (size, size))
+
+
+def bottom_left(centre, size):
+    return rect((0, 0), centre, (size, size))
+
+
+def call(method, arg=None):
+    c = {"target": BRIDGE, "component": "QuarnManager", "method": method}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def label(text, size):
+    return {"name": "Label", "components": [
+        rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1)),
+        {"type": "Text", "fields": {"text": text, "fontSize": size, "alignment": "MiddleCenter", "color": LABEL,
+                                    "raycastTarget": False}}]}
+
+
+def disc(name, placement, text, control, colour=FACE, font=24):
+    """A round button: a ring, a translucent face and its caption."""
+    return {"name": name, "components": [
+        placement,
+        {"type": "Image", "fields": {"sprite": "circle", "color": colour}},
+        control], "children": [
+        {"name": "Ring", "components": [rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1)),
+                                         {"type": "Image", "fields": {"sprite": "ring", "color": FACE_EDGE,
+                                                                      "raycastTarget": False}}]},
+        label(text, font)]}
+
+
+def hold(method):
+    return {"type": "HoldButton", "fields": {"onHold": [call(method)]}}
+
+
+def press(method):
+    return {"type": "PressButton", "fields": {"onPress": [call(method)]}}
+
+
+def joystick():
+    """Bottom-left: the stick's pad (pivot at its corner, as the stick reads it) with its knob first."""
+    pad = 280
+    sprint = {"name": "Sprint", "active": False, "components": [
+        rect((0, 0), (pad / 2, pad + 90), (120, 120)),
+        {"type": "Image", "fields": {"sprite": "circle", "color": "#2f7d46c0"}},
+        {"type": "PressButton", "fields": {"onPress": [
+            {"target": "Joystick/Pad", "component": "OnScreenJoystick", "method": "EndSprint"}]}}],
+        "children": [label("SPRINT", 22)]}
+    return {"name": "Joystick", "components": [rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1))], "children": [
+        {"name": "Pad", "components": [
+            rect((0, 0), (70, 60), (pad, pad), pivot=(0, 0)),
+            {"type": "Image", "fields": {"sprite": "circle", "color": STICK}},
+            {"type": "OnScreenJoystick", "fields": {"sprintButton": "Joystick/Pad/Sprint"}}],
+         "children": [
+            {"name": "Knob", "components": [rect((0.5, 0.5), (0, 0), (120, 120)),
+                                            {"type": "Image", "fields": {"sprite": "circle", "color": KNOB,
+                                                                         "raycastTarget": False}}]},
+            sprint]}]}
+
+
+def look_zone():
+    """The right part of the view, below the HUD's top bar, behind every button."""
+    return {"name": "LookZone", "components": [
+        rect((0.42, 0), (0, 0), (0, 0), anchor_max=(1, 0.84)),
+        {"type": "Image", "fields": {"sprite": "white", "color": "#ffffff00"}},
+        {"type": "LookZone"}]}
+
+
+def combat_buttons():
+    lights = {"type": "ToggleLights", "fields": {
+        "aim": "Buttons/Aim", "crouch": "Buttons/Crouch", "prone": "Buttons/Prone", "offColor": FACE, "onColor": LIT}}
+    return {"name": "Buttons", "components": [rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1)), lights], "children": [
+        disc("Fire", bottom_right((1120, 170), 190), "FIRE", hold("Shoot"), colour=ACCENT, font=30),
+        disc("Aim", bottom_right((1200, 360), 110), "AIM", press("Zoom")),
+        disc("Jump", bottom_right((1060, 380), 110), "JUMP", press("Jump")),
+        disc("Reload", bottom_right((940, 90), 100), "RELOAD", hold("Reload"), font=17),
+        disc("Crouch", bottom_right((930, 220), 100), "CROUCH", press("Crouch"), font=17),
+        disc("Prone", bottom_right((940, 350), 100), "PRONE", press("Prone"), font=18),
+        disc("Grenade", bottom_right((1205, 500), 90), "NADE", hold("GernadeFire"), font=20),
+        disc("WeaponChange", bottom_right((1080, 510), 90), "SWAP", hold("WeaponChange"), font=20)]}
+
+
+def combat_controls():
+    # Hidden until the bridge knows the player plays by touch.
+    return {"name": "CombatControls", "active": False,
+            "components": [rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1))],
+            "children": [look_zone(), joystick(), combat_buttons()]}
+
+
+def pedal(name, centre, size, text, method):
+    return {"name": name, "components": [
+        rect((1, 0), (centre[0] - WIDTH, centre[1]), size),
+        {"type": "Image", "fields": {"sprite": "panel", "color": FACE}},
+        {"type": "Pedal", "fields": {"onValue": [call(method)]}}], "children": [label(text, 24)]}
+
+
+def driving_controls():
+    wheel = {"name": "SteeringWheel", "components": [
+        bottom_left((200, 200), 300),
+        {"type": "Image", "fields": {"sprite": "ring", "color": FACE_EDGE}},
+        {"type": "SteeringWheel", "fields": {"onValue": [call("Steering")]}}], "children": [
+        {"name": "Hub", "components": [rect((0.5, 0.5), (0, 0), (110, 110)),
+                                       {"type": "Image", "fields": {"sprite": "circle", "color": FACE,
+                                                                    "raycastTarget": False}}]},
+        {"name": "Top", "components": [rect((0.5, 1), (0, -24), (36, 36)),
+                                       {"type": "Image", "fields": {"sprite": "circle", "color": ACCENT,
+                                                                    "raycastTarget": False}}]}]}
+    leave = disc("LeaveVehicle", rect((1, 0), (-110, 420), (110, 110)), "EXIT", press("getOutOfCar"))
+    return {"name": "DrivingControls", "active": False,
+            "components": [rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1))],
+            "children": [wheel,
+                         pedal("Race", (1170, 170), (150, 240), "GAS", "Race"),
+                         pedal("Break", (990, 140), (150, 180), "BRAKE", "Break"),
+                         leave]}
+
+
+def main():
+    files = {"combat_controls.json": combat_controls(), "driving_controls.json": driving_controls()}
+    check = "--check" in sys.argv[1:]
+    stale = []
+    for name, prefab in files.items():
+        target = FOLDER / name
+        text = ui_prefabs.dumps(prefab)
+        if check:
+            if not target.exists() or target.read_text() != text:
+                stale.append(name)
+            continue
+        FOLDER.mkdir(parents=True, exist_ok=True)
+        target.write_text(text)
+        print(f"wrote content/prefabs/controls/{name}")
+    if stale:
+        print(f"content/prefabs/controls/{', '.join(stale)} differ from what tools/controls_prefabs.py writes")
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
