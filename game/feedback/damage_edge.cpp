@@ -76,7 +76,7 @@ float DamageEdge::share(const Hurt& hurt, ScreenEdge edge) const {
     const glm::vec3 ahead = player->forward(), right = player->right();
     const float x = away.x * right.x + away.z * right.z, y = away.x * ahead.x + away.z * ahead.z;
     if (std::abs(x) < 1e-4f && std::abs(y) < 1e-4f) return kUnknownShare;
-    const float off = glm::radians(glm::degrees(std::atan2(x, y)) - bearingOf(edge));
+    const float off = std::atan2(x, y) - glm::radians(bearingOf(edge));
     // Squared, so an attacker between two edges splits evenly and one straight ahead stays on its edge.
     const float facing = std::max(0.0f, std::cos(off));
     return facing * facing;

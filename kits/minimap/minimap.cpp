@@ -74,7 +74,7 @@ std::vector<MarkerPlacement> Minimap::placements(const UiRect& rect) const {
     const float rimDistance = std::max(0.0f, radius - markerSize * 0.5f);
     for (const Ref<MapMarker>& ref : markers->all()) {
         MapMarker* marker = ref.get();
-        if (!marker || !marker->shown || !marker->isActiveAndEnabled()) continue;
+        if (!marker || !marker->shown) continue;
         MarkerPlacement placed{marker, panelPoint(marker->transform().position(), *centre, scale)};
         placed.onRim = keepInside(placed.point, rimDistance);
         placed.point += rect.center();
