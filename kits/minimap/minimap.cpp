@@ -49,9 +49,9 @@ void solidPolygon(UiMeshWriter& writer, const UvRect& white, std::span<const glm
 
 }  // namespace
 
-glm::vec2 Minimap::panelPoint(glm::vec3 world, const Transform& centre, float scale) const {
+glm::vec2 Minimap::panelPoint(glm::vec3 where, const Transform& centre, float scale) const {
     const glm::vec3 origin = centre.position();
-    const glm::vec2 offset{world.x - origin.x, world.z - origin.z};
+    const glm::vec2 offset{where.x - origin.x, where.z - origin.z};
     const glm::vec2 ahead = groundHeading(centre);
     const glm::vec2 right{ahead.y, -ahead.x};
     return glm::vec2(glm::dot(offset, right), glm::dot(offset, ahead)) * scale;

@@ -43,7 +43,7 @@ public:
     void populate(UiMeshWriter& writer, const UiRect& rect, UiDrawContext& context) override;
 
 private:
-    glm::vec2 panelPoint(glm::vec3 world, const Transform& centre, float scale) const;
+    glm::vec2 panelPoint(glm::vec3 where, const Transform& centre, float scale) const;
     // Pulls a point beyond the rim back onto it (inset so the whole marker stays inside).
     bool keepInside(glm::vec2& point, float rimDistance) const;
 };
