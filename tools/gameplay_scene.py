@@ -132,13 +132,19 @@ def placed(prefabs):
     return [{"prefab": p} for p in prefabs if exists(p)]
 
 
+# Below the HUD's health bar on the left, clear of the touch stick under it.
+MINIMAP_PLACE = {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [24, -184],
+                 "sizeDelta": [170, 170]}
+
+
 def feedback():
     """The feedback canvas's prefabs; the minimap centres on the player's body."""
     _, body = player_paths()
     out = placed(FEEDBACK_PREFABS)
     for o in out:
         if o["prefab"] == MINIMAP:
-            o["overrides"] = [{"component": "Minimap", "fields": {"target": body}}]
+            o["overrides"] = [{"component": "Minimap", "fields": {"target": body}},
+                              {"component": "RectTransform", "fields": MINIMAP_PLACE}]
     return out
 
 
