@@ -2,7 +2,6 @@
 // reward, and the hand-over to the in-game loading screen.
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
-#include "game/hud/countdown_text.h"
 #include "game/hud/in_game_ui_manager.h"
 #include "game/menus/ads_manager.h"
 #include "game/menus/loading_my.h"
