@@ -204,6 +204,7 @@ def hud_fields():
         "drivingPanel": "DrivingPanel",
         "mpButton": ref("ContextButton", "Button"),
         "buttons": [{"Name": kind, "Image": sprite} for kind, sprite in kinds],
+        "volumeSlider": ref("Popup/Dialog/PausePanel/Volume/Slider", "Slider"),
         "Fader": ref("Fader", "Image"), "Speed": 0.25,
         "PrimaryWeaponDialog": "Weapons/Primary", "SecondryWeaponDialog": "Weapons/Secondary",
         "PrimaryWeaponImage": ref("Weapons/Primary/Picture", "Image"),

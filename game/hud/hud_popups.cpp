@@ -1,6 +1,7 @@
 // The HUD's dialogs: pause and exit, the mission briefing, the ticker, the two end screens with their
 // reward, and the hand-over to the in-game loading screen.
 #include "engine/core/world.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/hud/in_game_ui_manager.h"
 #include "game/menus/ads_manager.h"
@@ -44,6 +45,8 @@ void InGameUiManager::PauseGame() {
         inGamePopup.Exit();
     else
         inGamePopup.Pause();
+    if (Slider* slider = volumeSlider.get(); slider && GameConfiguration::HasKey(GameKey::Volume))
+        slider->setValueWithoutNotify(GameConfiguration::GetFloatGameKeyValue(GameKey::Volume));
     tellAds([](AdsManager& ads) { ads.ShowIntersitialAd(); });
 }
 
