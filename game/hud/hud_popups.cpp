@@ -118,7 +118,7 @@ PopupButtons InGameUiManager::endScreenButtons(bool won) {
     const auto next = [this] {
         world().time().timeScale = 1;
         const int level = GameConfiguration::CurrentLevel();
-        const int levels = campaignLevelCount();
+        const int levels = GameConfiguration::gameMode == GameMode::Campaign ? campaignLevelCount() : 0;
         if (levels > 0 && level >= levels) {
             goHomeAfterLastLevel();
         } else {

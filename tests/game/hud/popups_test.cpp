@@ -178,6 +178,16 @@ TEST_F(PopupTest, NextOnTheLastLevelGoesHomeWithTheCampaignsEnd) {
     EXPECT_FALSE(takeMenuNotice().has_value()) << "the menu shows it once";
 }
 
+TEST_F(PopupTest, NextAfterAMatchKeepsCountingWhateverTheCampaignsLength) {
+    GameConfiguration::gameMode = GameMode::BattleRoyale;
+    GameConfiguration::CurrentLevel(10);
+    hud->MissionComplete(1, 100, 0, 0, 50, 25);
+    press("Next");
+    EXPECT_EQ(GameConfiguration::CurrentLevel(), 11);
+    EXPECT_EQ(loadingScreen()->toScreen, LoadingScreen::GamePlay);
+    EXPECT_FALSE(takeMenuNotice().has_value());
+}
+
 TEST_F(PopupTest, ReplayFromThePauseMenuRestartsTheFight) {
     hud->PauseGame();
     press("Replay");
