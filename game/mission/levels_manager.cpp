@@ -4,6 +4,7 @@
 #include "engine/scene/reflection.h"
 #include "engine/scene/scene_manager.h"
 #include "game/menus/loading_screen.h"
+#include "game/hud/in_game_ui_manager.h"
 #include "game/mission/game_controller.h"
 #include "game/state/game_configuration.h"
 #include "kits/shooter/player/fps_movement.h"
@@ -85,9 +86,17 @@ void LevelsManager::ActiveLevel() {
     if (LauncherCrosshair* launcher = launcherOn(root)) launcher->setCrosshairShown(true);
 }
 
-// The top bar and the briefing come with the HUD; without one there is nothing to close, so the level
-// comes to life at once.
-void LevelsManager::showBriefing(LevelController&) { ActiveLevel(); }
+// Without a HUD there is no briefing to close, so the level comes to life at once.
+void LevelsManager::showBriefing(LevelController& current) {
+    InGameUiManager* hud = InGameUiManager::Instance.get();
+    if (!hud) {
+        ActiveLevel();
+        return;
+    }
+    hud->SetTopbar(GameMode::Campaign, current.UsingTime, current.levelTime);
+    hud->showLevelStartDetails(current.missionDetails, GameConfiguration::CurrentLevel(), [this] { ActiveLevel(); });
+    if (current.StelthMission) hud->JoyStickSetActive(false);
+}
 
 GameObject* LevelsManager::levelRoot() const {
     LevelController* current = level.get();

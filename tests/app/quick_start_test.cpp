@@ -95,7 +95,9 @@ TEST(PlayOption, WithAScriptTheScriptDecidesAndTheLineStillPrints) {
     if (!quarn::testing::haveQuarnBinary()) GTEST_SKIP() << "QUARN_BIN is not set (run the tests through ctest)";
     quarn::testing::TempFolder data;
     const std::string script = data.write("lose.json", R"({"steps": [
-        {"waitActive": "Level 01", "timeout": 5},
+        {"waitActive": "InGameUi/Popup/Dialog/Buttons/Button1", "timeout": 5},
+        {"click": "InGameUi/Popup/Dialog/Buttons/Button1"},
+        {"waitActive": "Level 01", "timeout": 1},
         {"call": "GameController", "component": "GameController", "method": "MissionOver"},
         {"wait": 2},
         {"expectScene": "gameplay"}]})");
@@ -109,7 +111,7 @@ TEST(PlayOption, WithAScriptTheScriptDecidesAndTheLineStillPrints) {
     ASSERT_EQ(reports.size(), 1u) << run.output;
     EXPECT_EQ(reports[0]["result"], "lost");
     EXPECT_EQ(reports[0]["level"], 1);
-    EXPECT_NE(run.output.find("qa: all 4 steps passed"), std::string::npos) << "the script ran to its end";
+    EXPECT_NE(run.output.find("qa: all 6 steps passed"), std::string::npos) << "the script ran to its end";
 }
 
 TEST(PlayOption, ALevelTheSceneDoesNotHaveGoesHomeToTheMenu) {
