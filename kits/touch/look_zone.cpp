@@ -6,19 +6,21 @@ namespace quarn::touch {
 
 namespace {
 const bool registered = [] {
-    reflectComponent<LookZone>("LookZone").inherits<Selectable>().field("unitsPerPixel", &LookZone::unitsPerPixel);
+    reflectComponent<LookZone>("LookZone").inherits<Selectable>().field("lookPerUnit", &LookZone::lookPerUnit);
     return true;
 }();
 }  // namespace
 
 void LookZone::pointerDown(const PointerEvent& event) {
     Selectable::pointerDown(event);
-    lastPosition_ = event.screenPosition;
+    lastPosition_ = event.localPosition;
 }
 
 void LookZone::drag(const PointerEvent& event) {
-    look_ += (event.screenPosition - lastPosition_) * unitsPerPixel;
-    lastPosition_ = event.screenPosition;
+    // In the canvas's own units, so a drag across the same share of the screen turns as far on any
+    // screen's pixel count.
+    look_ += (event.localPosition - lastPosition_) * lookPerUnit;
+    lastPosition_ = event.localPosition;
 }
 
 // The drags of a frame arrive before the frame's updates read them; after those, the look is spent.

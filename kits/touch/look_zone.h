@@ -1,6 +1,6 @@
 #pragma once
 // A screen area whose drags turn the view: each frame it holds how far the finger that pressed it
-// moved, in the same units as the mouse's look axes, so whoever steers the view reads it without a
+// moved, in the units of the mouse's look axes, so whoever steers the view reads it without a
 // reference. A control drawn above it (a button) takes its own touches first.
 #include "engine/ui/selectable.h"
 
@@ -10,8 +10,8 @@ namespace quarn::touch {
 
 class LookZone : public Selectable {
 public:
-    // Look units per pixel of finger travel (the mouse's look axes use the same scale).
-    float unitsPerPixel = 0.1f;
+    // Look units per canvas unit of finger travel (the mouse's look axes give 0.1 per pixel).
+    float lookPerUnit = 0.1f;
 
     // This frame's look, x right and y up.
     static glm::vec2 Look() { return look_; }

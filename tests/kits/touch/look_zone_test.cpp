@@ -1,4 +1,5 @@
-// The look zone: a frame's finger travel as look units, spent after the frame, behind any button.
+// The look zone: a frame's finger travel in canvas units as look units, spent after the frame, behind
+// any button.
 #include "engine/ui/image.h"
 #include "kits/touch/hold_button.h"
 #include "kits/touch/look_zone.h"
@@ -55,8 +56,27 @@ TEST_F(LookZoneTest, AButtonOnTheZoneTakesItsOwnTouchAndAFingerOffTheZoneTurnsNo
     EXPECT_EQ(LookZone::Look(), glm::vec2(0));
 }
 
+// On a screen with twice the pixels the canvas doubles its scale: the same share of the screen turns
+// the view as far.
+TEST_F(LookZoneTest, TheSameShareOfTheScreenTurnsAsFarOnAnyPixelCount) {
+    canvas->scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = {1280, 720};
+    struct Case {
+        glm::ivec2 screen;
+        float scale;
+    };
+    for (const Case& c : {Case{{1280, 720}, 1}, Case{{2560, 1440}, 2}}) {
+        ui.setScreenSize(c.screen);
+        ui.pointer(0, TouchPhase::Began, glm::vec2(700, 300) * c.scale);
+        ui.pointer(0, TouchPhase::Moved, glm::vec2(800, 300) * c.scale);
+        EXPECT_NEAR(LookZone::Look().x, 10, 1e-3f) << c.screen.x;
+        ui.pointer(0, TouchPhase::Ended, glm::vec2(800, 300) * c.scale);
+        world.frame(1.0 / 60);
+    }
+}
+
 TEST_F(LookZoneTest, TwoFingersEachTurnOnlyWithTheOneThatPressedTheZone) {
-    zone->unitsPerPixel = 0.5f;
+    zone->lookPerUnit = 0.5f;
     ui.pointer(0, TouchPhase::Began, {700, 300});
     ui.pointer(1, TouchPhase::Began, {100, 100});  // off the zone: the stick's finger
     ui.pointer(1, TouchPhase::Moved, {300, 100});
