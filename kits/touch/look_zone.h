@@ -1,7 +1,8 @@
 #pragma once
 // A screen area whose drags turn the view: each frame it holds how far the finger that pressed it
 // moved, in the units of the mouse's look axes, so whoever steers the view reads it without a
-// reference. A control drawn above it (a button) takes its own touches first.
+// reference; it also feeds those axes ("Mouse X", "Mouse Y"). A control drawn above it (a button)
+// takes its own touches first.
 #include "engine/ui/selectable.h"
 
 #include <glm/glm.hpp>
@@ -22,6 +23,8 @@ public:
     void onDisable() override;
 
 private:
+    void feedLookAxes() const;
+
     static inline glm::vec2 look_{0};
     glm::vec2 lastPosition_{0};
 };

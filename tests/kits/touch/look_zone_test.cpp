@@ -12,6 +12,7 @@ using quarn::testing::UiFixture;
 
 class LookZoneTest : public UiFixture {
 protected:
+    Input& input = world.addService<Input>(world);
     // The zone covers (600, 0)-(1200, 600); a button sits on it at (900, 100).
     LookZoneTest() {
         GameObject& area = element("Zone", {600, 0}, {600, 600});
@@ -39,8 +40,11 @@ TEST_F(LookZoneTest, AFramesDragIsItsTravelTimesTheScaleThenSpent) {
         ui.pointer(0, TouchPhase::Moved, c.to);
         EXPECT_NEAR(LookZone::Look().x, c.look.x, 1e-4f);
         EXPECT_NEAR(LookZone::Look().y, c.look.y, 1e-4f);
+        EXPECT_NEAR(input.getAxisRaw("Mouse X"), c.look.x, 1e-4f) << "the engine's look axes carry it too";
+        EXPECT_NEAR(input.getAxisRaw("Mouse Y"), c.look.y, 1e-4f);
         world.frame(1.0 / 60);
         EXPECT_EQ(LookZone::Look(), glm::vec2(0)) << "spent once the frame is over";
+        EXPECT_EQ(input.getAxisRaw("Mouse X"), 0);
         ui.pointer(0, TouchPhase::Ended, c.to);
     }
 }
