@@ -96,6 +96,8 @@ std::unique_ptr<QaStep> callStep(QaComponent at, std::string method, MethodArg a
 std::unique_ptr<QaStep> expectPositionStep(std::string path, QaPlace place, bool near, float distance, double timeout);
 std::unique_ptr<QaStep> lookAtStep(std::string path);
 std::unique_ptr<QaStep> expectTimeScaleStep(float scale, double timeout);
+// An analytics event of that name in the data folder's local analytics file (qa_event_step.cpp).
+std::unique_ptr<QaStep> expectEventStep(std::string name, double timeout);
 std::unique_ptr<QaStep> playStep(PlayRequest request, double timeout);
 
 }  // namespace quarn::app

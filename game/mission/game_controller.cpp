@@ -73,7 +73,8 @@ FightSummary summarizeFight(int enemiesKilled, int headShots, float hitPoints) {
 int rewardTotal(const FightSummary& s) { return s.enemiesReward + s.headshotsReward + s.healthBonusReward; }
 
 void GameController::awake() {
-    if (!Instance) {
+    // A reload builds the new scene before the old one's objects are gone: theirs no longer counts.
+    if (!Instance || Instance->gameObject().destroying()) {
         Instance = this;
         music = gameObject().getComponent<AudioSource>();
         listenToTheFight();
@@ -104,7 +105,7 @@ void GameController::onDestroy() {
     if (!deaths_) return;
     events.deaths.unsubscribe(deaths_);
     events.vehicleDestroyed.unsubscribe(vehicles_);
-    events.nameProvider = nullptr;
+    if (Instance.get() == this) events.nameProvider = nullptr;  // a reloaded scene's controller names them now
 }
 
 void GameController::StartGame() {

@@ -12,6 +12,7 @@
 #include "game/state/game_configuration.h"
 #include "game/state/game_world.h"
 #include "kits/shooter/player/fps_movement.h"
+#include "kits/shooter/shooter_events.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,35 @@ TEST(GameplayLevelStart, TheBriefingHoldsThePlayerAtTheStartUntilItCloses) {
     EXPECT_TRUE(level.activeSelf());
     EXPECT_TRUE(legs->enabled());
     EXPECT_LT(glm::distance(legs->transform().position(), start.position()), 0.3f) << "standing on the level's ground";
+    GameController::Instance.reset();
+    LevelController::instance.reset();
+}
+
+// Replay and Next load the gameplay scene over itself: the new scene's controllers take over from the
+// old ones, which are still being destroyed while the new scene is created.
+TEST(GameplayLevelStart, AReloadedSceneHasItsOwnControllersAndTheyNameTheEnemies) {
+    quarn::testing::TempFolder data;
+    World world{3};
+    CurrentWorldScope scope{world};
+    ASSERT_TRUE(app::addGameServices(world, data.path(), std::string(QUARN_SOURCE_DIR) + "/content", nullptr));
+    GameConfiguration::gameMode = GameMode::Campaign;
+    auto& scenes = *world.service<SceneManager>();
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        ASSERT_TRUE(scenes.loadScene(2));
+        world.frame(1.0 / 60);
+        auto* manager = world.findObjectOfType<LevelsManager>();
+        ASSERT_NE(manager, nullptr);
+        GameController* controller = GameController::Instance.get();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_FALSE(controller->gameObject().destroying());
+        EXPECT_EQ(&controller->levelsManager->getComponent<LevelsManager>()->gameObject(), &manager->gameObject());
+        EXPECT_EQ(controller->gameStatus, GameStatus::Playing) << "this scene's fight started";
+        manager->ActiveLevel();  // the briefing closed: the level's controller is created
+        ASSERT_NE(LevelController::instance.get(), nullptr);
+        EXPECT_EQ(LevelController::instance.get(), manager->level.get());
+        EXPECT_TRUE(shooter::ShooterEvents::of(world).nameProvider) << "the enemies get names";
+    }
     GameController::Instance.reset();
     LevelController::instance.reset();
 }
