@@ -11,6 +11,8 @@
 #include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/shooter_events.h"
 
+#include <algorithm>
+
 namespace quarn::game {
 
 const std::array<std::string_view, 59> GameController::RandomNames = {
@@ -61,7 +63,9 @@ void activate(const Ref<GameObject>& object) {
 
 }  // namespace
 
+// A fight lost below zero health shows no health and pays no negative bonus.
 FightSummary summarizeFight(int enemiesKilled, int headShots, float hitPoints) {
+    hitPoints = std::max(hitPoints, 0.0f);
     return {enemiesKilled,
             enemiesKilled * 100,
             headShots,
