@@ -16,12 +16,14 @@ LEVELS = [
                  "pack roams the huts. Hold the square and kill them all.",
      "sniper": False},
     {"title": "Pump House", "description": "Free the hostage held in the pump house.",
-     "briefing": "A hostage is held in the pump house. Fight your way in, stand beside the hostage and "
-                 "press the hostage button, then hold for five seconds. Clear the guards.",
+     "briefing": "A hostage is held in the pump house. Get into the yard through the gate or the gap in "
+                 "the east wall, stand beside the hostage and press the hostage button, then hold for five "
+                 "seconds. Then get back to the yellow flag by the road. Every guard must fall.",
      "sniper": False},
     {"title": "Radio Mast", "description": "Plant charges at the radio mast and its generator.",
      "briefing": "Plant a bomb at the radio mast and another at its generator: stand at each site and "
-                 "press the bomb button, then hold for five seconds. Defenders guard both.",
+                 "press the bomb button, then hold for five seconds. Defenders guard both, and more come "
+                 "once the first bomb is set. Every defender must fall.",
      "sniper": False},
     {"title": "Convoy", "description": "Stop the trucks before they reach the pass.",
      "briefing": "A convoy is heading for the pass. Blow up the lead truck while it drives through the "

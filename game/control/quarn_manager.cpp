@@ -303,6 +303,8 @@ void QuarnManager::MovePlayerToPoint(Transform* _tranform, std::function<void()>
     onDestination = std::move(_destinationReachedAction);
     target = _tranform;
     if (!agent || !_tranform) return;
+    // The agent carries the body meanwhile; the legs would put it back where they last had it.
+    if (fpsMovement) fpsMovement->setEnabled(false);
     agent->setEnabled(true);
     agent->setStopped(false);
     agent->setDestination(_tranform->position());
@@ -316,8 +318,6 @@ bool QuarnManager::CharacterMove() {
             defaultInput->zoomHold = false;
             defaultInput->reloadPress = false;
             defaultInput->sprintHold = true;
-            // The agent carries the body; the legs must not walk it elsewhere meanwhile.
-            defaultInput->moveX = defaultInput->moveY = 0;
         }
         if (fpsMovement) fpsMovement->sprintActive = true;
         if (smoothLook) smoothLook->lockInput = true;
@@ -326,6 +326,7 @@ bool QuarnManager::CharacterMove() {
         if (fpsMovement) fpsMovement->sprintActive = false;
         agent->setStopped(true);
         agent->setEnabled(false);
+        if (fpsMovement) fpsMovement->setEnabled(true);
         if (onDestination) onDestination();
         if (smoothLook) smoothLook->lockInput = false;
     }

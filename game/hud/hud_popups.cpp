@@ -77,9 +77,8 @@ void InGameUiManager::MissionComplete(int enemiesKilled, int enemiesReward, int 
 
 void InGameUiManager::GameOver(int enemiesKilled, int enemiesReward, int headShots, int headshotsReward,
                                int healthRemaining, int healthBonusReward) {
-    FightSummary summary{enemiesKilled, enemiesReward, headShots, headshotsReward, healthRemaining, healthBonusReward};
-    if (summary.healthRemaining < 0) summary.healthRemaining = summary.healthBonusReward = 0;
-    showEndScreen(false, summary);
+    showEndScreen(false, withoutNegativeHealth({enemiesKilled, enemiesReward, headShots, headshotsReward,
+                                                healthRemaining, healthBonusReward}));
 }
 
 void InGameUiManager::MissionComplete(const FightSummary& s) {

@@ -115,6 +115,8 @@ void setText(const Ref<Text>& text, std::string value) {
 void InGameUiManager::awake() {
     Instance = this;
     inGamePopup.attach(*this);
+    // A scene that leaves the field empty hands over to its own in-game loading screen.
+    if (!loadingScreen) loadingScreen = world().findObjectOfType<LoadingMy>(true);
     MpButtonAwake();
 }
 

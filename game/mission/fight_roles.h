@@ -46,6 +46,15 @@ struct FightSummary {
     friend bool operator==(const FightSummary&, const FightSummary&) = default;
 };
 
+// What an end screen adds up: the kill, head-shot and health rewards.
+inline int rewardTotal(const FightSummary& s) { return s.enemiesReward + s.headshotsReward + s.healthBonusReward; }
+
+// A lost fight shows no health below zero, and so no negative health bonus.
+inline FightSummary withoutNegativeHealth(FightSummary s) {
+    if (s.healthRemaining < 0) s.healthRemaining = s.healthBonusReward = 0;
+    return s;
+}
+
 // The in-mission HUD and its end screens.
 class MissionHud {
 public:

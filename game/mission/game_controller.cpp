@@ -74,7 +74,6 @@ FightSummary summarizeFight(int enemiesKilled, int headShots, float hitPoints) {
             static_cast<int>(hitPoints * 0.5f)};
 }
 
-int rewardTotal(const FightSummary& s) { return s.enemiesReward + s.headshotsReward + s.healthBonusReward; }
 
 void GameController::awake() {
     // A reload builds the new scene before the old one's objects are gone: theirs no longer counts.
@@ -181,7 +180,7 @@ void GameController::MissionOverUi() {
     if (AudioSource* source = music.get()) source->volume = 0;
     const FightSummary shown = summary();
     if (MissionHud* view = hud()) view->GameOver(shown);
-    reportEnd(shown);
+    reportEnd(withoutNegativeHealth(shown));
 }
 
 // Told once per fight, as its summary shows.

@@ -89,7 +89,5 @@ private:
 
 // The end screen's values from the fight's counts.
 FightSummary summarizeFight(int enemiesKilled, int headShots, float hitPoints);
-// What the end screen pays out: the kills', head shots' and health's rewards together.
-int rewardTotal(const FightSummary& summary);
 
 }  // namespace quarn::game

@@ -271,7 +271,8 @@ TEST_F(EnemyFire, WhatAShotDoesDependsOnTheLayerOfWhatItHits) {
         if (c.layer == shooter::layers::PlayerBody || c.layer == shooter::layers::PlayerLean) {
             ASSERT_EQ(hurt.hurts.size(), 1u) << c.what;
             EXPECT_EQ(hurt.hurts[0].attacker, &attack.transform());
-            EXPECT_EQ(lean.hurts.size(), 1u) << c.what;
+            ASSERT_EQ(lean.hurts.size(), 1u) << c.what;
+            EXPECT_EQ(lean.attackers[0], &attack.transform()) << c.what << ": the lean passes the attacker on";
         }
         scene.world.destroy(target);
         scene.run(testing::FightScene::kFrame);
@@ -313,6 +314,18 @@ TEST_F(EnemyFire, TheMinimapMarkerShowsAFiringEnemyOnlyInAMatch) {
     EXPECT_TRUE(marker.shown);
     scene.run(1);
     EXPECT_FALSE(marker.shown);
+}
+
+TEST_F(EnemyFire, InAMatchAnEnemyWithoutAMarkerGetsOneSoTheMinimapCanShowItFiring) {
+    EXPECT_EQ(enemy().gameObject().getComponent<minimap::MapMarker>(), nullptr) << "not in the campaign";
+    GameConfiguration::gameMode = GameMode::BattleRoyale;
+    NPCAttack& opponent = enemy();
+    auto* marker = opponent.gameObject().getComponent<minimap::MapMarker>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->kind, minimap::MarkerKind::Enemy);
+    opponent.Fire();
+    scene.run(testing::FightScene::kFrame);
+    EXPECT_TRUE(marker->shown);
 }
 
 }  // namespace

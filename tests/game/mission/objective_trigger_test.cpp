@@ -34,7 +34,7 @@ struct ObjectiveScene : testing::CampaignScene {
         auto& box = volume.addComponent<BoxCollider>();
         box.isTrigger = true;
         box.size = {4, 4, 4};
-        volume.addComponent<minimap::MapMarker>().Show();
+        volume.addComponent<minimap::MapMarker>();  // hidden until the trigger starts
         trigger = &volume.addComponent<ObjectiveTrigger>();
         trigger->lastObjective = lastObjective;
         trigger->Hostage = hostage;
@@ -70,6 +70,15 @@ struct ObjectiveScene : testing::CampaignScene {
     }
     bool markerPresent() const { return trigger->gameObject().getComponent<minimap::MapMarker>() != nullptr; }
 };
+
+TEST(ObjectiveTrigger, ItsMarkerShowsOnTheMinimapAsAnObjectiveFromTheStart) {
+    ObjectiveScene scene(false, false);
+    scene.run(0.1);
+    auto* marker = scene.trigger->gameObject().getComponent<minimap::MapMarker>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->shown);
+    EXPECT_EQ(marker->kind, minimap::MarkerKind::Objective);
+}
 
 TEST(ObjectiveTrigger, OffersTheButtonInsideAndCountsOnceFiveSecondsAfterThePress) {
     ObjectiveScene scene(false, false);

@@ -1,0 +1,284 @@
+// The action bridge on the real player rig: its button operations, the jump and vehicle timings, the
+// pedals, the look limits, weapons and the auto-walk.
+#include "engine/nav/nav_mesh_agent.h"
+#include "kits/shooter/camera/camera_control.h"
+#include "kits/shooter/player/fps_player.h"
+#include "kits/shooter/player/smooth_look.h"
+#include "kits/shooter/weapons/weapon.h"
+#include "kits/shooter/weapons/weapon_inventory.h"
+#include "tests/game/control/bridge_scene.h"
+
+#include <vector>
+
+namespace quarn::game {
+namespace {
+
+using shooter::WeaponName;
+using touch::OnScreenJoystick;
+
+class Bridge : public quarn::testing::BridgeScene {};
+
+TEST_F(Bridge, SetsItselfUpOnTheRigAndFindsTheKitsParts) {
+    load();
+    EXPECT_EQ(InputControl::bridge.get(), bridge) << "the record leaves the device read to the bridge";
+    EXPECT_NE(bridge->fpsPlayer.get(), nullptr);
+    EXPECT_NE(bridge->fpsMovement.get(), nullptr);
+    EXPECT_NE(bridge->cameraControl.get(), nullptr);
+    EXPECT_NE(bridge->smoothLook.get(), nullptr);
+    ASSERT_NE(bridge->agent.get(), nullptr) << "the agent on the player's object";
+    EXPECT_FALSE(bridge->agent->isActiveAndEnabled());
+    EXPECT_FALSE(record->toggleCameraDown);
+    EXPECT_TRUE(object("ControlsCanvas/CombatControls")->activeSelf()) << "touch play shows the on-foot controls";
+    EXPECT_FALSE(object("ControlsCanvas/DrivingControls")->activeSelf());
+}
+
+// Jump presses at real times, with the game paused from 0.2 s on: one jump per 2.5 s of real time.
+TEST_F(Bridge, JumpStartsAtMostOnceEveryTwoAndAHalfSecondsOfRealTimeAlsoWhilePaused) {
+    load();
+    struct Step {
+        double at;        // real seconds after the first press
+        bool press;       // Jump() at this moment
+        bool jumpPress;   // the record's flag just after
+        bool canJump;
+    };
+    const Step steps[] = {
+        {0.0, true, true, false},  {0.2, false, true, false}, {0.3, true, true, false},
+        {0.45, false, true, false}, {0.55, false, false, false}, {0.9, true, false, false},
+        {2.4, false, false, false}, {2.55, false, false, true},  {2.6, true, true, false},
+        {3.05, false, true, false}, {3.15, false, false, false},
+    };
+    double now = 0;
+    for (const Step& s : steps) {
+        while (now < s.at - 1e-9) {
+            world.frame(kFrame);
+            now += kFrame;
+            if (now >= 0.2) world.time().timeScale = 0;
+        }
+        if (s.press) bridge->Jump();
+        EXPECT_EQ(record->jumpPress, s.jumpPress) << "at " << s.at;
+        EXPECT_EQ(bridge->CanJump, s.canJump) << "at " << s.at;
+    }
+}
+
+TEST_F(Bridge, UnJumpEndsTheJumpPressAtOnce) {
+    load();
+    bridge->Jump();
+    bridge->UnJump();
+    EXPECT_FALSE(record->jumpPress);
+    EXPECT_FALSE(bridge->CanJump) << "the lock still runs";
+}
+
+// Getting in and out of a vehicle changes `driving` at most once per 3 s of the HUD's count.
+TEST_F(Bridge, VehicleSwitchesWaitForTheHudsCoolDown) {
+    load();
+    ASSERT_NE(hud, nullptr);
+    struct Step {
+        double at;
+        bool getIn;  // GetInVehicle, otherwise GetOutVehicle
+        bool driving;
+    };
+    const Step steps[] = {{0, true, true}, {1, false, true}, {2.9, false, true}, {3.1, false, false},
+                          {3.5, true, false}, {6.2, true, true}};
+    double now = 0;
+    for (const Step& s : steps) {
+        for (; now < s.at - 1e-9; now += kFrame) world.frame(kFrame);
+        if (s.getIn) bridge->GetInVehicle();
+        else bridge->GetOutVehicle();
+        EXPECT_EQ(QuarnManager::driving, s.driving) << "at " << s.at;
+    }
+}
+
+TEST_F(Bridge, PedalsAndWheelSetTheThrottleTheVehicleTakes) {
+    load();
+    // The vehicle's throttle in touch play: the forward pedal while it is down, else the brake.
+    auto throttle = [] { return QuarnManager::accelFwd != 0 ? QuarnManager::accelFwd : QuarnManager::accelBack; };
+    struct Step {
+        const char* method;
+        float value;
+        float fwd, back, taken;
+    };
+    const Step steps[] = {{"Race", 0.6f, 0.6f, 0, 0.6f}, {"Break", 0.4f, 0.6f, -0.4f, 0.6f},
+                          {"Race", 0, 0, -0.4f, -0.4f}, {"Break", 0, 0, 0, 0}};
+    for (const Step& s : steps) {
+        if (std::string(s.method) == "Race") bridge->Race(s.value);
+        else bridge->Break(s.value);
+        EXPECT_FLOAT_EQ(QuarnManager::accelFwd, s.fwd) << s.method << " " << s.value;
+        EXPECT_FLOAT_EQ(QuarnManager::accelBack, s.back) << s.method << " " << s.value;
+        EXPECT_FLOAT_EQ(throttle(), s.taken) << s.method << " " << s.value;
+    }
+    bridge->Steering(-0.7f);
+    EXPECT_FLOAT_EQ(QuarnManager::steerAmount, -0.7f);
+    EXPECT_FALSE(QuarnManager::shift);
+    EXPECT_FALSE(QuarnManager::brake);
+}
+
+TEST_F(Bridge, LyingProneLimitsHowFarTheViewDips) {
+    load();
+    auto* look = bridge->smoothLook.get();
+    for (float expected : {-15.0f, -55.0f, -15.0f}) {
+        bridge->Prone();
+        EXPECT_EQ(look->minimumPitch, expected);
+        look->setPitch(-80);
+        EXPECT_NEAR(look->pitch(), expected, 1e-3f) << "the kit's look keeps the limit";
+    }
+    EXPECT_TRUE(record->proneHold);
+    EXPECT_FALSE(OnScreenJoystick::state.sprintAllowed) << "lying down forbids sprinting";
+}
+
+TEST_F(Bridge, EachStanceAndAimingForbidsSprintWhileItLasts) {
+    load();
+    struct Step {
+        const char* what;
+        void (QuarnManager::*toggle)();
+        bool flagAfter;
+        bool sprintAllowed;
+    };
+    const Step steps[] = {{"aim", &QuarnManager::Zoom, true, false},   {"stop aiming", &QuarnManager::Zoom, false, true},
+                          {"crouch", &QuarnManager::Crouch, true, false}, {"stand", &QuarnManager::Crouch, false, true}};
+    for (const Step& s : steps) {
+        (bridge->*s.toggle)();
+        const bool flag = s.toggle == &QuarnManager::Zoom ? record->zoomHold : record->crouchHold;
+        EXPECT_EQ(flag, s.flagAfter) << s.what;
+        EXPECT_EQ(OnScreenJoystick::state.sprintAllowed, s.sprintAllowed) << s.what;
+    }
+    bridge->Zoom();
+    EXPECT_FALSE(bridge->cameraControl->thirdPerson) << "aiming looks down the sights";
+    bridge->Zoom();
+    EXPECT_TRUE(bridge->cameraControl->thirdPerson);
+    bridge->Reload(true);
+    EXPECT_TRUE(record->reloadPress);
+    EXPECT_FALSE(OnScreenJoystick::state.sprintAllowed);
+    bridge->Reload(false);
+    EXPECT_TRUE(OnScreenJoystick::state.sprintAllowed);
+}
+
+TEST_F(Bridge, CrouchingWhileSprintLockedReleasesTheStickOnItsNextFrame) {
+    load();
+    OnScreenJoystick::state.sprintLock = true;
+    OnScreenJoystick::state.direction = {0, 1, 0};
+    bridge->Crouch();
+    EXPECT_TRUE(OnScreenJoystick::IsSprinting()) << "the stick handles it on its own frame";
+    world.frame(kFrame);
+    EXPECT_FALSE(OnScreenJoystick::IsSprinting());
+    EXPECT_EQ(OnScreenJoystick::Direction(), glm::vec3(0));
+    EXPECT_FALSE(object("ControlsCanvas/CombatControls/Joystick/Pad/Sprint")->activeSelf());
+    world.frame(kFrame);
+    EXPECT_FALSE(record->sprintHold) << "the next read of the stick stops the run";
+}
+
+TEST_F(Bridge, HoldFlagsFollowTheirButtons) {
+    load();
+    struct Case {
+        void (QuarnManager::*operation)(bool);
+        bool shooter::PlayerInput::*flag;
+        const char* what;
+    };
+    const Case cases[] = {{&QuarnManager::Shoot, &shooter::PlayerInput::fireHold, "fire"},
+                          {&QuarnManager::GernadeFire, &shooter::PlayerInput::grenadeHold, "grenade"},
+                          {&QuarnManager::WeaponChange, &shooter::PlayerInput::selectNextPress, "next weapon"},
+                          {&QuarnManager::Sprint, &shooter::PlayerInput::sprintHold, "sprint"}};
+    for (const Case& c : cases)
+        for (bool held : {true, false}) {
+            (bridge->*c.operation)(held);
+            EXPECT_EQ(record->*c.flag, held) << c.what;
+        }
+}
+
+TEST_F(Bridge, SwitchingToTheCurrentWeaponDoesNothing) {
+    load();
+    run(0.1);
+    AmmoDetails details;
+    bridge->GetAmmoDetails(details);
+    ASSERT_EQ(bridge->currentWeapon, WeaponName::M4);
+    auto* inventory = shooter::WeaponInventory::of(bridge->fpsPlayer->gameObject());
+    EXPECT_FALSE(bridge->SwitchWeapon(WeaponName::M4));
+    EXPECT_FALSE(inventory->switching());
+    EXPECT_TRUE(bridge->SwitchWeapon(WeaponName::M1911));
+    EXPECT_TRUE(inventory->switching());
+    run(0.6);
+    bridge->GetAmmoDetails(details);
+    EXPECT_EQ(bridge->currentWeapon, WeaponName::M1911);
+    EXPECT_TRUE(bridge->SwitchWeapon(WeaponName::Sniper)) << "a weapon not carried still counts as asked";
+    run(0.6);
+    bridge->GetAmmoDetails(details);
+    EXPECT_EQ(bridge->currentWeapon, WeaponName::M1911);
+}
+
+// The first-run weapons: the M4 and the M1911.
+TEST_F(Bridge, AmmoDetailsDescribeBothSlots) {
+    load();
+    auto* inventory = shooter::WeaponInventory::of(bridge->fpsPlayer->gameObject());
+    inventory->weapon(shooter::GunType::Primary)->ammo = 17;
+    AmmoDetails d;
+    bridge->GetAmmoDetails(d);
+    EXPECT_EQ(d._primaryWeapon, WeaponName::M4);
+    EXPECT_EQ(d.primaryWeaponName, "M4");
+    EXPECT_EQ(d.primaryWeaponImage, "weapon_M4");
+    EXPECT_EQ(d.primaryWeaponTotal, inventory->weapon(shooter::GunType::Primary)->magazineSize);
+    EXPECT_EQ(d.primaryWeaponRemaining, 17);
+    EXPECT_EQ(d._secondryWeapon, WeaponName::M1911);
+    EXPECT_EQ(d.SecondryWeaponName, "M1911");
+    EXPECT_EQ(d.SecondryWeaponImage, "weapon_M1911");
+}
+
+TEST_F(Bridge, AmmoDetailsWithoutAPrimaryAreEmpty) {
+    load();
+    auto* inventory = shooter::WeaponInventory::of(bridge->fpsPlayer->gameObject());
+    inventory->primary = nullptr;
+    AmmoDetails d;
+    d.primaryWeaponName = "stale";
+    d.primaryWeaponTotal = 9;
+    bridge->GetAmmoDetails(d);
+    EXPECT_EQ(d._primaryWeapon, WeaponName::Unarmed);
+    EXPECT_EQ(d.primaryWeaponName, "");
+    EXPECT_EQ(d.primaryWeaponImage, "");
+    EXPECT_EQ(d.primaryWeaponTotal, 0);
+    EXPECT_EQ(d.primaryWeaponRemaining, 0);
+}
+
+TEST_F(Bridge, AnAutoWalkToANearPointEndsInItsFirstStep) {
+    load();
+    int arrivals = 0;
+    bridge->MovePlayerToPoint(&object("Near Point")->transform(), [&] { ++arrivals; });
+    EXPECT_FALSE(bridge->CharacterMove()) << "arrived at once";
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FALSE(bridge->agent->isActiveAndEnabled());
+    EXPECT_FALSE(bridge->smoothLook->lockInput);
+    run(0.2);
+    EXPECT_EQ(arrivals, 1) << "the callback runs once";
+}
+
+TEST_F(Bridge, ALongerAutoWalkSteersThePlayerThereWithTheLookLocked) {
+    load();
+    GameObject& body = bridge->fpsPlayer->gameObject();
+    const glm::vec3 target = object("Far Point")->transform().position();
+    int arrivals = 0;
+    bridge->MovePlayerToPoint(&object("Far Point")->transform(), [&] { ++arrivals; });
+    world.frame(kFrame);
+    EXPECT_TRUE(bridge->agent->isActiveAndEnabled());
+    EXPECT_TRUE(bridge->smoothLook->lockInput);
+    EXPECT_TRUE(record->sprintHold);
+    ASSERT_TRUE(runUntil(6, [&] { return arrivals > 0; })) << "arrives within six seconds";
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_LE(glm::distance(body.transform().position(), target), QuarnManager::kArrivalDistance + 0.1f);
+    EXPECT_FALSE(bridge->agent->isActiveAndEnabled());
+    EXPECT_FALSE(bridge->smoothLook->lockInput);
+    EXPECT_FALSE(record->sprintHold);
+}
+
+TEST_F(Bridge, DeleteSwitchesBetweenTouchAndKeyboardAndBack) {
+    load();
+    GameObject* combat = object("ControlsCanvas/CombatControls");
+    struct Step {
+        InputMode mode;
+        bool controlsShown;
+    };
+    for (const Step& s : {Step{InputMode::keyboard, false}, Step{InputMode::touch, true}}) {
+        pressKey("Delete");
+        EXPECT_EQ(bridge->inputMode, s.mode);
+        EXPECT_EQ(combat->activeSelf(), s.controlsShown);
+    }
+}
+
+}  // namespace
+}  // namespace quarn::game

@@ -1,0 +1,134 @@
+"""Level 2, "Dry Well": a village square round a dry well. Guards hold the square, a dog pack roams
+the huts on the west side, and soldiers keep coming in from the three lanes, one group after another,
+from spawn points hidden behind the outer houses. Kill-only: every enemy counts.
+
+Run `python3 tools/levels/level_02.py` to write content/prefabs/levels/level_02.json,
+`--check` to compare the committed file with what it writes.
+"""
+
+import sys
+
+from desert_pieces import (barrel, bounds, cactus, count_enemies, crate, dog, fence, house, level_root, navigation,
+                           pad, palm, point, rock, sandbags, shape, soldier, spawner, spawners_controller,
+                           terrain, wall, write_level)
+
+NUMBER = 2
+SPAWN_INTERVAL = 20  # game seconds between two groups coming in
+
+
+def well():
+    stone, dark, wood = "#a19d94", "#2a2420", "#6e4a2c"
+    return {"name": "Well", "transform": {"position": [0, 0, 4]},
+            "components": [{"type": "BoxCollider", "fields": {"size": [2.6, 0.9, 2.6], "center": [0, 0.45, 0]}}],
+            "children": [
+                shape("Ring", "Cylinder", [0, 0.45, 0], [2.6, 0.45, 2.6], stone),
+                shape("Shaft", "Cylinder", [0, 0.9, 0], [2.0, 0.02, 2.0], dark),
+                shape("Post L", "Box", [-1.15, 1.2, 0], [0.16, 2.4, 0.16], wood),
+                shape("Post R", "Box", [1.15, 1.2, 0], [0.16, 2.4, 0.16], wood),
+                shape("Beam", "Box", [0, 2.35, 0], [2.6, 0.16, 0.16], wood),
+                shape("Bucket", "Cylinder", [0.3, 1.7, 0], [0.35, 0.2, 0.35], "#5a5650"),
+            ]}
+
+
+def village():
+    return [
+        # The square's houses, doorways towards the well.
+        house("House West", "house_medium", [-14, 0, 2], 90),
+        house("House East", "house_small", [13, 0, 0], -90),
+        house("House North", "house_large", [-4, 0, 21], 180),
+        house("House Northeast", "house_small", [13, 0, 17], 180),
+        house("House Southwest", "house_medium", [-14, 0, -15], 90),
+        house("House Southeast", "house_small", [13, 0, -14], -90),
+        # Outer houses: the lanes bend behind them, so the groups coming in are out of sight.
+        house("Barn West", "house_medium", [-30, 0, 9], 0),
+        house("Barn East", "house_medium", [30, 0, -3], 180),
+        wall("North Gate Wall 1", [6, 0, 35], 0),
+        wall("North Gate Wall 2", [10, 0, 35], 0),
+        wall("North Gate Wall 3", [14, 0, 35], 0),
+        well(),
+    ]
+
+
+def cover():
+    return [
+        # The road in from the south: rocks and sandbags to advance between.
+        rock("Rock Start L", [-3, 0, -31], 20),
+        rock("Rock Start R", [4, 0, -29], -40),
+        sandbags("Sandbags Road 1", [-2, 0, -22], 10),
+        sandbags("Sandbags Road 2", [3, 0, -17], -15),
+        crate("Crate Road 1", [-6, 0, -12]),
+        crate("Crate Road 2", [-6.2, 0, -10.9], 15),
+        # The square: the guards' sandbags by the well, crates and barrels to use against them.
+        sandbags("Sandbags Well W", [-3, 0, -1], 0),
+        sandbags("Sandbags Well E", [3.5, 0, -1], 0),
+        barrel("Barrel Well 1", [-4.9, 0, 0.2]),
+        barrel("Barrel Well 2", [-4.3, 0, 0.8]),
+        crate("Crate Square 1", [6, 0, 8], 30),
+        crate("Crate Square 2", [7, 0, 8.4]),
+        crate("Crate Square 3", [6.5, 1.0, 8.2], 10),
+        barrel("Barrel Square", [-7, 0, 12], explosive=False),
+        fence("Fence Yard 1", [-8, 0, -6], 90),
+        fence("Fence Yard 2", [-8, 0, -10], 90),
+        fence("Fence East 1", [8, 0, -6], 90),
+        palm("Palm Square W", [-7, 0, 7]),
+        palm("Palm Square E", [8, 0, 2], 120),
+        palm("Palm North", [4, 0, 14], 200),
+        cactus("Cactus South", [9, 0, -24], 30),
+        cactus("Cactus West", [-22, 0, -4], 80),
+        rock("Rock Lane W", [-22, 0, 14], 60),
+        rock("Rock Lane E", [22, 0, 8], -30),
+    ]
+
+
+def guards():
+    return [
+        soldier("Guard Well W", [-3, 0, 0.2], 180),
+        soldier("Guard Well E", [3.5, 0, 0.2], 180),
+        soldier("Guard North House", [-3, 0, 19], 180),
+        soldier("Guard East", [10, 0, 8], 200,
+                route={"waypoints": ["Routes/East A", "Routes/East B"]}),
+    ]
+
+
+def dog_pack():
+    loop = ["Routes/Huts 1", "Routes/Huts 2", "Routes/Huts 3", "Routes/Huts 4"]
+    return [dog(f"Dog {i + 1}", p, 90, route={"waypoints": loop[i:] + loop[:i]})
+            for i, p in enumerate([[-20, 0, -8], [-19, 0, -9.5], [-21, 0, -10]])]
+
+
+def routes():
+    return {"name": "Routes", "children": [
+        point("East A", [10, 0, 8]), point("East B", [9, 0, -7]),
+        point("Huts 1", [-20, 0, -6]), point("Huts 2", [-20, 0, -24]),
+        point("Huts 3", [-7, 0, -24]), point("Huts 4", [-8, 0, -2]),
+        point("Rally Well", [0, 0, -2]), point("Rally West", [-6, 0, 4]), point("Rally East", [6, 0, 4]),
+    ]}
+
+
+def lane_group(name, at, rally, count, olive):
+    """Soldiers waiting behind an outer house, who run for the square when their spawner wakes."""
+    return spawner(name, at, [soldier(f"Soldier {i + 1}", [1.2 * i, 0, 0], 0,
+                                      route={"rallyPoint": rally, "run": True}, olive=olive)
+                              for i in range(count)])
+
+
+def reinforcements():
+    groups = [
+        lane_group("West Lane", [-36, 0, 10], "Routes/Rally West", 2, False),
+        lane_group("North Lane", [10, 0, 40], "Routes/Rally Well", 2, True),
+        lane_group("East Lane", [36, 0, -4], "Routes/Rally East", 2, False),
+    ]
+    paths = [f"Reinforcements/{g['name']}" for g in groups]
+    return spawners_controller("Reinforcements", paths, SPAWN_INTERVAL, groups)
+
+
+def build():
+    ground = terrain(seed=22, pads=[pad([0, 0], 46, 20)])
+    children = [ground, navigation(), point("Start", [0, 0, -36], 0), bounds(), routes()]
+    children += village() + cover() + guards() + dog_pack() + [reinforcements()]
+    root = {"children": children}
+    return level_root(NUMBER, children, enemies=count_enemies(root))
+
+
+if __name__ == "__main__":
+    sys.exit(write_level(NUMBER, build()))

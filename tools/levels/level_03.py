@@ -1,0 +1,163 @@
+"""Level 3, "Pump House": a walled pumping station with a hostage tied up inside the pump house.
+The player crosses open ground from rock to rock, gets in through the gate or the breach in the east
+wall, frees the hostage (the context button, five seconds), then returns to the marked point by the
+road while a squad comes round the compound from the north. Objectives: the hostage, then the
+extraction point (a last objective, counted on entering); every guard must fall too.
+
+The yard's guards are two alternative groups behind an EnemyActivator (tan or olive uniforms).
+
+Run `python3 tools/levels/level_03.py` to write content/prefabs/levels/level_03.json,
+`--check` to compare the committed file with what it writes.
+"""
+
+import sys
+
+from desert_pieces import (activator, barrel, bounds, box_collider, call, count_enemies, crate, dog, house,
+                           level_root, model, navigation, objective, pad, place, point, prop, rock, sandbags,
+                           shape, soldier, spawner, spawners_controller, terrain, watch_tower, wall, write_level)
+
+NUMBER = 3
+ROPE, HAZARD = "#d8d2c0", "#e8c21e"
+HOSTAGE_AT = [-2, 0.15, 23.2]
+
+
+def compound():
+    """Walls round the yard: a gate in the south wall and a breach in the east wall."""
+    pieces = []
+    for i, x in enumerate([-12, -8, -4, 4, 8, 12]):
+        pieces.append(wall(f"Wall South {i + 1}", [x, 0, 6]))
+    for i, x in enumerate([-12, -8, -4, 0, 4, 8, 12]):
+        pieces.append(wall(f"Wall North {i + 1}", [x, 0, 30]))
+    for i, z in enumerate([8, 12, 16, 20, 24, 28]):
+        pieces.append(wall(f"Wall West {i + 1}", [-14, 0, z], 90))
+    for i, z in enumerate([8, 12, 20, 24, 28]):
+        pieces.append(wall(f"Wall East {i + 1}", [14, 0, z], 90))
+    return pieces
+
+
+def pump_house():
+    """The house the hostage is held in, its doorway towards the gate, and the pump beside it."""
+    return [
+        house("Pump House", "house_medium", [0, 0, 22], 180),
+        {"name": "Pump", "transform": place([2.4, 0.15, 23.4]),
+         "components": [box_collider([1.6, 1.2, 1.0], [0, 0.6, 0])],
+         "children": [shape("Body", "Box", [0, 0.5, 0], [1.6, 1.0, 1.0], "#4d5a2e"),
+                      shape("Motor", "Cylinder", [0.3, 1.2, 0], [0.6, 0.25, 0.6], "#33363b"),
+                      shape("Pipe", "Box", [-0.9, 0.6, 0], [0.3, 0.3, 0.3], "#4b4f55")]},
+        {"name": "Water Tank", "transform": place([9, 0, 25]),
+         "components": [box_collider([3.2, 6, 3.2], [0, 3, 0])],
+         "children": [shape("Tank", "Cylinder", [0, 4.6, 0], [3.2, 1.4, 3.2], "#85817a")] +
+                     [shape(f"Leg {i + 1}", "Box", [x, 1.6, z], [0.25, 3.2, 0.25], "#5e3c22")
+                      for i, (x, z) in enumerate([(-1.2, -1.2), (-1.2, 1.2), (1.2, -1.2), (1.2, 1.2)])]},
+        watch_tower("Watch Tower", [-10.5, 0, 26.5], 180),
+    ]
+
+
+def hostage():
+    """The hostage tied to a post; while the player frees him a yellow ring shows on the floor, and
+    at the end the ropes fall away and he stands free."""
+    body = {"name": "Figure", "transform": place([0, 0, 0], 160), "components": [model("player_body")]}
+    ropes = {"name": "Ropes", "components": [activator()],
+             "children": [shape(f"Rope {i + 1}", "Box", [0, y, -0.02], [0.74, 0.07, 0.46], ROPE)
+                          for i, y in enumerate([0.95, 1.2, 1.42])]}
+    post = shape("Post", "Box", [0, 1.1, -0.35], [0.16, 2.2, 0.16], "#5e3c22")
+    ring = shape("Freeing", "Cylinder", [0, 0.02, 0], [1.8, 0.01, 1.8], HAZARD + "aa")
+    ring["active"] = False
+    return {"name": "Hostage", "transform": place(HOSTAGE_AT), "children": [post, body, ropes, ring]}
+
+
+def objectives():
+    extraction = objective(
+        "Extraction", [0, 0, -27], [6, 3, 6], hostage=True, last=True,
+        children=[shape("Flag Pole", "Box", [0, 1.5, 0], [0.1, 3, 0.1], "#4b4f55"),
+                  shape("Flag", "Box", [0.45, 2.6, 0], [0.8, 0.5, 0.04], HAZARD),
+                  shape("Pad", "Cylinder", [0, 0.02, 0], [6, 0.01, 6], HAZARD + "66")])
+    extraction["active"] = False
+    rescue = objective(
+        "Hostage Rescue", [HOSTAGE_AT[0], 0.15, HOSTAGE_AT[2]], [3, 2.4, 2.6], hostage=True,
+        visual="Hostage/Freeing",
+        on_action=[call("Hostage/Ropes", "ObjectActivator", "SetActive", False),
+                   call("Extraction", "ObjectActivator", "SetActive", True),
+                   call("Counterattack", "ObjectActivator", "SetActive", True)])
+    extraction["components"].append(activator())
+    return [rescue, extraction]
+
+
+def approach_cover():
+    return [
+        rock("Rock 1", [-4, 0, -24], 30), rock("Rock 2", [5, 0, -19], -20), rock("Rock 3", [-9, 0, -12], 75),
+        rock("Rock 4", [10, 0, -6], 10), rock("Rock 5", [-14, 0, -2], 140), rock("Rock 6", [22, 0, 14], 50),
+        prop("Wrecked Truck", "convoy_truck_wreck", [1, 0, -9], 70, [([3.2, 2.6, 7.4], [0, 1.3, 0])]),
+        sandbags("Sandbags Gate L", [-4.5, 0, 1.8]), sandbags("Sandbags Gate R", [4.5, 0, 1.8]),
+        barrel("Barrel Gate 1", [-7, 0, 3.5]), barrel("Barrel Gate 2", [-7.6, 0, 4.2]),
+        crate("Crate Breach 1", [17, 0, 12]), crate("Crate Breach 2", [17.4, 0, 13.2], 20),
+        # Inside the yard.
+        crate("Crate Yard 1", [-6, 0, 11]), crate("Crate Yard 2", [-5.2, 0, 11.6], 35),
+        crate("Crate Yard 3", [-5.6, 1.0, 11.3], 10), sandbags("Sandbags Yard", [6, 0, 13], 20),
+        barrel("Barrel Yard", [10, 0, 9]),
+    ]
+
+
+def yard_guards(olive):
+    """One of the two alternative groups of yard guards; both wait inactive, the activator picks one."""
+    group = "Yard Olive" if olive else "Yard Tan"
+    return {"name": group, "active": False, "children": [
+        soldier("Yard Guard W", [-7, 0, 13], 180, olive=olive),
+        soldier("Yard Guard E", [6, 0, 14.5], 200, olive=olive),
+        soldier("Pump Guard", [1.4, 0.15, 21], 180, olive=olive),
+    ]}
+
+
+def yard():
+    """The yard's volume: an EnemyActivator that picks the guards' group, and wakes it when the player
+    comes in."""
+    return {"name": "Yard", "transform": place([0, 0, 18]),
+            "components": [box_collider([26, 4, 22], [0, 2, 0], trigger=True),
+                           {"type": "EnemyActivator", "fields": {"RussianSoldier": "Yard Tan",
+                                                                 "GermanSoldier": "Yard Olive"}}]}
+
+
+def outer_guards():
+    patrol = {"waypoints": ["Routes/East 1", "Routes/East 2", "Routes/North 1", "Routes/North 2"]}
+    return [
+        soldier("Gate Guard L", [-4.5, 0, 3], 180),
+        soldier("Gate Guard R", [4.5, 0, 3], 180),
+        soldier("Wall Patrol", [18, 0, 4], 0, route=patrol),
+        dog("Wall Dog", [19, 0, 3], 0, route=patrol),
+    ]
+
+
+def routes():
+    return {"name": "Routes", "children": [
+        point("East 1", [19, 0, 2]), point("East 2", [19, 0, 33]),
+        point("North 1", [-18, 0, 34]), point("North 2", [-18, 0, 2]),
+        point("Rally Gate", [0, 0, 0]),
+    ]}
+
+
+def counterattack():
+    """A squad that comes round the compound from the north once the hostage is free."""
+    squad = spawner("North Squad", [-4, 0, 46], [
+        soldier(f"Soldier {i + 1}", [1.5 * i, 0, 0], 180, route={"rallyPoint": "Routes/Rally Gate", "run": True})
+        for i in range(2)])
+    controller = spawners_controller("Counterattack", ["Counterattack/North Squad"], 0, [squad])
+    controller["active"] = False
+    controller["components"].append(activator())
+    return controller
+
+
+def kills_needed(children):
+    # The activator wakes one of the two yard groups, so only one of them can be fought.
+    return count_enemies({"children": children}) - count_enemies(yard_guards(olive=True))
+
+
+def build():
+    ground = terrain(seed=33, pads=[pad([0, 4], 48, 20)])
+    children = [ground, navigation(), point("Start", [0, 0, -32], 0), bounds(), routes()]
+    children += compound() + pump_house() + [hostage()] + objectives() + approach_cover()
+    children += [yard(), yard_guards(olive=False), yard_guards(olive=True)] + outer_guards() + [counterattack()]
+    return level_root(NUMBER, children, enemies=kills_needed(children), objectives=2)
+
+
+if __name__ == "__main__":
+    sys.exit(write_level(NUMBER, build()))
