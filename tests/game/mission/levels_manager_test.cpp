@@ -51,7 +51,8 @@ protected:
         LevelController::instance.reset();
     }
 
-    void build(bool customLevel = false, int levelNumber = 1) {
+    // missing: a level number whose entry is left empty, as a level without its file yet.
+    void build(bool customLevel = false, int levelNumber = 1, int missing = 0) {
         GameObject& scene = world.createObject("Gameplay", nullptr, false);
         player = &world.createObject("Player", &scene.transform());
         GameObject& managerObject = world.createObject("LevelsManager", &scene.transform(), false);
@@ -65,15 +66,14 @@ protected:
             start.transform().setPosition({float(n) * 10, 0, -5});
             level.playerStartingPosition = &start.transform();
             if (n == 3) crosshair = &root.addComponent<CrosshairProbe>();
-            manager->levels.push_back(&root);
+            manager->levels.push_back(n == missing ? Ref<GameObject>() : Ref<GameObject>(&root));
         }
         GameObject& holder = world.createObject("GameController", &scene.transform());
         controller = &holder.addComponent<GameController>();
         controller->levelsManager = &managerObject;
         controller->fpsPlayer = player;
         controller->MainPlayer = player;
-        scene.setActive(true);
-        world.frame(1.0 / 60);
+        scene.setActive(true);  // the manager's creation step runs now, its start in the next frame
     }
     bool active(int n) const { return manager->levels[n - 1]->activeSelf(); }
     int logged(std::string_view fragment) const {
@@ -104,6 +104,7 @@ TEST_F(LevelsManagerScene, TheCurrentLevelPlaysFromItsStartAndTheOthersStayOff) 
         GameController::Instance.reset();
         GameConfiguration::CurrentLevel(c.stored);
         build(c.custom, c.customNumber);
+        world.frame(1.0 / 60);
         EXPECT_EQ(GameConfiguration::CurrentLevel(), c.plays) << "a fixed level is stored as the current one";
         EXPECT_EQ(manager->levelCount(), 3);
         ASSERT_NE(manager->level.get(), nullptr);
@@ -121,20 +122,27 @@ TEST_F(LevelsManagerScene, TheCurrentLevelPlaysFromItsStartAndTheOthersStayOff) 
 TEST_F(LevelsManagerScene, APlaneLevelsCrosshairIsOffUntilTheLevelComesToLife) {
     GameConfiguration::CurrentLevel(3);
     build();
+    EXPECT_EQ(crosshair->shown, (std::vector<bool>{false}));
+    world.frame(1.0 / 60);
     EXPECT_EQ(crosshair->shown, (std::vector<bool>{false, true}));
 }
 
 TEST_F(LevelsManagerScene, ALevelTheSceneDoesNotHaveIsReportedAndTheGameGoesHome) {
-    for (int current : {4, 0}) {
-        SCOPED_TRACE(current);
+    struct Case {
+        int current, missing;
+        const char* has;
+    } cases[] = {{4, 0, "3 levels (1 to 3)"}, {0, 0, "3 levels (1 to 3)"}, {2, 2, "2 levels (1, 3)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
         log.clear();
         GameController::Instance.reset();
-        GameConfiguration::CurrentLevel(current);
-        build();
-        EXPECT_EQ(logged(fmt::format("campaign level {} is not in the gameplay scene: it has 3 levels", current)), 1);
+        GameConfiguration::CurrentLevel(c.current);
+        build(false, 1, c.missing);
+        EXPECT_EQ(logged(fmt::format("campaign level {} is not in the gameplay scene: it has {}", c.current, c.has)), 1);
         EXPECT_EQ(manager->level.get(), nullptr);
         EXPECT_EQ(controller->gameStatus, GameStatus::NotStarted) << "no fight starts";
-        for (int n = 1; n <= 3; ++n) EXPECT_FALSE(active(n));
+        for (int n = 1; n <= 3; ++n)
+            if (n != c.missing) EXPECT_FALSE(active(n));
         for (int i = 0; i < 30 && !world.find("MenuMarker"); ++i) world.frame(1.0 / 60);
         EXPECT_NE(world.find("MenuMarker"), nullptr) << "the menu is loaded";
     }
