@@ -91,6 +91,28 @@ private:
     double timeout_;
 };
 
+// Passes once the object no longer carries a component of that type (or is gone itself): something
+// was removed, like an objective's map marker.
+class ExpectNoComponent : public QaStep {
+public:
+    ExpectNoComponent(QaComponent at, double timeout) : at_(std::move(at)), timeout_(timeout) {}
+    QaOutcome tick(QaContext& c, int, double elapsed) override {
+        if (!Reflection::global().find(at_.component))
+            return QaOutcome::failed(fmt::format("no {} on '{}'", at_.component, at_.path),
+                                     fmt::format("no component type '{}'", at_.component));
+        std::string problem;
+        if (!componentAt(c.world, at_, problem)) return QaOutcome::passed();
+        if (elapsed + 1e-9 < timeout_) return QaOutcome::running();
+        return QaOutcome::failed(fmt::format("no {} on '{}'{}", at_.component, at_.path,
+                                             timeout_ > 0 ? fmt::format(" within {} s", timeout_) : ""),
+                                 fmt::format("'{}' still has one", at_.path));
+    }
+
+private:
+    QaComponent at_;
+    double timeout_;
+};
+
 class SetField : public QaStep {
 public:
     SetField(QaComponent at, std::string field, std::string json)
@@ -244,6 +266,9 @@ std::unique_ptr<QaStep> expectTimeScaleStep(float scale, double timeout) {
 }
 std::unique_ptr<QaStep> expectFieldStep(QaComponent at, std::string field, QaComparison test, double timeout) {
     return std::make_unique<ExpectField>(std::move(at), std::move(field), std::move(test), timeout);
+}
+std::unique_ptr<QaStep> expectNoComponentStep(QaComponent at, double timeout) {
+    return std::make_unique<ExpectNoComponent>(std::move(at), timeout);
 }
 std::unique_ptr<QaStep> setFieldStep(QaComponent at, std::string field, std::string json) {
     return std::make_unique<SetField>(std::move(at), std::move(field), std::move(json));

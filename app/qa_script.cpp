@@ -182,6 +182,9 @@ const std::map<std::string, Action>& factories() {
         {"expectField", {[](const json& s, const json& v) {
              return expectFieldStep(componentOf(s, v), required(s, "field"), comparison(s), seconds(s, "timeout", 0));
          }, {"component", "field", "equals", "below", "above", "near", "within", "timeout"}}},
+        {"expectNoComponent", {[](const json& s, const json& v) {
+             return expectNoComponentStep(componentOf(s, v), seconds(s, "timeout", 0));
+         }, {"component", "timeout"}}},
         {"setField", {[](const json& s, const json& v) {
              if (!s.contains("value")) throw BadStep("'value' is missing");
              return setFieldStep(componentOf(s, v), required(s, "field"), s.at("value").dump());

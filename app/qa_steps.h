@@ -90,6 +90,7 @@ struct QaPlace {
     glm::vec3 position{0};
 };
 std::unique_ptr<QaStep> expectFieldStep(QaComponent at, std::string field, QaComparison test, double timeout);
+std::unique_ptr<QaStep> expectNoComponentStep(QaComponent at, double timeout);
 std::unique_ptr<QaStep> setFieldStep(QaComponent at, std::string field, std::string json);
 std::unique_ptr<QaStep> callStep(QaComponent at, std::string method, MethodArg arg);
 // near: within `distance` of the place; otherwise further than `distance` from it.
