@@ -203,7 +203,9 @@ const std::map<std::string, Action>& factories() {
              return expectTimeScaleStep(v.get<float>(), seconds(s, "timeout", 0));
          }, {"timeout"}}},
         {"expectEvent", {[](const json& s, const json& v) { return expectEventStep(text(v, "the event name"), seconds(s, "timeout", 0)); }, {"timeout"}}},
-        {"lookAt", {[](const json&, const json& v) { return lookAtStep(text(v, "the object path")); }, {}}},
+        {"lookAt", {[](const json& s, const json& v) {
+             return lookAtStep(text(v, "the object path"), distance(s, "height", 0));
+         }, {"height"}}},
         {"play", {[](const json& s, const json& v) {
              std::string error;
              const auto request = parsePlayRequest(text(v, "the fight"), error);
