@@ -2,10 +2,10 @@
 """Writes content/prefabs/hud/in_game_ui.json, the fight's heads-up display, from the menu's building
 blocks and palette so that the fight looks like the menu.
 
-Layout on the 1280 x 720 reference canvas: pause button, health and counters along the top, the weapon
-panels in the top-right corner, the context button right of the centre, the driving panel low in the
+Layout on the 1280 x 720 reference canvas: pause button and counters along the top left (the minimap
+sits below them), the weapon panels in the top-right corner with the health below them, the context button right of the centre, the driving panel low in the
 middle above the ad banner's band (bottom centre, 480 x 50), and the dialog in the centre. The middle of
-the view stays free. `--check` only compares the file with what it would write.
+the view stays free, and nothing covers the touch controls that climb the right edge. `--check` only compares the file with what it would write.
 """
 import pathlib
 import sys
@@ -50,7 +50,7 @@ def call(method, arg=None):
 
 def counter(name, icon, value, x, width):
     """A top-bar box with an icon and a big number."""
-    return m.node(name, [corner((0.5, 1), (x, -16), (width, 64), (0.5, 1)), picture(m.PANEL, "panel")], [
+    return m.node(name, [corner((0, 1), (x, -16), (width, 64)), picture(m.PANEL, "panel")], [
         m.node("Icon", [m.rect((0, 0.5), (0, 0.5), (34, 0), (40, 40)), picture(m.ACCENT, icon)]),
         m.node("Value", [m.rect((0, 0), (1, 1), (26, 0), (-52, 0)), text(value, 36)]),
     ])
@@ -58,33 +58,38 @@ def counter(name, icon, value, x, width):
 
 def top_bar():
     return m.node("TopBar", [m.stretch()], [
-        m.icon_button("PauseButton", "pause", corner((0, 1), (16, -16), (84, 84)), [m.call(".", HUD, "PauseGame")],
-                      color=m.PANEL, icon_color=m.TEXT),
-        m.node("Health", [corner((0, 1), (16, -112), (340, 60)), picture(m.PANEL, "panel")], [
+        # The button's own image is its picture, which the mode swaps; the panel behind only frames it.
+        m.node("PauseFrame", [corner((0, 1), (16, -16), (84, 84)), picture(m.PANEL, "panel")], [
+            m.node("PauseButton", [m.stretch(10), m.image(m.TEXT, "pause"),
+                                   {"type": "Button", "fields": {"onClick": [call("PauseGame")]}}]),
+        ]),
+        m.node("Health", [corner((1, 1), (-16, -108), (340, 54)), picture(m.PANEL, "panel")], [
             m.node("Icon", [m.rect((0, 0.5), (0, 0.5), (34, 0), (40, 40)), picture(HEALTH, "heart")]),
             m.node("Bar", [m.rect((0, 0.5), (0, 0.5), (160, 0), (190, 24)), picture(BAR_BACK, "panel")], [
                 m.node("Fill", [m.stretch(), picture(HEALTH, "panel", fillAmount=1.0)]),
             ]),
             m.node("Value", [m.rect((1, 0.5), (1, 0.5), (-46, 0), (84, 50)), text("100", 34)]),
         ]),
-        counter("Timer", "gear", "00:00", -200, 180),
-        counter("Enemies", "crosshair", "0/0", 0, 180),
-        counter("Kills", "star", "0", 200, 180),
+        counter("Timer", "gear", "00:00", 306, 180),
+        counter("Enemies", "crosshair", "0/0", 116, 180),
+        counter("Kills", "star", "0", 496, 180),
     ])
 
 
-def weapon_panel(name, slot, y):
-    return m.node(name, [corner((1, 1), (-16, y), (300, 96)), m.image(m.PANEL), {
+def weapon_panel(name, slot, x):
+    """A slot's picture, name and rounds; pressing it selects the weapon. Both sit in the top row, clear of
+    the touch controls that climb the right edge."""
+    return m.node(name, [corner((1, 1), (x, -16), (270, 84)), m.image(m.PANEL), {
         "type": "Button", "fields": {"onClick": [call("SwitchWeapon", slot)]}}], [
-        m.node("Picture", [m.rect((0, 0), (0, 1), (80, 0), (140, -16)), picture(m.TEXT, "white", preserveAspect=True)]),
-        m.node("Name", [m.rect((0, 0.5), (1, 1), (80, -4), (-168, -8), (0.5, 0.5)), text("", 24, m.MUTED, "MiddleRight")]),
-        m.node("Ammo", [m.rect((0, 0), (1, 0.5), (80, 6), (-168, -8), (0.5, 0.5)), text("0 / 0", 34, m.TEXT, "MiddleRight")]),
+        m.node("Picture", [m.rect((0, 0.5), (0, 0.5), (66, 0), (116, 64)), picture(m.TEXT, "white", preserveAspect=True)]),
+        m.node("Name", [m.rect((1, 1), (1, 1), (-70, -22), (128, 30)), text("", 22, m.MUTED, "MiddleRight")]),
+        m.node("Ammo", [m.rect((1, 0), (1, 0), (-70, 28), (128, 40)), text("0 / 0", 32, m.TEXT, "MiddleRight")]),
     ], active=False)
 
 
 def context_button():
     """The button's own image is the kind's picture, so that showing a kind swaps it; a ring frames it."""
-    return m.node("ContextButton", [corner((0.5, 0.5), (300, -150), (120, 120), (0.5, 0.5)),
+    return m.node("ContextButton", [corner((0.5, 0.5), (170, -40), (120, 120), (0.5, 0.5)),
                                     m.image(m.TEXT, "plus"), {"type": "Button", "fields": {"onClick": []}}], [
         m.node("Ring", [m.rect((0, 0), (1, 1), (0, 0), (44, 44)), picture(m.ACCENT, "ring")]),
     ], active=False)
@@ -190,7 +195,7 @@ def hud_fields():
         "timerDisplay": "TopBar/Timer", "enemiesKilledDisplay": "TopBar/Kills", "enemiesRemainingDisplay": "TopBar/Enemies",
         "timeText": ref("TopBar/Timer/Value", "Text"), "enemiesKilledText": ref("TopBar/Kills/Value", "Text"),
         "enemiesRemainingText": ref("TopBar/Enemies/Value", "Text"), "healthText": ref("TopBar/Health/Value", "Text"),
-        "exitButton": ref("TopBar/PauseButton", "Button"), "exitSprite": "close", "pauseSprite": "pause",
+        "exitButton": ref("TopBar/PauseFrame/PauseButton", "Button"), "exitSprite": "close", "pauseSprite": "pause",
         "healthFiller": ref("TopBar/Health/Bar/Fill", "Image"),
         "inGamePopup": popup_fields,
         "tachometerNeedle": ref("DrivingPanel/Dial/Needle", "Image"),
@@ -199,6 +204,7 @@ def hud_fields():
         "drivingPanel": "DrivingPanel",
         "mpButton": ref("ContextButton", "Button"),
         "buttons": [{"Name": kind, "Image": sprite} for kind, sprite in kinds],
+        "volumeSlider": ref("Popup/Dialog/PausePanel/Volume/Slider", "Slider"),
         "Fader": ref("Fader", "Image"), "Speed": 0.25,
         "PrimaryWeaponDialog": "Weapons/Primary", "SecondryWeaponDialog": "Weapons/Secondary",
         "PrimaryWeaponImage": ref("Weapons/Primary/Picture", "Image"),
@@ -214,7 +220,7 @@ def hud():
         {"type": HUD, "fields": hud_fields()},
     ], [
         top_bar(),
-        m.node("Weapons", [m.stretch()], [weapon_panel("Primary", 0, -16), weapon_panel("Secondary", 1, -124)]),
+        m.node("Weapons", [m.stretch()], [weapon_panel("Secondary", 1, -296), weapon_panel("Primary", 0, -16)]),
         context_button(),
         driving_panel(),
         popup(),

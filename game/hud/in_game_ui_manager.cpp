@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/hud/countdown_text.h"
 #include "game/menus/loading_my.h"
@@ -70,6 +71,7 @@ const bool registered = [] {
         .field("NormalControls", &H::NormalControls)
         .field("joystickParent", &H::joystickParent)
         .field("loadingScreen", &H::loadingScreen)
+        .field("volumeSlider", &H::volumeSlider)
         .field("PrimaryWeaponDialog", &H::PrimaryWeaponDialog)
         .field("SecondryWeaponDialog", &H::SecondryWeaponDialog)
         .field("PrimaryWeaponImage", &H::PrimaryWeaponImage)
@@ -115,6 +117,8 @@ void setText(const Ref<Text>& text, std::string value) {
 void InGameUiManager::awake() {
     Instance = this;
     inGamePopup.attach(*this);
+    // A scene that leaves the field empty hands over to its own in-game loading screen.
+    if (!loadingScreen) loadingScreen = world().findObjectOfType<LoadingMy>(true);
     MpButtonAwake();
 }
 

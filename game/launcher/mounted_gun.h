@@ -1,0 +1,53 @@
+#pragma once
+// The plane level's mounted gun, standing in for a launcher: the player sits at its seat with the
+// on-foot weapons put away and fires it with the usual fire input or its own on-screen trigger.
+// Its rounds are hit-scan and only down targets walked along the ridge. It fires only while its
+// crosshair is shown: the level shows it once the briefing closes and hides it when the level is won.
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "game/launcher/walked_target.h"
+#include "game/mission/fight_roles.h"
+
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <string>
+
+namespace quarn::game {
+
+class MountedGun : public Component, public LauncherCrosshair {
+public:
+    Ref<GameObject> crosshair;  // shown while the gun can fire
+    Ref<Transform> seat;        // where the player's feet are held; none leaves the player be
+    Ref<Transform> barrel;      // turned along the aim; its "Muzzle" child is where rounds leave
+    float fireRate = 0.12f;     // seconds between rounds
+    float range = 600;
+    TargetBlast blast;
+    std::string fireSound = "shot_rifle";
+    bool crosshairShown = false;
+
+    void setCrosshairShown(bool shown) override;
+    // The on-screen trigger: held or let go.
+    void Trigger(bool held);
+    // Fires one round now if the gun is ready; the hit point, if the round hit anything.
+    std::optional<glm::vec3> fire();
+    int targetsDowned() const { return downed_; }
+
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+    void fixedUpdate() override;
+    void lateUpdate() override;
+
+private:
+    bool triggerHeld() const;
+    glm::vec3 muzzle() const;
+    void putAwayPlayerWeapons(bool away);
+
+    bool trigger_ = false;
+    double nextRound_ = 0;
+    int downed_ = 0;
+    Ref<GameObject> storedWeapons_;
+};
+
+}  // namespace quarn::game

@@ -1,0 +1,33 @@
+#include "game/launcher/plane_level.h"
+
+#include "engine/core/world.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene/reflection.h"
+
+namespace quarn::game {
+
+namespace {
+
+const bool registered = [] {
+    reflectComponent<PlaneLevel>("PlaneLevel")
+        .field("PlaneLevelObjects", &PlaneLevel::PlaneLevelObjects)
+        .field("weaponLauncher", &PlaneLevel::weaponLauncher);
+    return true;
+}();
+
+}  // namespace
+
+void PlaneLevel::setCrosshairShown(bool shown) {
+    if (MountedGun* gun = weaponLauncher.get()) gun->setCrosshairShown(shown);
+}
+
+void PlaneLevel::start() { hideOnFootView(); }
+void PlaneLevel::fixedUpdate() { hideOnFootView(); }
+
+void PlaneLevel::hideOnFootView() {
+    if (auto* settings = world().findObjectOfType<RenderSettings>()) settings->fog = false;
+    for (const Ref<GameObject>& object : PlaneLevelObjects)
+        if (GameObject* hidden = object.get(); hidden && hidden->activeSelf()) hidden->setActive(false);
+}
+
+}  // namespace quarn::game

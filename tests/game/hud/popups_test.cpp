@@ -1,0 +1,246 @@
+#include "engine/ui/slider.h"
+#include "game/menus/ads_manager.h"
+#include "game/menus/app_settings.h"
+#include "game/menus/menu_notice.h"
+#include "tests/game/hud/hud_fixture.h"
+
+namespace quarn::game {
+namespace {
+
+using testing::HudFixture;
+using PopupTest = HudFixture;
+
+int dollars() { return GameConfiguration::GetIntegerGameKeyValue(GameKey::Dollars); }
+
+TEST_F(PopupTest, TheEndScreensShowTheRewardAndItsTotal) {
+    const struct {
+        bool won;
+        FightSummary summary;
+        const char* rows[7];
+        const char* banner;
+        const char* title;
+        const char* buttons;
+    } cases[] = {
+        {true, {12, 1200, 3, 150, 80, 40}, {"12", "1200", "3", "150", "80", "40", "1390"}, "Congrats!!", "You Win",
+         "Next,Replay,Home"},
+        {false, {5, 500, 1, 50, -7, -3}, {"5", "500", "1", "50", "0", "0", "550"}, "Game Over",
+         "Better luck next time!", "Replay,Home"},
+        {false, {5, 500, 1, 50, 0, 0}, {"5", "500", "1", "50", "0", "0", "550"}, "Game Over", "Better luck next time!",
+         "Replay,Home"},
+    };
+    const char* rowPaths[] = {"Kills/Count", "Kills/Cash",  "HeadShots/Count", "HeadShots/Cash",
+                              "Health/Count", "Health/Cash", "Total/Cash"};
+    for (const auto& c : cases) {
+        timeScale() = 1;
+        if (c.won)
+            hud->MissionComplete(c.summary);
+        else
+            hud->GameOver(c.summary);
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(textAt(std::string("Popup/Dialog/RewardPanel/") + rowPaths[i]), c.rows[i]) << c.title << " " << i;
+        EXPECT_EQ(textAt("Popup/Banner/Text"), c.banner);
+        EXPECT_EQ(textAt("Popup/Dialog/Title"), c.title);
+        EXPECT_EQ(buttonLabels(), c.buttons);
+        EXPECT_TRUE(shown("Popup/Dialog/RewardPanel"));
+        EXPECT_FALSE(shown("Popup/Dialog/Description"));
+        EXPECT_FALSE(shown("Popup/Dialog/PausePanel"));
+        EXPECT_EQ(timeScale(), 0.0f);
+    }
+}
+
+TEST_F(PopupTest, TheShownTotalIsPaidOnceHoweverOftenTheEndIsReported) {
+    const int before = dollars();
+    hud->MissionComplete(12, 1200, 3, 150, 80, 40);
+    hud->MissionComplete(12, 1200, 3, 150, 80, 40);
+    hud->GameOver(5, 500, 1, 50, -7, -3);
+    EXPECT_EQ(dollars(), before + 1390);
+    EXPECT_TRUE(hud->rewardCredited());
+}
+
+TEST_F(PopupTest, NegativeHealthEndsTheFightWithOneLossScreenAndPaysItOnce) {
+    hud->UpdateHealth(0);
+    EXPECT_EQ(textAt("TopBar/Health/Value"), "0");
+    EXPECT_FALSE(controller->ended()) << "no health left is not yet a loss";
+    const int before = dollars();
+    for (int i = 0; i < 5; ++i) {
+        hud->UpdateHealth(-3);
+        run(kFrame);
+    }
+    EXPECT_EQ(textAt("TopBar/Health/Value"), "0");
+    EXPECT_EQ(hud->healthFiller->fillAmount, 0.0f);
+    EXPECT_TRUE(controller->ended());
+    run(GameController::kSummaryDelay + 0.1);
+    EXPECT_EQ(textAt("Popup/Dialog/Title"), "Better luck next time!");
+    EXPECT_EQ(dollars(), before + std::stoi(textAt("Popup/Dialog/RewardPanel/Total/Cash")));
+}
+
+TEST_F(PopupTest, HealthAndCountersShowTheirNumbers) {
+    const struct {
+        int health;
+        const char* text;
+        float fill;
+    } cases[] = {{57, "57", 0.57f}, {100, "100", 1.0f}, {150, "150", 1.0f}, {0, "0", 0.0f}};
+    for (const auto& c : cases) {
+        hud->UpdateHealth(c.health);
+        EXPECT_EQ(textAt("TopBar/Health/Value"), c.text);
+        EXPECT_FLOAT_EQ(hud->healthFiller->fillAmount, c.fill);
+    }
+    hud->updateEnemies(12, 5);
+    EXPECT_EQ(textAt("TopBar/Enemies/Value"), "5/12");
+    hud->updateEnemies(7);
+    EXPECT_EQ(textAt("TopBar/Kills/Value"), "7");
+}
+
+TEST_F(PopupTest, TheBriefingsOkActivatesTheLevelOnceAndPauseWaitsForIt) {
+    int activations = 0;
+    hud->showLevelStartDetails("Take the yard", 3, [&] { ++activations; });
+    EXPECT_EQ(textAt("Popup/Banner/Text"), "Mission 3");
+    EXPECT_EQ(textAt("Popup/Dialog/Title"), "Welcome");
+    EXPECT_EQ(textAt("Popup/Dialog/Description"), "Take the yard");
+    EXPECT_EQ(buttonLabels(), "Ok");
+    EXPECT_EQ(timeScale(), 1.0f);
+    hud->PauseGame();
+    EXPECT_EQ(textAt("Popup/Dialog/Title"), "Welcome") << "the briefing stays until its level starts";
+    press("Ok");
+    EXPECT_EQ(activations, 1);
+    EXPECT_FALSE(shown("Popup/Dialog"));
+    hud->PauseGame();
+    EXPECT_EQ(timeScale(), 0.0f);
+    EXPECT_EQ(textAt("Popup/Dialog/Title"), "Pause");
+    EXPECT_TRUE(shown("Popup/Dialog/PausePanel"));
+    EXPECT_EQ(buttonLabels(), "Resume,Replay,Quit");
+    press("Resume");
+    EXPECT_EQ(activations, 1) << "the new popup's buttons run only their own actions";
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_FALSE(shown("Popup/Dialog"));
+    EXPECT_FALSE(shown("Popup/Banner"));
+}
+
+TEST_F(PopupTest, QuitThenNoGoesBackToTheFight) {
+    hud->PauseGame();
+    press("Quit");
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_EQ(textAt("Popup/Dialog/Title"), "Sure!!");
+    EXPECT_EQ(textAt("Popup/Dialog/Description"), "Sure!! you want to quit?");
+    EXPECT_EQ(buttonLabels(), "No,Yes");
+    press("No");
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_FALSE(shown("Popup/Dialog"));
+    EXPECT_FALSE(loadingScreen()->gameObject().activeSelf());
+}
+
+TEST_F(PopupTest, InBattleRoyaleTheTopBarButtonAsksToLeaveWithoutStoppingTime) {
+    GameConfiguration::gameMode = GameMode::BattleRoyale;
+    hud->PauseGame();
+    EXPECT_EQ(textAt("Popup/Dialog/Title"), "Sure!!");
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_EQ(abortEventName(), "Abort_BattleRoyale");
+}
+
+TEST_F(PopupTest, LeavingButtonsHandOverToTheLoadingScreen) {
+    const struct {
+        bool won;
+        const char* button;
+        LoadingScreen to;
+        int levelAfter;
+    } cases[] = {
+        {true, "Next", LoadingScreen::GamePlay, 5}, {true, "Replay", LoadingScreen::GamePlay, 4},
+        {true, "Home", LoadingScreen::MainMenu, 4}, {false, "Replay", LoadingScreen::GamePlay, 4},
+        {false, "Home", LoadingScreen::MainMenu, 4},
+    };
+    for (const auto& c : cases) {
+        GameConfiguration::CurrentLevel(4);
+        loadingScreen()->gameObject().setActive(false);
+        loadingScreen()->toScreen = c.to == LoadingScreen::GamePlay ? LoadingScreen::MainMenu : LoadingScreen::GamePlay;
+        if (c.won)
+            hud->MissionComplete(1, 100, 0, 0, 50, 25);
+        else
+            hud->GameOver(1, 100, 0, 0, 50, 25);
+        press(c.button);
+        EXPECT_EQ(timeScale(), 1.0f) << c.button;
+        EXPECT_TRUE(loadingScreen()->gameObject().activeSelf()) << c.button;
+        EXPECT_EQ(loadingScreen()->toScreen, c.to) << c.button;
+        EXPECT_EQ(GameConfiguration::CurrentLevel(), c.levelAfter) << c.button;
+        EXPECT_FALSE(shown("Popup/Dialog")) << c.button;
+    }
+}
+
+TEST_F(PopupTest, NextOnTheLastLevelGoesHomeWithTheCampaignsEnd) {
+    campaign->count = 10;
+    GameConfiguration::CurrentLevel(10);
+    hud->MissionComplete(1, 100, 0, 0, 50, 25);
+    press("Next");
+    EXPECT_EQ(GameConfiguration::CurrentLevel(), 10);
+    EXPECT_EQ(loadingScreen()->toScreen, LoadingScreen::MainMenu);
+    const std::optional<MenuNotice> notice = takeMenuNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->title, "Campaign complete");
+    EXPECT_FALSE(takeMenuNotice().has_value()) << "the menu shows it once";
+}
+
+TEST_F(PopupTest, NextAfterAMatchKeepsCountingWhateverTheCampaignsLength) {
+    GameConfiguration::gameMode = GameMode::BattleRoyale;
+    GameConfiguration::CurrentLevel(10);
+    hud->MissionComplete(1, 100, 0, 0, 50, 25);
+    press("Next");
+    EXPECT_EQ(GameConfiguration::CurrentLevel(), 11);
+    EXPECT_EQ(loadingScreen()->toScreen, LoadingScreen::GamePlay);
+    EXPECT_FALSE(takeMenuNotice().has_value());
+}
+
+TEST_F(PopupTest, ReplayFromThePauseMenuRestartsTheFight) {
+    hud->PauseGame();
+    press("Replay");
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_EQ(loadingScreen()->toScreen, LoadingScreen::GamePlay);
+    EXPECT_TRUE(loadingScreen()->gameObject().activeSelf());
+}
+
+TEST_F(PopupTest, YesLogsTheAbortEventWithTheLevelAndGoesHome) {
+    AppSettings settings;
+    settings.adsAppKey = "appkey1";
+    world.addService<AppSettings>(settings);
+    GameObject& adsObject = world.createObject("AdsManager");
+    adsObject.addComponent<AdsManager>();
+    run(0.2);
+    GameConfiguration::CurrentLevel(12);
+    hud->PauseGame();
+    press("Quit");
+    press("Yes");
+    EXPECT_NE(folder.read("analytics.jsonl").find("\"name\":\"Abort_Campaign_Mission_121\""), std::string::npos);
+    EXPECT_EQ(loadingScreen()->toScreen, LoadingScreen::MainMenu);
+    EXPECT_TRUE(loadingScreen()->gameObject().activeSelf());
+    EXPECT_EQ(timeScale(), 1.0f);
+    AdsManager::Instance.reset();
+}
+
+TEST_F(PopupTest, TickersLastThreeRealSecondsFromTheFirstAndLeaveADialogOpen) {
+    hud->ShowTicker("Safe zone shrink in 15 Seconds!!", 2);
+    timeScale() = 0;
+    run(1.0);
+    hud->ShowTicker("Second", 2);
+    EXPECT_EQ(textAt("Popup/Banner/Text"), "Second");
+    hud->showLevelStartDetails("Take the yard", 1, nullptr);
+    run(1.9);
+    EXPECT_TRUE(shown("Popup/Banner"));
+    run(0.2);
+    EXPECT_FALSE(shown("Popup/Banner")) << "the first ticker's end hides the banner";
+    EXPECT_TRUE(shown("Popup/Dialog")) << "but not the dialog";
+    run(1.5);
+    EXPECT_FALSE(shown("Popup/Banner"));
+}
+
+TEST_F(PopupTest, TheVolumeSliderOpensOnTheStoredVolumeAndStoresAndAppliesItsValue) {
+    Slider* slider = object("InGameUi/Popup/Dialog/PausePanel/Volume/Slider")->getComponent<Slider>();
+    GameConfiguration::SetFloatGameKeyValue(GameKey::Volume, 0.6f);
+    audio->setMasterVolume(1.0f);
+    hud->PauseGame();
+    EXPECT_FLOAT_EQ(slider->value, 0.6f);
+    EXPECT_FLOAT_EQ(audio->masterVolume(), 1.0f) << "opening the menu changes no sound";
+    slider->onValueChanged.invoke(0.3f);
+    EXPECT_FLOAT_EQ(GameConfiguration::GetFloatGameKeyValue(GameKey::Volume), 0.3f);
+    EXPECT_FLOAT_EQ(audio->masterVolume(), 0.3f);
+}
+
+}  // namespace
+}  // namespace quarn::game

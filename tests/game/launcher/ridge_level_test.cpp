@@ -1,0 +1,80 @@
+#include "engine/prefs/preference_store.h"
+#include "engine/scene/content_folder.h"
+#include "engine/scene/scene_loader.h"
+#include "game/launcher/plane_level.h"
+#include "game/mission/level_controller.h"
+#include "game/scenery/spline_walker.h"
+#include "game/state/game_world.h"
+#include "kits/shooter/weapons/weapon_inventory.h"
+#include "tests/support/fight_scene.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace quarn::game {
+namespace {
+
+// The campaign's plane level as committed, flown by a player who turns to each target and fires.
+class RidgeLevel : public ::testing::Test {
+protected:
+    RidgeLevel() {
+        scene.world.addService<PreferenceStore>(folder.path(), scene.world.log());
+        scene.world.addService<ContentFolder>().root = std::string(QUARN_SOURCE_DIR) + "/content";
+        std::string error;
+        const bool loaded = loadSceneText(
+            scene.world, 0, "ridge.json",
+            R"({"objects": [{"prefab": "prefabs/levels/level_09.json", "name": "Level 09", "active": false}]})",
+            &error);
+        EXPECT_TRUE(loaded) << error;
+        root = scene.world.findAnywhere("Level 09");
+        player = &scene.player({0, 0, -10}).gameObject();
+        scene.world.find("Main Camera/Weapons")->addComponent<shooter::WeaponInventory>().player = player;
+    }
+    ~RidgeLevel() override { LevelController::instance.reset(); }
+
+    // Waits for the gun, turns the player's view onto the target's middle and fires once.
+    void turnToAndFire(const Transform& target, MountedGun& gun) {
+        scene.run(gun.fireRate);
+        Transform& view = scene.world.find("Main Camera")->transform();
+        view.lookAt(target.position() + glm::vec3(0, 1, 0));
+        player->transform().setRotation(view.rotation());  // the camera takes the body's turn each frame
+        gun.fire();
+    }
+
+    testing::TempFolder folder;
+    testing::FightScene scene;
+    CurrentWorldScope scope{scene.world};
+    GameObject* root = nullptr;
+    GameObject* player = nullptr;
+};
+
+TEST_F(RidgeLevel, EveryPatrollingTargetCanBeShotDownAndTheLastOneWinsWithTheCrosshairOff) {
+    ASSERT_NE(root, nullptr);
+    auto* crosshair = root->getComponent<LauncherCrosshair>();
+    ASSERT_NE(crosshair, nullptr) << "the level manager finds the launcher through this role";
+    crosshair->setCrosshairShown(false);  // at the level's creation
+    root->setActive(true);                // the briefing closed
+    crosshair->setCrosshairShown(true);
+    auto* level = root->getComponent<LevelController>();
+    MountedGun* gun = root->getComponent<PlaneLevel>()->weaponLauncher.get();
+    ASSERT_TRUE(level && gun);
+    scene.run(1);
+    std::vector<SplineWalker*> targets;
+    for (Transform* child : root->transform().find("Targets")->children())
+        targets.push_back(child->gameObject().getComponent<SplineWalker>());
+    ASSERT_EQ(static_cast<int>(targets.size()), level->totalEnemiesCount);
+    for (SplineWalker* target : targets) {
+        ASSERT_TRUE(target && target->enabled());
+        const int before = level->enemiesKilled;
+        for (int tries = 0; tries < 3 && target->enabled(); ++tries) turnToAndFire(target->transform(), *gun);
+        EXPECT_FALSE(target->enabled()) << target->gameObject().name << " was not downed";
+        EXPECT_EQ(level->enemiesKilled, before + 1) << target->gameObject().name;
+    }
+    EXPECT_FALSE(gun->crosshairShown) << "off once the level is won";
+    EXPECT_FALSE(gun->crosshair->activeSelf());
+    EXPECT_NEAR(glm::distance(player->transform().position(), gun->seat->position()), 0, 0.5f)
+        << "the player rides the deck";
+}
+
+}  // namespace
+}  // namespace quarn::game
