@@ -8,7 +8,7 @@ from late_levels import MODEL_BOXES, comp, level_root, nav_mesh, obj, write_leve
 SIZE, CELL = 320, 8
 CREST = 22.0          # the crest's flat top
 CREST_Z = (52, 84)    # where it is flat
-DECK_HEIGHT = 45.0
+DECK_HEIGHT = 32.0
 
 
 def smoothstep(a, b, x):
@@ -71,13 +71,13 @@ def deck():
     """The flying deck: a floor with rails, the gun on its post, and the seat the player is held at."""
     plate = lambda name, pos, size, color: obj(name, pos, scale=size,
                                                  components=[comp("MeshRenderer", mesh="Box", color=color)])
-    barrel = obj("Barrel", [0.55, 1.35, 0.5], children=[
-        plate("Receiver", [0, 0, 0.1], [0.22, 0.22, 0.6], "#3b3f3a"),
-        plate("Tube", [0, 0, 0.75], [0.09, 0.09, 0.9], "#2a2d2a"),
-        obj("Muzzle", [0, 0, 1.25]),
+    barrel = obj("Barrel", [0.5, 1.0, 0.7], children=[
+        plate("Receiver", [0, 0, 0.1], [0.16, 0.16, 0.45], "#3b3f3a"),
+        plate("Tube", [0, 0, 0.6], [0.06, 0.06, 0.7], "#2a2d2a"),
+        obj("Muzzle", [0, 0, 0.95]),
     ])
     gun = obj("Gun", [0, 0.15, 0], children=[
-        plate("Post", [0.55, 0.6, 0.45], [0.12, 1.2, 0.12], "#4a4f48"),
+        plate("Post", [0.5, 0.45, 0.7], [0.1, 0.9, 0.1], "#4a4f48"),
         barrel,
     ], components=[
         comp("MountedGun", crosshair="Gun Sight/Crosshair", seat="Gunship/Seat", barrel="Gunship/Gun/Barrel",
@@ -112,10 +112,10 @@ def rect(anchor, size, position=(0, 0)):
 def gun_sight():
     """The gun's own crosshair, and a trigger for the touch screen (the on-foot buttons are hidden)."""
     tick = lambda name, size, pos: obj(name, components=[rect([0.5, 0.5], size, pos),
-                                                          comp("Image", color="#ffb347e6")])
+                                                          comp("Image", color="#1e1e1ee6")])
     crosshair = obj("Crosshair", active=False, children=[
         tick("Top", (3, 16), (0, 20)), tick("Bottom", (3, 16), (0, -20)),
-        tick("Left", (16, 3), (-20, 0)), tick("Right", (16, 3), (20, 0)), tick("Dot", (4, 4), (0, 0)),
+        tick("Left", (16, 3), (-20, 0)), tick("Right", (16, 3), (20, 0)), tick("Dot", (4, 4), (0, 0)), tick("Gap", (2, 2), (0, 0)),
     ])
     trigger = obj("Fire", components=[
         rect([1, 0], (150, 150), (-130, 150)),

@@ -71,7 +71,7 @@ def guards():
         soldier("Gate Guard 1", [-7, 0, 29], 180),
         soldier("Gate Guard 2", [9.5, 0, 31], 185, "soldier_olive"),
         soldier("Track Guard", [-4, 0, 48], 175),
-        soldier("Yard Guard", [-6, 0, 10], 150, "soldier_olive"),
+        soldier("Yard Guard", [-13, 0, 14], 20, "soldier_olive"),
     ])
 
 
