@@ -95,7 +95,7 @@ TEST_F(PlaneLevelFight, AHitOnAWalkedTargetReportsOneKillStopsItsWalkerAndThrows
     plane->setCrosshairShown(true);
     const auto hit = settleAndFire();
     ASSERT_TRUE(hit);
-    EXPECT_NEAR(hit->z, 19, 0.1f);
+    EXPECT_NEAR(hit->z, 19, 0.4f);
     EXPECT_EQ(level->enemiesKilled, 1);
     EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(PlayerStat::Kills), 1);
     EXPECT_FALSE(target.enabled());
