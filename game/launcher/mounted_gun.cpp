@@ -30,6 +30,7 @@ const bool registered = [] {
         .field("range", &MountedGun::range)
         .field("roundRadius", &MountedGun::roundRadius)
         .field("blast", &MountedGun::blast)
+        .field("downedStayTime", &MountedGun::downedStayTime)
         .field("fireSound", &MountedGun::fireSound)
         .field("crosshairShown", &MountedGun::crosshairShown)
         .method("Trigger", &MountedGun::Trigger)
@@ -72,13 +73,19 @@ std::optional<glm::vec3> MountedGun::fire() {
     const auto hit = physics->sphereCast(aim->origin, roundRadius, aim->direction, range + aim->eyeDistance,
                                          shooter::playerShotLayers(), QueryTriggerInteraction::Ignore);
     if (!hit || !hit->collider) return std::nullopt;
-    if (downWalkedTarget(hit->collider->gameObject(), hit->point, aim->direction, blast)) {
+    if (GameObject* downed = downWalkedTarget(hit->collider->gameObject(), hit->point, aim->direction, blast)) {
         ++downed_;
         shooter::spawnEffect(world(), "explosion", hit->point, hit->normal);
+        startRoutine(clearAway(downed));
     } else {
         shooter::spawnEffect(world(), "impact_dust", hit->point, hit->normal);
     }
     return hit->point;
+}
+
+Routine MountedGun::clearAway(Ref<GameObject> downed) {
+    co_await waitSeconds(downedStayTime);
+    if (GameObject* target = downed.get()) world().destroy(*target);
 }
 
 // The player mans the gun as long as it is active: the on-foot weapons would fire with the same

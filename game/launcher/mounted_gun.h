@@ -26,6 +26,7 @@ public:
     float range = 600;
     float roundRadius = 0.3f;   // heavy rounds: a near miss of a moving target still counts
     TargetBlast blast;
+    float downedStayTime = 5;   // seconds a downed target lies before it is cleared away
     std::string fireSound = "shot_rifle";
     bool crosshairShown = false;
 
@@ -47,6 +48,8 @@ private:
     void showTouchControls();
     glm::vec3 muzzle() const;
     void putAwayPlayerWeapons(bool away);
+    // Downed targets would soon crowd the ridge and stop the rounds meant for the living.
+    Routine clearAway(Ref<GameObject> downed);
 
     bool trigger_ = false;
     double nextRound_ = 0;

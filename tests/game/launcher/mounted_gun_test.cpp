@@ -109,6 +109,9 @@ TEST_F(PlaneLevelFight, AHitOnAWalkedTargetReportsOneKillStopsItsWalkerAndThrows
     scene.run(0.2);
     gun->fire();
     EXPECT_EQ(level->enemiesKilled, 1);
+    Ref<GameObject> wreck = &target.gameObject();
+    scene.run(gun->downedStayTime - 2.5 + 0.1);
+    EXPECT_FALSE(wreck) << "cleared away so it does not shield the targets behind it";
 }
 
 TEST_F(PlaneLevelFight, AHitOnATargetWhoseWalkerIsOffReportsNothing) {
