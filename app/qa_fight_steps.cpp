@@ -1,5 +1,5 @@
 // QA steps that look at and change the fight itself: registered fields of components, positions,
-// the player's aim, registered methods, and the quick start into a fight.
+// the player's aim, registered methods, the time scale, and the quick start into a fight.
 #include "app/qa_steps.h"
 #include "app/quick_start.h"
 
@@ -220,8 +220,28 @@ private:
     std::shared_ptr<SceneLoad> load_;
 };
 
+class ExpectTimeScale : public QaStep {
+public:
+    ExpectTimeScale(float scale, double timeout) : scale_(scale), timeout_(timeout) {}
+    QaOutcome tick(QaContext& c, int, double elapsed) override {
+        const float now = c.world.time().timeScale;
+        if (std::abs(now - scale_) <= 1e-6f) return QaOutcome::passed();
+        if (elapsed + 1e-9 < timeout_) return QaOutcome::running();
+        return QaOutcome::failed(fmt::format("the time scale to be {}{}", scale_,
+                                             timeout_ > 0 ? fmt::format(" within {} s", timeout_) : ""),
+                                 fmt::format("{}", now));
+    }
+
+private:
+    float scale_;
+    double timeout_;
+};
+
 }  // namespace
 
+std::unique_ptr<QaStep> expectTimeScaleStep(float scale, double timeout) {
+    return std::make_unique<ExpectTimeScale>(scale, timeout);
+}
 std::unique_ptr<QaStep> expectFieldStep(QaComponent at, std::string field, QaComparison test, double timeout) {
     return std::make_unique<ExpectField>(std::move(at), std::move(field), std::move(test), timeout);
 }

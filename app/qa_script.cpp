@@ -195,6 +195,10 @@ const std::map<std::string, Action>& factories() {
              return expectPositionStep(text(v, "the object path"), place(s.at(near ? "near" : "awayFrom"), near ? "'near'" : "'awayFrom'"),
                                        near, distance(s, near ? "within" : "by", 0.5f), seconds(s, "timeout", 0));
          }, {"near", "awayFrom", "within", "by", "timeout"}}},
+        {"expectTimeScale", {[](const json& s, const json& v) {
+             if (!v.is_number() || v.get<double>() < 0) throw BadStep(fmt::format("the time scale must be a number, 0 or more, not {}", v.dump()));
+             return expectTimeScaleStep(v.get<float>(), seconds(s, "timeout", 0));
+         }, {"timeout"}}},
         {"lookAt", {[](const json&, const json& v) { return lookAtStep(text(v, "the object path")); }, {}}},
         {"play", {[](const json& s, const json& v) {
              std::string error;

@@ -95,6 +95,7 @@ std::unique_ptr<QaStep> callStep(QaComponent at, std::string method, MethodArg a
 // near: within `distance` of the place; otherwise further than `distance` from it.
 std::unique_ptr<QaStep> expectPositionStep(std::string path, QaPlace place, bool near, float distance, double timeout);
 std::unique_ptr<QaStep> lookAtStep(std::string path);
+std::unique_ptr<QaStep> expectTimeScaleStep(float scale, double timeout);
 std::unique_ptr<QaStep> playStep(PlayRequest request, double timeout);
 
 }  // namespace quarn::app

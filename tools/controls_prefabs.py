@@ -17,6 +17,7 @@ WIDTH, HEIGHT = 1280, 720
 BRIDGE = "PlayerRig"  # the rig prefab's root, which carries the bridge
 
 FACE = "#1c2130b0"      # a control's disc, the view shows through
+LIT = "#f2a33ad8"       # a toggle that is on
 FACE_EDGE = "#e8eaf0c0"
 LABEL = "#f4f5f8"
 ACCENT = "#d9483bd0"    # the trigger stands out
@@ -103,13 +104,15 @@ def look_zone():
 
 
 def combat_buttons():
-    return {"name": "Buttons", "components": [rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1))], "children": [
+    lights = {"type": "ToggleLights", "fields": {
+        "aim": "Buttons/Aim", "crouch": "Buttons/Crouch", "prone": "Buttons/Prone", "offColor": FACE, "onColor": LIT}}
+    return {"name": "Buttons", "components": [rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1)), lights], "children": [
         disc("Fire", bottom_right((1120, 170), 190), "FIRE", hold("Shoot"), colour=ACCENT, font=30),
         disc("Aim", bottom_right((1200, 360), 110), "AIM", press("Zoom")),
         disc("Jump", bottom_right((1060, 380), 110), "JUMP", press("Jump")),
-        disc("Reload", bottom_right((940, 90), 100), "RELOAD", hold("Reload"), font=20),
-        disc("Crouch", bottom_right((930, 220), 100), "CROUCH", press("Crouch"), font=20),
-        disc("Prone", bottom_right((940, 350), 100), "PRONE", press("Prone"), font=20),
+        disc("Reload", bottom_right((940, 90), 100), "RELOAD", hold("Reload"), font=17),
+        disc("Crouch", bottom_right((930, 220), 100), "CROUCH", press("Crouch"), font=17),
+        disc("Prone", bottom_right((940, 350), 100), "PRONE", press("Prone"), font=18),
         disc("Grenade", bottom_right((1205, 500), 90), "NADE", hold("GernadeFire"), font=20),
         disc("WeaponChange", bottom_right((1080, 510), 90), "SWAP", hold("WeaponChange"), font=20)]}
 

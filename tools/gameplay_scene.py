@@ -26,7 +26,8 @@ SCENE = "scenes/gameplay.json"
 PLAYER_RIG = "prefabs/player/player_rig.json"
 IN_GAME_UI = "prefabs/hud/in_game_ui.json"
 MINIMAP = "prefabs/hud/minimap.json"
-FEEDBACK_PREFABS = [MINIMAP, "prefabs/hud/hit_marker.json", "prefabs/hud/damage_edge.json"]
+# The damage edge first, so the minimap and the hit marker draw over its glow.
+FEEDBACK_PREFABS = ["prefabs/hud/damage_edge.json", MINIMAP, "prefabs/hud/hit_marker.json"]
 CONTROLS_PREFABS = ["prefabs/controls/combat_controls.json", "prefabs/controls/driving_controls.json"]
 LEVEL_FILE = re.compile(r"level_(\d\d)\.json")
 
@@ -132,13 +133,19 @@ def placed(prefabs):
     return [{"prefab": p} for p in prefabs if exists(p)]
 
 
+# Below the HUD's health bar on the left, clear of the touch stick under it.
+MINIMAP_PLACE = {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [24, -184],
+                 "sizeDelta": [170, 170]}
+
+
 def feedback():
     """The feedback canvas's prefabs; the minimap centres on the player's body."""
     _, body = player_paths()
     out = placed(FEEDBACK_PREFABS)
     for o in out:
         if o["prefab"] == MINIMAP:
-            o["overrides"] = [{"component": "Minimap", "fields": {"target": body}}]
+            o["overrides"] = [{"component": "Minimap", "fields": {"target": body}},
+                              {"component": "RectTransform", "fields": MINIMAP_PLACE}]
     return out
 
 

@@ -2,6 +2,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/control/quarn_manager.h"
 #include "game/hud/in_game_ui_manager.h"
 
 namespace quarn::game {
@@ -38,9 +39,20 @@ void InGameUiManager::showWeapons(const WeaponReadout& primary, const WeaponRead
     showSlot(secondary, SecondryWeaponDialog, SecondryWeaponImage, SecondryWeaponName, SecondryAmmo);
 }
 
-// Filled from the action bridge once it is in the scene.
-void InGameUiManager::UpdateAmmo() {}
+// Without the bridge the panels keep what they last showed.
+void InGameUiManager::UpdateAmmo() {
+    QuarnManager* bridge = QuarnManager::Instance.get();
+    if (!bridge) return;
+    AmmoDetails d;
+    bridge->GetAmmoDetails(d);
+    showWeapons({d._primaryWeapon, d.primaryWeaponName, d.primaryWeaponImage, d.primaryWeaponTotal,
+                 d.primaryWeaponRemaining},
+                {d._secondryWeapon, d.SecondryWeaponName, d.SecondryWeaponImage, d.SecondryWeaponTotal,
+                 d.SecondryWeaponRemaining});
+}
 
-void InGameUiManager::SwitchWeapon(int) {}
+void InGameUiManager::SwitchWeapon(int slot) {
+    if (QuarnManager* bridge = QuarnManager::Instance.get()) bridge->SwitchWeapon(slot == 0 ? primaryWeapon : secondryWeapon);
+}
 
 }  // namespace quarn::game

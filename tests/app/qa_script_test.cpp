@@ -43,6 +43,7 @@ TEST(QaScript, MistakesNameTheFileTheStepAndTheReason) {
         {R"({"steps": [{"call": "A", "component": "C", "method": "M", "arg": [1]}]})", "/steps/0: 'arg' must be a number, a bool or a string"},
         {R"({"steps": [{"expectPosition": "A"}]})", "/steps/0: expectPosition needs 'near' or 'awayFrom'"},
         {R"({"steps": [{"expectPosition": "A", "near": [1, 2]}]})", "/steps/0: 'near' must be [x, y, z] or an object path, not [1,2]"},
+        {R"({"steps": [{"expectTimeScale": "paused"}]})", "/steps/0: the time scale must be a number, 0 or more, not \"paused\""},
         {R"({"steps": [{"play": "campaign:0"}]})", "/steps/0: expected campaign:N with N a level number from 1, not 'campaign:0'"},
     };
     for (const auto& c : cases) {
@@ -64,10 +65,10 @@ TEST(QaScript, EveryActionParsesAndAMissingFileIsAnError) {
         {"expectField": "A", "component": "C", "field": "f", "near": 2, "within": 0.5, "timeout": 1},
         {"setField": "A", "component": "C", "field": "f", "value": [1, 2]}, {"call": "A", "component": "C", "method": "M", "arg": 3},
         {"expectPosition": "A", "awayFrom": "B", "by": 2}, {"expectPosition": "A", "near": [1, 2, 3]},
-        {"lookAt": "A/Head"}, {"play": "campaign:3", "timeout": 10}
+        {"lookAt": "A/Head"}, {"play": "campaign:3", "timeout": 10}, {"expectTimeScale": 0, "timeout": 1}
     ]})", "all.json");
     EXPECT_EQ(script.error, "");
-    EXPECT_EQ(script.steps.size(), 25u);
+    EXPECT_EQ(script.steps.size(), 26u);
     EXPECT_EQ(script.steps[4].text, R"({"click":"A","finger":2})");
 
     const QaScript missing = loadQaScript(quarn::testing::TempFolder().file("none.json"));

@@ -16,6 +16,7 @@
 #include "game/control/quarn_manager.h"
 #include "game/hud/in_game_ui_manager.h"
 #include "kits/shooter/player/fps_movement.h"
+#include "kits/shooter/player/fps_player.h"
 #include "kits/touch/on_screen_joystick.h"
 #include "tests/support/temp_folder.h"
 
@@ -40,7 +41,26 @@ inline const char* kBridgeScene = R"({"objects": [
      "CombatControls": "ControlsCanvas/CombatControls", "DrivingControls": "ControlsCanvas/DrivingControls"}}]},
   {"name": "ControlsCanvas", "components": [{"type": "Canvas", "fields": {"referenceResolution": [1280, 720]}}],
    "children": [{"prefab": "prefabs/controls/combat_controls.json"}, {"prefab": "prefabs/controls/driving_controls.json"}]},
-  {"name": "InGameUi", "components": [{"type": "InGameUiManager"}]}
+  {"name": "InGameUi", "components": [
+     {"type": "Canvas", "fields": {"referenceResolution": [1280, 720], "sortOrder": 3}},
+     {"type": "InGameUiManager", "fields": {
+       "Fader": "InGameUi/Fader", "mpButton": "InGameUi/ContextButton",
+       "buttons": [{"Name": "Pickup", "Image": "plus"}, {"Name": "DriveCar", "Image": "play"}],
+       "AnimatedDriver": "Driver", "playerCamera": "Orbit Camera", "Speed": 0.1}}],
+   "children": [
+     {"name": "Pause", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "anchoredPosition": [60, -60],
+                                             "sizeDelta": [80, 80]}},
+        {"type": "Image"}, {"type": "Button"}]},
+     {"name": "ContextButton", "active": false, "components": [
+        {"type": "RectTransform", "fields": {"anchoredPosition": [0, -200], "sizeDelta": [120, 120]}},
+        {"type": "Image"}, {"type": "Button"}]},
+     {"name": "Fader", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+        {"type": "CanvasGroup", "fields": {"alpha": 0, "blocksRaycasts": false}},
+        {"type": "Image", "fields": {"color": "#000000"}}]}]},
+  {"name": "Driver", "active": false},
+  {"name": "Orbit Camera", "active": false}
 ]})";
 
 class BridgeScene : public ::testing::Test {
