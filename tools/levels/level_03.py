@@ -104,7 +104,7 @@ def yard_guards(olive):
     return {"name": group, "active": False, "children": [
         soldier("Yard Guard W", [-7, 0, 13], 180, olive=olive),
         soldier("Yard Guard E", [6, 0, 14.5], 200, olive=olive),
-        soldier("Pump Guard", [1.4, 0.15, 21], 180, olive=olive),
+        soldier("Pump Guard", [3.2, 0.15, 20.6], 220, olive=olive),
     ]}
 
 
@@ -131,15 +131,17 @@ def routes():
     return {"name": "Routes", "children": [
         point("East 1", [19, 0, 2]), point("East 2", [19, 0, 33]),
         point("North 1", [-18, 0, 34]), point("North 2", [-18, 0, 2]),
-        point("Rally Gate", [0, 0, 0]),
+        point("Rally Gate", [0, 0, 0]), point("Pump Door", [1.5, 0, 16.5]),
+        point("Pump Inside", [1.5, 0.15, 21.2]),
     ]}
 
 
 def counterattack():
-    """A squad that comes round the compound from the north once the hostage is free."""
+    """A squad that comes round the compound from the north once the hostage is free: one runs for the
+    pump house, one for the gate."""
     squad = spawner("North Squad", [-4, 0, 46], [
-        soldier(f"Soldier {i + 1}", [1.5 * i, 0, 0], 180, route={"rallyPoint": "Routes/Rally Gate", "run": True})
-        for i in range(2)])
+        soldier(f"Soldier {i + 1}", [1.5 * i, 0, 0], 180, route={"rallyPoint": f"Routes/{rally}", "run": True})
+        for i, rally in enumerate(["Pump Door", "Rally Gate"])])
     controller = spawners_controller("Counterattack", ["Counterattack/North Squad"], 0, [squad])
     controller["active"] = False
     controller["components"].append(activator())
