@@ -2,8 +2,8 @@
 """Writes content/prefabs/hud/in_game_ui.json, the fight's heads-up display, from the menu's building
 blocks and palette so that the fight looks like the menu.
 
-Layout on the 1280 x 720 reference canvas: pause button and counters along the top left with the health
-below them, the weapon panels in the top-right corner, the context button right of the centre, the driving panel low in the
+Layout on the 1280 x 720 reference canvas: pause button and counters along the top left (the minimap
+sits below them), the weapon panels in the top-right corner with the health below them, the context button right of the centre, the driving panel low in the
 middle above the ad banner's band (bottom centre, 480 x 50), and the dialog in the centre. The middle of
 the view stays free, and nothing covers the touch controls that climb the right edge. `--check` only compares the file with what it would write.
 """
@@ -63,15 +63,15 @@ def top_bar():
             m.node("PauseButton", [m.stretch(10), m.image(m.TEXT, "pause"),
                                    {"type": "Button", "fields": {"onClick": [call("PauseGame")]}}]),
         ]),
-        m.node("Health", [corner((0, 1), (16, -112), (340, 60)), picture(m.PANEL, "panel")], [
+        m.node("Health", [corner((1, 1), (-16, -108), (340, 54)), picture(m.PANEL, "panel")], [
             m.node("Icon", [m.rect((0, 0.5), (0, 0.5), (34, 0), (40, 40)), picture(HEALTH, "heart")]),
             m.node("Bar", [m.rect((0, 0.5), (0, 0.5), (160, 0), (190, 24)), picture(BAR_BACK, "panel")], [
                 m.node("Fill", [m.stretch(), picture(HEALTH, "panel", fillAmount=1.0)]),
             ]),
             m.node("Value", [m.rect((1, 0.5), (1, 0.5), (-46, 0), (84, 50)), text("100", 34)]),
         ]),
-        counter("Timer", "gear", "00:00", 116, 180),
-        counter("Enemies", "crosshair", "0/0", 306, 180),
+        counter("Timer", "clock", "00:00", 306, 180),
+        counter("Enemies", "crosshair", "0/0", 116, 180),
         counter("Kills", "star", "0", 496, 180),
     ])
 
@@ -204,6 +204,7 @@ def hud_fields():
         "drivingPanel": "DrivingPanel",
         "mpButton": ref("ContextButton", "Button"),
         "buttons": [{"Name": kind, "Image": sprite} for kind, sprite in kinds],
+        "volumeSlider": ref("Popup/Dialog/PausePanel/Volume/Slider", "Slider"),
         "Fader": ref("Fader", "Image"), "Speed": 0.25,
         "PrimaryWeaponDialog": "Weapons/Primary", "SecondryWeaponDialog": "Weapons/Secondary",
         "PrimaryWeaponImage": ref("Weapons/Primary/Picture", "Image"),

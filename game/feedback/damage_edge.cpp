@@ -23,7 +23,6 @@ const bool registered = [] {
 }();
 
 constexpr ScreenEdge kEdges[] = {ScreenEdge::Top, ScreenEdge::Right, ScreenEdge::Bottom, ScreenEdge::Left};
-constexpr int kBands = 4;  // stacked strips per edge, so the glow is strongest at the edge
 constexpr float kUnknownShare = 0.5f;  // a hurt from nowhere known lights every edge a little
 
 float bearingOf(ScreenEdge edge) {
@@ -77,7 +76,7 @@ float DamageEdge::share(const Hurt& hurt, ScreenEdge edge) const {
     const glm::vec3 ahead = player->forward(), right = player->right();
     const float x = away.x * right.x + away.z * right.z, y = away.x * ahead.x + away.z * ahead.z;
     if (std::abs(x) < 1e-4f && std::abs(y) < 1e-4f) return kUnknownShare;
-    const float off = glm::radians(glm::degrees(std::atan2(x, y)) - bearingOf(edge));
+    const float off = std::atan2(x, y) - glm::radians(bearingOf(edge));
     // Squared, so an attacker between two edges splits evenly and one straight ahead stays on its edge.
     const float facing = std::max(0.0f, std::cos(off));
     return facing * facing;
@@ -100,11 +99,12 @@ void DamageEdge::populate(UiMeshWriter& writer, const UiRect& rect, UiDrawContex
     for (const ScreenEdge edge : kEdges) {
         const float s = strength(edge);
         if (s <= 0.01f) continue;
-        // Overlapping strips, the narrowest nearest the edge, so the glow thins out inward; each strip's
-        // opacity is chosen so that all of them together reach the glow's opacity at the edge.
-        const float edgeAlpha = std::min(glowColor.a * s, 0.99f);
-        writer.setShapeColor(glowColor.withAlpha(1 - std::pow(1 - edgeAlpha, 1.0f / kBands)));
-        for (int band = 1; band <= kBands; ++band) writer.rect(strip(rect, edge, depth * band / kBands), white);
+        // Full glow on the screen's edge, fading to nothing inward.
+        const Color glow = glowColor.withAlpha(glowColor.a * s), none = glowColor.withAlpha(0);
+        const bool vertical = edge == ScreenEdge::Top || edge == ScreenEdge::Bottom;
+        const bool edgeOnHighSide = edge == ScreenEdge::Top || edge == ScreenEdge::Right;
+        writer.gradientRect(strip(rect, edge, depth), white, vertical ? 1 : 0, edgeOnHighSide ? none : glow,
+                            edgeOnHighSide ? glow : none);
     }
 }
 

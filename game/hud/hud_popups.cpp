@@ -1,8 +1,8 @@
 // The HUD's dialogs: pause and exit, the mission briefing, the ticker, the two end screens with their
 // reward, and the hand-over to the in-game loading screen.
 #include "engine/core/world.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/hud/countdown_text.h"
 #include "game/hud/in_game_ui_manager.h"
 #include "game/menus/ads_manager.h"
 #include "game/menus/loading_my.h"
@@ -45,6 +45,8 @@ void InGameUiManager::PauseGame() {
         inGamePopup.Exit();
     else
         inGamePopup.Pause();
+    if (Slider* slider = volumeSlider.get(); slider && GameConfiguration::HasKey(GameKey::Volume))
+        slider->setValueWithoutNotify(GameConfiguration::GetFloatGameKeyValue(GameKey::Volume));
     tellAds([](AdsManager& ads) { ads.ShowIntersitialAd(); });
 }
 
@@ -116,7 +118,7 @@ PopupButtons InGameUiManager::endScreenButtons(bool won) {
     const auto next = [this] {
         world().time().timeScale = 1;
         const int level = GameConfiguration::CurrentLevel();
-        const int levels = campaignLevelCount();
+        const int levels = GameConfiguration::gameMode == GameMode::Campaign ? campaignLevelCount() : 0;
         if (levels > 0 && level >= levels) {
             goHomeAfterLastLevel();
         } else {

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/hud/countdown_text.h"
 #include "game/menus/loading_my.h"
@@ -70,6 +71,7 @@ const bool registered = [] {
         .field("NormalControls", &H::NormalControls)
         .field("joystickParent", &H::joystickParent)
         .field("loadingScreen", &H::loadingScreen)
+        .field("volumeSlider", &H::volumeSlider)
         .field("PrimaryWeaponDialog", &H::PrimaryWeaponDialog)
         .field("SecondryWeaponDialog", &H::SecondryWeaponDialog)
         .field("PrimaryWeaponImage", &H::PrimaryWeaponImage)

@@ -19,6 +19,7 @@ namespace quarn {
 class Button;
 class CanvasGroup;
 class Image;
+class Slider;
 class Text;
 }  // namespace quarn
 
@@ -88,6 +89,7 @@ public:
     Ref<GameObject> NormalControls;
     Ref<GameObject> joystickParent;
     Ref<LoadingMy> loadingScreen;
+    Ref<Slider> volumeSlider;  // the pause panel's; it opens on the stored volume
     // Weapon panels
     Ref<GameObject> PrimaryWeaponDialog, SecondryWeaponDialog;
     Ref<Image> PrimaryWeaponImage, SecondryWeaponImage;

@@ -1,6 +1,7 @@
 #include "engine/core/math.h"
 #include "game/hud/gear_indicator.h"
 #include "kits/vehicle/follow_camera.h"
+#include "kits/vehicle/orbit_camera.h"
 #include "kits/vehicle/vehicle_gauges.h"
 #include "tests/game/hud/hud_fixture.h"
 
@@ -64,6 +65,12 @@ TEST(GearIndicator, TheNeedleAngleIsClampedToTheDial) {
     for (const auto& c : cases) EXPECT_FLOAT_EQ(tachometerAngle(c.rpm), c.angle) << c.rpm;
 }
 
+// The camera that circles the player's body.
+struct OrbitState : Component, vehicle::OrbitCamera {
+    Ref<Transform> target;
+    Transform* orbitTarget() const override { return target.get(); }
+};
+
 class DrivingPanelTest : public HudFixture {
 protected:
     DrivingPanelTest() {
@@ -94,6 +101,15 @@ TEST_F(DrivingPanelTest, ShowsTheDrivenVehicleOnlyWhileItsCameraIsInUse) {
     EXPECT_FALSE(shown("DrivingPanel"));
 }
 
+TEST_F(DrivingPanelTest, ThePlayerIsTheOrbitCamerasTargetAtStart) {
+    GameObject& body = world.createObject("PlayerBody");
+    GameObject& orbitCamera = world.createObject("PlayerCamera");
+    orbitCamera.addComponent<OrbitState>().target = &body.transform();
+    hud->playerCamera = &orbitCamera;
+    run(kFrame);
+    EXPECT_EQ(hud->player.get(), &body.transform());
+}
+
 TEST_F(DrivingPanelTest, TheCameraButtonCyclesThroughTheViews) {
     std::vector<int> views;
     for (int i = 0; i < 4; ++i) {
@@ -114,6 +130,7 @@ TEST_F(DrivingPanelTest, TheVehicleCoolDownRunsOutInGameTime) {
 const bool registered = [] {
     reflectComponent<Dashboard>("Dashboard");
     reflectComponent<CameraState>("CameraState");
+    reflectComponent<OrbitState>("OrbitState");
     return true;
 }();
 

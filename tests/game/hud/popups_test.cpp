@@ -178,6 +178,16 @@ TEST_F(PopupTest, NextOnTheLastLevelGoesHomeWithTheCampaignsEnd) {
     EXPECT_FALSE(takeMenuNotice().has_value()) << "the menu shows it once";
 }
 
+TEST_F(PopupTest, NextAfterAMatchKeepsCountingWhateverTheCampaignsLength) {
+    GameConfiguration::gameMode = GameMode::BattleRoyale;
+    GameConfiguration::CurrentLevel(10);
+    hud->MissionComplete(1, 100, 0, 0, 50, 25);
+    press("Next");
+    EXPECT_EQ(GameConfiguration::CurrentLevel(), 11);
+    EXPECT_EQ(loadingScreen()->toScreen, LoadingScreen::GamePlay);
+    EXPECT_FALSE(takeMenuNotice().has_value());
+}
+
 TEST_F(PopupTest, ReplayFromThePauseMenuRestartsTheFight) {
     hud->PauseGame();
     press("Replay");
@@ -220,8 +230,14 @@ TEST_F(PopupTest, TickersLastThreeRealSecondsFromTheFirstAndLeaveADialogOpen) {
     EXPECT_FALSE(shown("Popup/Banner"));
 }
 
-TEST_F(PopupTest, TheVolumeSliderStoresAndAppliesTheVolume) {
-    object("InGameUi/Popup/Dialog/PausePanel/Volume/Slider")->getComponent<Slider>()->onValueChanged.invoke(0.3f);
+TEST_F(PopupTest, TheVolumeSliderOpensOnTheStoredVolumeAndStoresAndAppliesItsValue) {
+    Slider* slider = object("InGameUi/Popup/Dialog/PausePanel/Volume/Slider")->getComponent<Slider>();
+    GameConfiguration::SetFloatGameKeyValue(GameKey::Volume, 0.6f);
+    audio->setMasterVolume(1.0f);
+    hud->PauseGame();
+    EXPECT_FLOAT_EQ(slider->value, 0.6f);
+    EXPECT_FLOAT_EQ(audio->masterVolume(), 1.0f) << "opening the menu changes no sound";
+    slider->onValueChanged.invoke(0.3f);
     EXPECT_FLOAT_EQ(GameConfiguration::GetFloatGameKeyValue(GameKey::Volume), 0.3f);
     EXPECT_FLOAT_EQ(audio->masterVolume(), 0.3f);
 }
