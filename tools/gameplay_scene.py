@@ -26,8 +26,8 @@ SCENE = "scenes/gameplay.json"
 PLAYER_RIG = "prefabs/player/player_rig.json"
 IN_GAME_UI = "prefabs/hud/in_game_ui.json"
 MINIMAP = "prefabs/hud/minimap.json"
-# The damage edge first, so the minimap and the hit marker draw over its glow.
-FEEDBACK_PREFABS = ["prefabs/hud/damage_edge.json", MINIMAP, "prefabs/hud/hit_marker.json"]
+# The damage edge first, so the minimap, the crosshair and the hit marker draw over its glow.
+FEEDBACK_PREFABS = ["prefabs/hud/damage_edge.json", MINIMAP, "prefabs/hud/crosshair.json", "prefabs/hud/hit_marker.json"]
 CONTROLS_PREFABS = ["prefabs/controls/combat_controls.json", "prefabs/controls/driving_controls.json"]
 LEVEL_FILE = re.compile(r"level_(\d\d)\.json")
 

@@ -46,6 +46,8 @@ const bool registered = [] {
         .method("Race", &QuarnManager::Race)
         .method("Break", &QuarnManager::Break)
         .method("Steering", &QuarnManager::Steering)
+        .method("PickUp", &QuarnManager::PickUp)
+        .method("GetInCar", &QuarnManager::GetInCar)
         .method("GetKeyBoardInput", &QuarnManager::GetKeyBoardInput);
     return true;
 }();

@@ -1,8 +1,8 @@
 #include "game/stealth/stay_with_player.h"
 
-#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/scene/reflection.h"
-#include "game/mission/game_controller.h"
+#include "kits/shooter/player/fps_player.h"
 
 namespace quarn::game {
 
@@ -15,9 +15,9 @@ const bool registered = [] {
 
 // In physics steps, ahead of the step, so the volume's contacts are those of where the player is.
 void StayWithPlayer::fixedUpdate() {
-    GameController* controller = GameController::Instance.get();
-    GameObject* player = controller ? controller->fpsPlayer.get() : nullptr;
-    if (player) transform().setPosition(player->transform().position());
+    if (!player_)
+        if (auto* body = world().findObjectOfType<shooter::FPSPlayer>()) player_ = &body->gameObject();
+    if (GameObject* body = player_.get()) transform().setPosition(body->transform().position());
 }
 
 }  // namespace quarn::game

@@ -66,7 +66,11 @@ TEST_F(RidgeLevel, EveryPatrollingTargetCanBeShotDownAndTheLastOneWinsWithTheCro
     for (SplineWalker* target : targets) {
         ASSERT_TRUE(target && target->enabled());
         const int before = level->enemiesKilled;
-        for (int tries = 0; tries < 3 && target->enabled(); ++tries) turnToAndFire(target->transform(), *gun);
+        // A target behind a downed one is clear once the wreck is taken away.
+        for (int tries = 0; tries < 4 && target->enabled(); ++tries) {
+            if (tries > 0) scene.run(2);
+            turnToAndFire(target->transform(), *gun);
+        }
         EXPECT_FALSE(target->enabled()) << target->gameObject().name << " was not downed";
         EXPECT_EQ(level->enemiesKilled, before + 1) << target->gameObject().name;
     }
