@@ -86,7 +86,7 @@ def guards():
         # At their ease round the well, facing each other: the player coming up the road gets the first shot.
         soldier("Guard Well W", [-3, 0, 0.4], 80),
         soldier("Guard Well E", [3.5, 0, 0.4], -80),
-        soldier("Guard North House", [-3, 0, 19], 100),
+        soldier("Guard North House", [-6, 0, 14.5], 150),
         soldier("Guard East", [10, 0, 8], 200,
                 route={"waypoints": ["Routes/East A", "Routes/East B"]}),
     ]

@@ -115,7 +115,7 @@ def defenders():
         soldier("Generator Guard", [12, 0, 13], 90),
         soldier("Shed Guard", [18, 0, 12], 20),
         soldier("Tower Guard", [1.8, 0, 15], 90),
-        soldier("Command Guard", [1, 0.15, 29], 180),
+        soldier("Command Guard", [-2.5, 0, 25.5], 180),
         dog("Mast Dog 1", [-8, 0, 12], 0, route=round_mast),
         dog("Mast Dog 2", [-9, 0, 11], 0, route=round_mast),
     ]
