@@ -4,10 +4,12 @@
 #include "app/game_services.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_manager.h"
 #include "game/mission/level_controller.h"
 #include "game/mission/levels_manager.h"
 #include "game/mission/objective_trigger.h"
+#include "game/scenery/spline_walker_base.h"
 #include "game/state/game_world.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/npc/npc_outfit.h"
@@ -44,6 +46,16 @@ std::vector<Transform*> enemyPoints(GameObject& root) {
     };
     visit(root.transform());
     return points;
+}
+
+// What a level's kills can come from: its soldiers and dogs, and on a level flown from a mounted gun
+// the solid things walked along its paths, which the gun downs.
+int killable(GameObject& root) {
+    int count = static_cast<int>(root.getComponentsInChildren<shooter::NpcOutfit>(true).size());
+    if (!root.getComponent<LauncherCrosshair>()) return count;
+    for (SplineWalkerBase* walker : root.getComponentsInChildren<SplineWalkerBase>(true))
+        if (walker->gameObject().getComponent<Collider>()) ++count;
+    return count;
 }
 
 std::string where(const Transform& t) {
@@ -85,9 +97,8 @@ TEST_F(LevelContent, EveryLevelCanBeWonAndItsStartAndEnemiesStandOnItsNavigation
         GameObject& root = *levelRef.get();
         SCOPED_TRACE(root.name);
         auto& level = *root.getComponent<LevelController>();
-        const auto enemies = root.getComponentsInChildren<shooter::NpcOutfit>(true);
         EXPECT_GE(level.totalEnemiesCount, 1);
-        EXPECT_LE(level.totalEnemiesCount, static_cast<int>(enemies.size())) << "kills needed <= enemies there";
+        EXPECT_LE(level.totalEnemiesCount, killable(root)) << "kills needed <= enemies there";
         EXPECT_LE(level.totalObjectives, static_cast<int>(root.getComponentsInChildren<ObjectiveTrigger>(true).size()));
         EXPECT_EQ(level.missionDetails.empty(), false) << "the briefing says what to do";
         ASSERT_NE(level.playerStartingPosition.get(), nullptr);
