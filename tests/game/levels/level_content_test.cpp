@@ -4,6 +4,7 @@
 #include "app/game_services.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_manager.h"
 #include "game/mission/level_controller.h"
 #include "game/mission/levels_manager.h"
@@ -53,18 +54,19 @@ std::vector<Transform*> enemyPoints(GameObject& root) {
     return points;
 }
 
+// What a level's kills can come from: its soldiers and dogs, and on a level flown from a mounted gun
+// the solid things walked along its paths, which the gun downs.
+int killable(GameObject& root) {
+    int count = static_cast<int>(root.getComponentsInChildren<shooter::NpcOutfit>(true).size());
+    if (!root.getComponent<LauncherCrosshair>()) return count;
+    for (SplineWalkerBase* walker : root.getComponentsInChildren<SplineWalkerBase>(true))
+        if (walker->gameObject().getComponent<Collider>()) ++count;
+    return count;
+}
+
 std::string where(const Transform& t) {
     const glm::vec3 p = t.position();
     return fmt::format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
-}
-
-// What a level's kills can come from: its soldiers and dogs, and on a plane level (its root carries the
-// launcher's crosshair) the targets spline walkers carry past its gun.
-int killableEnemies(GameObject& root) {
-    int count = static_cast<int>(root.getComponentsInChildren<shooter::NpcOutfit>(true).size());
-    if (root.getComponent<LauncherCrosshair>())
-        count += static_cast<int>(root.getComponentsInChildren<SplineWalkerBase>(true).size());
-    return count;
 }
 
 class LevelContent : public ::testing::Test {
@@ -108,7 +110,7 @@ TEST_F(LevelContent, EveryLevelCanBeWonAndItsStartAndEnemiesStandOnItsNavigation
         SCOPED_TRACE(root.name);
         auto& level = *root.getComponent<LevelController>();
         EXPECT_GE(level.totalEnemiesCount, 1);
-        EXPECT_LE(level.totalEnemiesCount, killableEnemies(root)) << "kills needed <= enemies there";
+        EXPECT_LE(level.totalEnemiesCount, killable(root)) << "kills needed <= enemies there";
         EXPECT_LE(level.totalObjectives, static_cast<int>(root.getComponentsInChildren<ObjectiveTrigger>(true).size()));
         EXPECT_EQ(level.missionDetails.empty(), false) << "the briefing says what to do";
         ASSERT_NE(level.playerStartingPosition.get(), nullptr);
