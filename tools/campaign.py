@@ -27,8 +27,8 @@ LEVELS = [
      "sniper": False},
     {"title": "Convoy", "description": "Stop the trucks before they reach the pass.",
      "briefing": "A convoy is heading for the pass. Blow up the lead truck while it drives through the "
-                 "kill zone: shoot the barrels by the road as it passes. If it reaches the pass, the "
-                 "mission is lost.",
+                 "kill zone: shoot a barrel by the road as it passes. Then kill its defenders and the two "
+                 "lookouts. If the truck reaches the pass, the mission is lost.",
      "sniper": False},
     {"title": "Depot Raid", "description": "Take the fuel depot before the clock runs out.",
      "briefing": "Reinforcements arrive at the fuel depot soon. Kill every guard before the timer at the "

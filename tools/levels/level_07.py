@@ -9,11 +9,12 @@ import desert_level as d
 
 NUMBER = 7
 PROXIMITY = 36  # metres across the square that wakes the guards round the player
-# The route: where the player stands at each hide, and the cover that hides it from the guards ahead.
+# The route: where the player stands at each hide, and the low cover in front of it: crouched behind
+# it the player is hidden, standing the player fires over it.
 HIDES = [
     {"at": (-6, -27), "cover": [("rock", (-6.5, -24.6), 10), ("rock", (-4.2, -25.0), 80)]},
     {"at": (8, -9), "cover": [("crates", (8, -6.8), 0)]},
-    {"at": (-5, 8.5), "cover": [("hut", (-5, 12.5), 0)]},
+    {"at": (-5, 8.5), "cover": [("sandbags", (-5.5, 10.5), 15), ("crates", (-2.6, 10.8), 0)]},
     {"at": (6, 27), "cover": [("sandbags", (6, 29), 0)]},
 ]
 GUARDS = [("Guard 1", (-2, -12), 200), ("Guard 2", (-15, -15), 150), ("Guard 3", (16, 4), 220),
@@ -36,8 +37,6 @@ def hide_cover(number, kind, position, yaw):
     if kind == "crates":
         return [d.crate(name + " 1", (x - 0.6, 0, z)), d.crate(name + " 2", (x + 0.5, 0, z + 0.1), 12),
                 d.crate(name + " 3", (x, 1, z)), d.crate(name + " 4", (x + 1.5, 0, z - 0.2), 30)]
-    if kind == "hut":
-        return [d.prop(name, "house_small", (x, 0, z), yaw, d.HOUSE_SMALL)]
     return [d.sandbags(name, (x, 0, z), yaw)]
 
 

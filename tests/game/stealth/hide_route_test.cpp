@@ -54,6 +54,10 @@ TEST_F(Route, EachPressWalksThePlayerToTheNextHideAndTheControlGoesAwayAfterTheL
     EXPECT_TRUE(route->walking());
     EXPECT_FALSE(object("Move")->activeSelf()) << "withdrawn during the walk";
     route->MoveToNextHide();  // a second press on the way changes nothing
+    run(1);
+    const glm::vec3 eye = object("PlayerRig/Main Camera")->transform().position();
+    EXPECT_LT(glm::distance(glm::vec2(eye.x, eye.z), glm::vec2(body->transform().position().x, body->transform().position().z)), 0.3f)
+        << "the view goes along on the walk";
     ASSERT_TRUE(runUntil(8, [&] { return !route->walking(); }));
     EXPECT_EQ(route->reached, 1);
     EXPECT_LE(distanceTo("Hide A"), QuarnManager::kArrivalDistance + 0.1f);
