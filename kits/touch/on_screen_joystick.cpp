@@ -28,11 +28,17 @@ void OnScreenJoystick::AllowSprint(bool allowed) {
 
 void OnScreenJoystick::start() { state.direction = glm::vec3(0); }
 
+// Forbidding sprint ends a latched run; a finger still steering the stick keeps its walk, only the
+// sprint button goes (stopping the player because they aimed or reloaded on the move would be wrong).
 void OnScreenJoystick::update() {
     if (!state.cancelRequest) return;
     state.cancelRequest = false;
-    state.sprintLock = false;
-    centre();
+    if (state.sprintLock || !isPressed()) {
+        state.sprintLock = false;
+        centre();
+    } else {
+        showSprintButton(false);
+    }
 }
 
 void OnScreenJoystick::pointerDown(const PointerEvent& event) {

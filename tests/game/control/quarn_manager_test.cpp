@@ -141,10 +141,13 @@ TEST_F(Bridge, EachStanceAndAimingForbidsSprintWhileItLasts) {
         EXPECT_EQ(flag, s.flagAfter) << s.what;
         EXPECT_EQ(OnScreenJoystick::state.sprintAllowed, s.sprintAllowed) << s.what;
     }
-    bridge->Zoom();
-    EXPECT_FALSE(bridge->cameraControl->thirdPerson) << "aiming looks down the sights";
-    bridge->Zoom();
-    EXPECT_TRUE(bridge->cameraControl->thirdPerson);
+    for (bool thirdPerson : {false, true}) {
+        bridge->cameraControl->thirdPerson = thirdPerson;
+        bridge->Zoom();
+        EXPECT_FALSE(bridge->cameraControl->thirdPerson) << "aiming looks down the sights";
+        bridge->Zoom();
+        EXPECT_EQ(bridge->cameraControl->thirdPerson, thirdPerson) << "back to the view the player had";
+    }
     bridge->Reload(true);
     EXPECT_TRUE(record->reloadPress);
     EXPECT_FALSE(OnScreenJoystick::state.sprintAllowed);

@@ -12,6 +12,7 @@
 #include "game/state/game_configuration.h"
 #include "game/state/game_world.h"
 #include "kits/shooter/player/fps_movement.h"
+#include "kits/shooter/shooter_events.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,8 @@ protected:
         LevelController::instance.reset();
     }
 
-    void build(bool customLevel = false, int levelNumber = 1) {
+    // missing: a level number whose entry is left empty, as a level without its file yet.
+    void build(bool customLevel = false, int levelNumber = 1, int missing = 0) {
         GameObject& scene = world.createObject("Gameplay", nullptr, false);
         player = &world.createObject("Player", &scene.transform());
         GameObject& managerObject = world.createObject("LevelsManager", &scene.transform(), false);
@@ -64,15 +66,14 @@ protected:
             start.transform().setPosition({float(n) * 10, 0, -5});
             level.playerStartingPosition = &start.transform();
             if (n == 3) crosshair = &root.addComponent<CrosshairProbe>();
-            manager->levels.push_back(&root);
+            manager->levels.push_back(n == missing ? Ref<GameObject>() : Ref<GameObject>(&root));
         }
         GameObject& holder = world.createObject("GameController", &scene.transform());
         controller = &holder.addComponent<GameController>();
         controller->levelsManager = &managerObject;
         controller->fpsPlayer = player;
         controller->MainPlayer = player;
-        scene.setActive(true);
-        world.frame(1.0 / 60);
+        scene.setActive(true);  // the manager's creation step runs now, its start in the next frame
     }
     bool active(int n) const { return manager->levels[n - 1]->activeSelf(); }
     int logged(std::string_view fragment) const {
@@ -103,6 +104,7 @@ TEST_F(LevelsManagerScene, TheCurrentLevelPlaysFromItsStartAndTheOthersStayOff) 
         GameController::Instance.reset();
         GameConfiguration::CurrentLevel(c.stored);
         build(c.custom, c.customNumber);
+        world.frame(1.0 / 60);
         EXPECT_EQ(GameConfiguration::CurrentLevel(), c.plays) << "a fixed level is stored as the current one";
         EXPECT_EQ(manager->levelCount(), 3);
         ASSERT_NE(manager->level.get(), nullptr);
@@ -120,20 +122,27 @@ TEST_F(LevelsManagerScene, TheCurrentLevelPlaysFromItsStartAndTheOthersStayOff) 
 TEST_F(LevelsManagerScene, APlaneLevelsCrosshairIsOffUntilTheLevelComesToLife) {
     GameConfiguration::CurrentLevel(3);
     build();
+    EXPECT_EQ(crosshair->shown, (std::vector<bool>{false}));
+    world.frame(1.0 / 60);
     EXPECT_EQ(crosshair->shown, (std::vector<bool>{false, true}));
 }
 
 TEST_F(LevelsManagerScene, ALevelTheSceneDoesNotHaveIsReportedAndTheGameGoesHome) {
-    for (int current : {4, 0}) {
-        SCOPED_TRACE(current);
+    struct Case {
+        int current, missing;
+        const char* has;
+    } cases[] = {{4, 0, "3 levels (1 to 3)"}, {0, 0, "3 levels (1 to 3)"}, {2, 2, "2 levels (1, 3)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
         log.clear();
         GameController::Instance.reset();
-        GameConfiguration::CurrentLevel(current);
-        build();
-        EXPECT_EQ(logged(fmt::format("campaign level {} is not in the gameplay scene: it has 3 levels", current)), 1);
+        GameConfiguration::CurrentLevel(c.current);
+        build(false, 1, c.missing);
+        EXPECT_EQ(logged(fmt::format("campaign level {} is not in the gameplay scene: it has {}", c.current, c.has)), 1);
         EXPECT_EQ(manager->level.get(), nullptr);
         EXPECT_EQ(controller->gameStatus, GameStatus::NotStarted) << "no fight starts";
-        for (int n = 1; n <= 3; ++n) EXPECT_FALSE(active(n));
+        for (int n = 1; n <= 3; ++n)
+            if (n != c.missing) EXPECT_FALSE(active(n));
         for (int i = 0; i < 30 && !world.find("MenuMarker"); ++i) world.frame(1.0 / 60);
         EXPECT_NE(world.find("MenuMarker"), nullptr) << "the menu is loaded";
     }
@@ -169,6 +178,35 @@ TEST(GameplayLevelStart, TheBriefingHoldsThePlayerAtTheStartUntilItCloses) {
     EXPECT_TRUE(level.activeSelf());
     EXPECT_TRUE(legs->enabled());
     EXPECT_LT(glm::distance(legs->transform().position(), start.position()), 0.3f) << "standing on the level's ground";
+    GameController::Instance.reset();
+    LevelController::instance.reset();
+}
+
+// Replay and Next load the gameplay scene over itself: the new scene's controllers take over from the
+// old ones, which are still being destroyed while the new scene is created.
+TEST(GameplayLevelStart, AReloadedSceneHasItsOwnControllersAndTheyNameTheEnemies) {
+    quarn::testing::TempFolder data;
+    World world{3};
+    CurrentWorldScope scope{world};
+    ASSERT_TRUE(app::addGameServices(world, data.path(), std::string(QUARN_SOURCE_DIR) + "/content", nullptr));
+    GameConfiguration::gameMode = GameMode::Campaign;
+    auto& scenes = *world.service<SceneManager>();
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        ASSERT_TRUE(scenes.loadScene(2));
+        world.frame(1.0 / 60);
+        auto* manager = world.findObjectOfType<LevelsManager>();
+        ASSERT_NE(manager, nullptr);
+        GameController* controller = GameController::Instance.get();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_FALSE(controller->gameObject().destroying());
+        EXPECT_EQ(&controller->levelsManager->getComponent<LevelsManager>()->gameObject(), &manager->gameObject());
+        EXPECT_EQ(controller->gameStatus, GameStatus::Playing) << "this scene's fight started";
+        manager->ActiveLevel();  // the briefing closed: the level's controller is created
+        ASSERT_NE(LevelController::instance.get(), nullptr);
+        EXPECT_EQ(LevelController::instance.get(), manager->level.get());
+        EXPECT_TRUE(shooter::ShooterEvents::of(world).nameProvider) << "the enemies get names";
+    }
     GameController::Instance.reset();
     LevelController::instance.reset();
 }
