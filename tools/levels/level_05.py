@@ -108,7 +108,7 @@ def defenders():
     soldiers = []
     for i, (sx, sz) in enumerate(spots):
         s = d.soldier("Defender %d" % (i + 1), ground_at(sx, sz), 90, "soldier_olive" if i % 2 else "soldier_tan")
-        s["components"].append(d.component("EnemyRoute", rallyPoint="Rally", run=True))
+        s["components"].append(d.component("EnemyRoute", rallyPoint="Rally %d" % (i + 1), run=True))
         soldiers.append(s)
     return d.obj("Defenders", active=False, children=soldiers)
 
@@ -135,11 +135,13 @@ def scenery():
 
 def build():
     road = d.obj("Road", components=[d.component("Spline", points=[[x, 0, z] for x, z in ROAD])])
-    rally = d.obj("Rally", ground_at(FIRING_SPOT[0] - 7, FIRING_SPOT[1]))
+    # Each defender makes for its own spot at the foot of the shelf, so they come at the player spread out.
+    rally = [d.obj("Rally %d" % (i + 1), ground_at(FIRING_SPOT[0] - 7 - (i % 2) * 2, FIRING_SPOT[1] - 7 + 4.5 * i))
+             for i in range(4)]
     children = [d.start(ground_at(*FIRING_SPOT), -90),
                 GROUND.object(),
                 d.navigation(0.4),
-                road, rally,
+                road] + rally + [
                 convoy_truck("Main", CONVOY_GAP, lead=True),
                 convoy_truck("Escort", 0, lead=False),
                 kill_zone(), escape_point()]

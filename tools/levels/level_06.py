@@ -47,7 +47,8 @@ def cover():
             d.crate("Crate 6", (-2, 0, 13)), d.crate("Crate 7", (9, 0, 3)), d.crate("Crate 8", (9.2, 1, 3.1), 40),
             d.sandbags("North Sandbags", (2, 0, 16), 0),
             d.rock("Approach Rock West", GROUND.at(-3, -31), 20), d.rock("Approach Rock East", GROUND.at(4, -29), 70),
-            d.sandbags("Approach Sandbags", GROUND.at(0, -27), 0)]
+            d.sandbags("Approach Sandbags", GROUND.at(0, -27), 0),
+            d.sandbags("Start Sandbags", GROUND.at(0.5, -39.5), 0)]
 
 
 def fuel_barrels():
@@ -61,7 +62,8 @@ def fuel_barrels():
 
 
 def guards():
-    soldiers = [("Gate Guard West", (-4, -17), 180), ("Gate Guard East", (4, -16.5), 180),
+    # The gate's pair watch along the wall rather than down the approach: the player gets the first shot.
+    soldiers = [("Gate Guard West", (-4, -17), 270), ("Gate Guard East", (4, -16.5), 90),
                 ("Yard Guard West", (-14, -3), 150), ("Yard Guard East", (13, -4), 210),
                 ("Shed Guard", (-7, 4), 160), ("Office Guard", (11, 6), 200),
                 ("North Guard West", (-6, 16), 170), ("North Guard East", (8, 15), 190)]
@@ -79,7 +81,7 @@ def guards():
 
 
 def build():
-    children = [d.start(GROUND.at(0, -36), 0), GROUND.object(), d.navigation(0.3)]
+    children = [d.start(GROUND.at(0, -42), 0), GROUND.object(), d.navigation(0.3)]
     children += walls() + buildings() + cover() + fuel_barrels() + guards()
     return d.level_root(NUMBER, children, total_enemies=10, using_time=True, level_time=LEVEL_TIME)
 

@@ -67,6 +67,9 @@ void FPSMovement::start() {
     fitCollider();
 }
 
+// Back on after something else carried the body: the legs start from where it was left.
+void FPSMovement::onEnable() { feet_ = previousFeet_ = transform().position(); }
+
 void FPSMovement::update() {
     const FPSPlayer* player = gameObject().getComponent<FPSPlayer>();
     const PlayerInput* controls = gameObject().getComponent<PlayerInput>();

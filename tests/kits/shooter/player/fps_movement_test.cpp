@@ -239,8 +239,9 @@ TEST_F(Movement, WithTheLegsSwitchedOffTheEyeGoesWhereverTheBodyIsCarried) {
     body.transform().setPosition({6, 0, 4});  // an auto-walk's agent carrying the body
     EXPECT_NEAR(glm::distance(legs->eyePosition(), glm::vec3(6, eyeHeight, 4)), 0, 1e-4f);
     legs->setEnabled(true);
+    EXPECT_NEAR(glm::distance(legs->eyePosition(), glm::vec3(6, eyeHeight, 4)), 0, 1e-4f) << "the legs take over there";
     run(0.1);
-    EXPECT_NEAR(glm::distance(legs->eyePosition(), glm::vec3(6, eyeHeight, 4)), 0, 0.05f) << "the legs take over there";
+    EXPECT_NEAR(glm::distance(legs->eyePosition(), glm::vec3(6, eyeHeight, 4)), 0, 0.05f);
 }
 
 }  // namespace
