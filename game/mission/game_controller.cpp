@@ -72,7 +72,9 @@ FightSummary summarizeFight(int enemiesKilled, int headShots, float hitPoints) {
 
 
 void GameController::awake() {
-    if (!Instance) {
+    // A replayed fight's scene wakes while the old one waits for the end of the frame to be destroyed;
+    // the controller of a scene on its way out no longer counts.
+    if (!Instance || Instance->gameObject().destroying()) {
         Instance = this;
         music = gameObject().getComponent<AudioSource>();
         listenToTheFight();
@@ -103,7 +105,7 @@ void GameController::onDestroy() {
     if (!deaths_) return;
     events.deaths.unsubscribe(deaths_);
     events.vehicleDestroyed.unsubscribe(vehicles_);
-    events.nameProvider = nullptr;
+    if (Instance.get() == this) events.nameProvider = nullptr;  // not the names of the fight that replaced it
 }
 
 void GameController::StartGame() {
