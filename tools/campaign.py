@@ -43,7 +43,8 @@ LEVELS = [
                  "street before they find you.",
      "sniper": True},
     {"title": "Ridge Guns", "description": "Man the mounted gun and clear the ridge.",
-     "briefing": "Take the mounted gun and shoot down every vehicle and soldier moving along the ridge.",
+     "briefing": "You man the gun on the circling deck: aim and fire (on a touch screen, drag to aim and hold "
+                 "FIRE). Shoot down every vehicle and soldier patrolling the ridge before the clock runs out.",
      "sniper": False},
     {"title": "Last Stand", "description": "Hold the fort against everything they have.",
      "briefing": "Everything they have is coming: soldiers, a tank and more behind them. Plant the charge "

@@ -81,7 +81,7 @@ def level():
         street_cover(),
         soldiers(),
         nav_mesh(),
-        obj("Start", [0, ROOF, -3], 0),
+        obj("Start", [0, ROOF, -1.5], 0),
     ]
     return level_root(8, children, totalEnemiesCount=8)
 

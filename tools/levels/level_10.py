@@ -8,16 +8,16 @@ HALF = 18  # the fort's walls stand this far from its centre
 
 
 def fort_walls():
-    """Four walls of 4 m segments; the north one leaves a gate open in the middle."""
+    """Four walls of 4 m segments; the north one leaves an 8 m gate open that looks out on the tank."""
     walls = []
     for i in range(9):
         offset = -HALF + 2 + i * 4
         walls.append(model(f"South {i + 1}", "wall", [offset, 0, -HALF], 0))
         walls.append(model(f"West {i + 1}", "wall", [-HALF, 0, offset], 90))
         walls.append(model(f"East {i + 1}", "wall", [HALF, 0, offset], 90))
-        if i not in (4,):
+        if i not in (4, 5):
             walls.append(model(f"North {i + 1}", "wall", [offset, 0, HALF], 0))
-    walls.append(obj("Gate", [0, 0, HALF]))
+    walls.append(obj("Gate", [2, 0, HALF]))
     return obj("Fort Walls", children=walls)
 
 
@@ -29,7 +29,7 @@ def inside():
         model("Sandbags Gate R", "sandbags", [4, 0, 12], 0),
         model("Crate Yard 1", "crate", [2, 0, 2], 20),
         model("Crate Yard 2", "crate", [-6, 0, -4], -15),
-        model("Truck", "convoy_truck_wreck", [8, 0, 4], 70),
+        model("Truck", "convoy_truck_wreck", [11, 0, 5], 0),
         barrel("Barrel Yard", [12.5, 0, 9]),
         obj("Yard Middle", [0, 0, 6]),
     ])
