@@ -197,7 +197,7 @@ private:
 // Turns the player's view onto an object at once, as a scripted turn does, then lets the view settle.
 class LookAt : public QaStep {
 public:
-    explicit LookAt(std::string path) : path_(std::move(path)) {}
+    LookAt(std::string path, float height) : path_(std::move(path)), height_(height) {}
     QaOutcome tick(QaContext& c, int frame, double) override {
         if (frame > 0) return frame > 6 ? QaOutcome::passed() : QaOutcome::running();
         auto* look = c.world.findObjectOfType<shooter::SmoothLook>();
@@ -205,7 +205,7 @@ public:
         if (!look || !target)
             return QaOutcome::failed(fmt::format("the player to look at '{}'", path_),
                                      look ? "no such object, active" : "no player's look in the scene");
-        const glm::vec3 point = target->transform().position();
+        const glm::vec3 point = target->transform().position() + glm::vec3(0, height_, 0);
         const auto* legs = look->gameObject().getComponent<shooter::FPSMovement>();
         const glm::vec3 eye = legs ? legs->eyePosition() : look->transform().position();
         const glm::vec3 to = point - eye;
@@ -216,6 +216,7 @@ public:
 
 private:
     std::string path_;
+    float height_;
 };
 
 // Straight into a fight, as --play starts one; passes once the gameplay scene is the active one.
@@ -279,7 +280,9 @@ std::unique_ptr<QaStep> callStep(QaComponent at, std::string method, MethodArg a
 std::unique_ptr<QaStep> expectPositionStep(std::string path, QaPlace place, bool near, float distance, double timeout) {
     return std::make_unique<ExpectPosition>(std::move(path), std::move(place), near, distance, timeout);
 }
-std::unique_ptr<QaStep> lookAtStep(std::string path) { return std::make_unique<LookAt>(std::move(path)); }
+std::unique_ptr<QaStep> lookAtStep(std::string path, float height) {
+    return std::make_unique<LookAt>(std::move(path), height);
+}
 std::unique_ptr<QaStep> playStep(PlayRequest request, double timeout) { return std::make_unique<Play>(request, timeout); }
 
 }  // namespace quarn::app
