@@ -155,7 +155,8 @@ def level():
         nav_mesh(),
         obj("Start", [0, 0, -10], 0),
     ]
-    plane = comp("PlaneLevel", PlaneLevelObjects=[], weaponLauncher="Gunship/Gun")
+    # The fight's own crosshair would sit on the gun's: the gameplay scene's one is kept hidden here.
+    plane = comp("PlaneLevel", PlaneLevelObjects=["FeedbackCanvas/Crosshair"], weaponLauncher="Gunship/Gun")
     return level_root(9, children, [plane], UsingTime=True, levelTime=180, totalEnemiesCount=10)
 
 
