@@ -26,6 +26,7 @@ public:
     bool enabled(LogLevel level) const { return level >= minimum_; }
 
     void addSink(Sink sink) { sinks_.push_back(std::move(sink)); }
+    std::size_t sinkCount() const { return sinks_.size(); }
     // Sends every line to standard error from now on.
     void toStderr();
     // Appends every line to a file; false when the file cannot be opened.

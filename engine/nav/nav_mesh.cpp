@@ -232,4 +232,6 @@ void NavMesh::remove(NavMeshAgent& agent) {
     std::erase(runtime_->agents, &agent);
 }
 
+std::size_t NavMesh::agentCount() const { return runtime_->agents.size(); }
+
 }  // namespace quarn

@@ -67,6 +67,8 @@ public:
     // Called by agents as they become active and inactive.
     void add(NavMeshAgent& agent);
     void remove(NavMeshAgent& agent);
+    // The agents the crowd moves now.
+    std::size_t agentCount() const;
 
 private:
     std::unique_ptr<nav_detail::Runtime> runtime_;

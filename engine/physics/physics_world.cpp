@@ -89,4 +89,9 @@ void PhysicsWorld::remove(Rigidbody& body) { scene_->removeBody(body); }
 void PhysicsWorld::add(RaycastVehicle& vehicle) { scene_->addVehicle(vehicle); }
 void PhysicsWorld::remove(RaycastVehicle& vehicle) { scene_->removeVehicle(vehicle); }
 
+PhysicsWorld::Counts PhysicsWorld::counts() const {
+    return {scene_->colliderLinks.size(), scene_->bodyLinks.size(), scene_->vehicles.size(),
+            std::size_t(scene_->dynamics->getNumCollisionObjects()), scene_->contacts.size()};
+}
+
 }  // namespace quarn

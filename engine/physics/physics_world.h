@@ -79,6 +79,12 @@ public:
     void add(RaycastVehicle& vehicle);
     void remove(RaycastVehicle& vehicle);
 
+    // What Bullet holds now, so a long run can show it keeps nothing of objects gone.
+    struct Counts {
+        std::size_t colliders = 0, bodies = 0, vehicles = 0, collisionObjects = 0, contacts = 0;
+    };
+    Counts counts() const;
+
 private:
     bool seesTriggers(QueryTriggerInteraction q) const;
     std::unique_ptr<physics_detail::Scene> scene_;

@@ -26,7 +26,8 @@ void OnScreenJoystick::AllowSprint(bool allowed) {
     if (!allowed) state.cancelRequest = true;
 }
 
-void OnScreenJoystick::start() { state.direction = glm::vec3(0); }
+// A new stick (a new fight) starts at rest: a run latched when the last fight ended must not carry over.
+void OnScreenJoystick::start() { state = {}; }
 
 // Forbidding sprint ends a latched run; a finger still steering the stick keeps its walk, only the
 // sprint button goes (stopping the player because they aimed or reloaded on the move would be wrong).

@@ -42,6 +42,7 @@ def village():
         # Outer houses: the lanes bend behind them, so the groups coming in are out of sight.
         house("Barn West", "house_medium", [-30, 0, 9], 0),
         house("Barn East", "house_medium", [30, 0, -3], 180),
+        wall("Lane West Wall", [-34.5, 0, 4], 0),
         wall("North Gate Wall 1", [6, 0, 35], 0),
         wall("North Gate Wall 2", [10, 0, 35], 0),
         wall("North Gate Wall 3", [14, 0, 35], 0),
@@ -86,7 +87,7 @@ def guards():
         # At their ease round the well, facing each other: the player coming up the road gets the first shot.
         soldier("Guard Well W", [-3, 0, 0.4], 80),
         soldier("Guard Well E", [3.5, 0, 0.4], -80),
-        soldier("Guard North House", [-3, 0, 19], 100),
+        soldier("Guard North House", [-6, 0, 14.5], 150),
         soldier("Guard East", [10, 0, 8], 200,
                 route={"waypoints": ["Routes/East A", "Routes/East B"]}),
     ]
@@ -109,20 +110,21 @@ def routes():
     ]}
 
 
-def lane_group(name, at, rally, count, olive):
-    """Soldiers waiting behind an outer house, who run for the square when their spawner wakes."""
-    return spawner(name, at, [soldier(f"Soldier {i + 1}", [1.2 * i, 0, 0], 0,
+def lane_group(name, at, rally, olive, step):
+    """Two soldiers waiting in the lee of an outer barn or wall, `step` apart, who run for the square
+    when their spawner wakes."""
+    return spawner(name, at, [soldier(f"Soldier {i + 1}", [step[0] * i, 0, step[1] * i], 0,
                                       route={"rallyPoint": rally, "run": True}, olive=olive)
-                              for i in range(count)])
+                              for i in range(2)])
 
 
 def arrivals():
     """The dog pack at once, then a group from each lane, SPAWN_INTERVAL apart."""
     groups = [
         dog_pack(),
-        lane_group("West Lane", [-36, 0, 10], "Routes/Rally West", 2, False),
-        lane_group("North Lane", [10, 0, 40], "Routes/Rally Well", 2, True),
-        lane_group("East Lane", [36, 0, -4], "Routes/Rally East", 2, False),
+        lane_group("West Lane", [-36, 0, 10], "Routes/Rally West", False, (0, -1.5)),
+        lane_group("North Lane", [10, 0, 40], "Routes/Rally Well", True, (1.2, 0)),
+        lane_group("East Lane", [36, 0, -3], "Routes/Rally East", False, (0, 1.3)),
     ]
     paths = [f"Arrivals/{g['name']}" for g in groups]
     return spawners_controller("Arrivals", paths, SPAWN_INTERVAL, groups)

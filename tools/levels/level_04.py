@@ -115,7 +115,7 @@ def defenders():
         soldier("Generator Guard", [12, 0, 13], 90),
         soldier("Shed Guard", [18, 0, 12], 20),
         soldier("Tower Guard", [1.8, 0, 15], 90),
-        soldier("Command Guard", [1, 0.15, 29], 180),
+        soldier("Command Guard", [-2.5, 0, 25.5], 180),
         dog("Mast Dog 1", [-8, 0, 12], 0, route=round_mast),
         dog("Mast Dog 2", [-9, 0, 11], 0, route=round_mast),
     ]
@@ -129,12 +129,13 @@ def routes():
 
 
 def relief():
-    """Two groups waiting behind the command house; the first charge planted sends them out."""
+    """Two groups waiting in the lee of the command house, out of sight from both sites; the first
+    charge planted sends them out."""
     def group(name, at, rally):
         return spawner(name, at, [soldier(f"Soldier {i + 1}", [1.4 * i, 0, 0], 180,
                                           route={"rallyPoint": rally, "run": True}, olive=True) for i in range(2)])
-    groups = [group("Relief West", [-6, 0, 42], "Routes/Rally Mast"),
-              group("Relief East", [8, 0, 42], "Routes/Rally Generator")]
+    groups = [group("Relief West", [-2.5, 0, 40], "Routes/Rally Mast"),
+              group("Relief East", [1.5, 0, 40], "Routes/Rally Generator")]
     controller = spawners_controller("Relief", [f"Relief/{g['name']}" for g in groups], RELIEF_INTERVAL, groups)
     controller["active"] = False
     controller["components"].append(activator())

@@ -1,5 +1,7 @@
 // The two ways to play, through real device and pointer input: keyboard and mouse with the on-screen
 // combat controls hidden, and touch with the stick, the buttons and drags in the look zone.
+#include "engine/ui/image.h"
+#include "game/control/toggle_lights.h"
 #include "kits/shooter/player/smooth_look.h"
 #include "kits/touch/look_zone.h"
 #include "tests/game/control/bridge_scene.h"
@@ -119,6 +121,14 @@ TEST_F(InputModes, TouchButtonsWorkTheBridge) {
         world.frame(kFrame);
         EXPECT_TRUE(record->*t.flag) << t.button << " stays on after the finger lifts";
     }
+    // Lit while on: the toggles the taps left on, and the one they did not touch.
+    const auto* lights = object("ControlsCanvas/CombatControls/Buttons")->getComponent<ToggleLights>();
+    auto colour = [&](const char* button) {
+        return object(("ControlsCanvas/CombatControls/Buttons/" + std::string(button)).c_str())->getComponent<Image>()->color;
+    };
+    EXPECT_EQ(colour("Crouch"), lights->onColor);
+    EXPECT_EQ(colour("Aim"), lights->onColor);
+    EXPECT_EQ(colour("Prone"), lights->offColor);
 }
 
 // Drags in the look zone turn the view through the kit's look, so its limits and lock apply.

@@ -58,15 +58,6 @@ std::string where(const Transform& t) {
     return fmt::format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
 }
 
-// What a level's kills can come from: its soldiers and dogs, and on a plane level (its root carries the
-// launcher's crosshair) the targets spline walkers carry past its gun.
-int killableEnemies(GameObject& root) {
-    int count = static_cast<int>(root.getComponentsInChildren<shooter::NpcOutfit>(true).size());
-    if (root.getComponent<LauncherCrosshair>())
-        count += static_cast<int>(root.getComponentsInChildren<SplineWalkerBase>(true).size());
-    return count;
-}
-
 class LevelContent : public ::testing::Test {
 protected:
     LevelContent() {
@@ -108,7 +99,7 @@ TEST_F(LevelContent, EveryLevelCanBeWonAndItsStartAndEnemiesStandOnItsNavigation
         SCOPED_TRACE(root.name);
         auto& level = *root.getComponent<LevelController>();
         EXPECT_GE(level.totalEnemiesCount, 1);
-        EXPECT_LE(level.totalEnemiesCount, killableEnemies(root)) << "kills needed <= enemies there";
+        EXPECT_LE(level.totalEnemiesCount, killable(root)) << "kills needed <= enemies there";
         EXPECT_LE(level.totalObjectives, static_cast<int>(root.getComponentsInChildren<ObjectiveTrigger>(true).size()));
         EXPECT_EQ(level.missionDetails.empty(), false) << "the briefing says what to do";
         ASSERT_NE(level.playerStartingPosition.get(), nullptr);

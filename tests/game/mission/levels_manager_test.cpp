@@ -6,6 +6,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/reflection.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/text.h"
 #include "game/mission/game_controller.h"
 #include "game/mission/level_controller.h"
 #include "game/mission/levels_manager.h"
@@ -180,6 +181,42 @@ TEST(GameplayLevelStart, TheBriefingHoldsThePlayerAtTheStartUntilItCloses) {
     EXPECT_LT(glm::distance(legs->transform().position(), start.position()), 0.3f) << "standing on the level's ground";
     GameController::Instance.reset();
     LevelController::instance.reset();
+}
+
+std::string textAt(World& world, const char* path) {
+    GameObject* object = world.find(path);
+    Text* text = object ? object->getComponent<Text>() : nullptr;
+    return text ? text->text : "(no text at " + std::string(path) + ")";
+}
+
+// Every level of the real scene starts as its record says: the briefing names the mission and says
+// the level's text, the top bar shows the timer only on a timed level, and a stealth level hides the stick.
+TEST(GameplayLevelStart, EveryLevelStartsWithItsBriefingTimerAndStick) {
+    for (int number = 1; number <= 10; ++number) {
+        SCOPED_TRACE(number);
+        quarn::testing::TempFolder data;
+        World world{3};
+        CurrentWorldScope scope{world};
+        ASSERT_TRUE(app::addGameServices(world, data.path(), std::string(QUARN_SOURCE_DIR) + "/content", nullptr));
+        GameConfiguration::gameMode = GameMode::Campaign;
+        GameConfiguration::CurrentLevel(number);
+        ASSERT_TRUE(world.service<SceneManager>()->loadScene(2));
+        for (int i = 0; i < 30; ++i) world.frame(1.0 / 60);
+        auto* manager = world.findObjectOfType<LevelsManager>();
+        if (!manager || number > manager->levelCount() || !manager->levels[number - 1]) continue;  // not built yet
+        ASSERT_NE(manager->level.get(), nullptr);
+        const LevelController& level = *manager->level;
+        EXPECT_EQ(textAt(world, "InGameUi/Popup/Banner/Text"), "Mission " + std::to_string(number));
+        EXPECT_EQ(textAt(world, "InGameUi/Popup/Dialog/Description"), level.missionDetails);
+        GameObject* timer = world.findAnywhere("InGameUi/TopBar/Timer");
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->activeSelf(), level.UsingTime);
+        GameObject* stick = world.findAnywhere("ControlsCanvas/CombatControls/Joystick");
+        ASSERT_NE(stick, nullptr);
+        EXPECT_EQ(stick->activeSelf(), !level.StelthMission);
+        GameController::Instance.reset();
+        LevelController::instance.reset();
+    }
 }
 
 // Replay and Next load the gameplay scene over itself: the new scene's controllers take over from the

@@ -105,6 +105,23 @@ TEST_F(JoystickTest, ForbiddingSprintUnderASteeringFingerKeepsTheWalkAndHidesThe
     EXPECT_EQ(direction(), glm::vec3(0));
 }
 
+TEST_F(JoystickTest, ANewStickStartsAtRestEvenAfterALatchedRun) {
+    ui.pointer(0, TouchPhase::Began, {250, 250});
+    ui.pointer(0, TouchPhase::Moved, {250, 395});
+    ui.pointer(0, TouchPhase::Moved, {250, 500});
+    ui.pointer(0, TouchPhase::Ended, {250, 500});
+    OnScreenJoystick::AllowSprint(false);  // and the fight ended crouching
+    ASSERT_TRUE(OnScreenJoystick::IsSprinting());
+    GameObject& next = element("Next Stick", {100, 100}, {300, 300});
+    next.addComponent<Image>();
+    next.addComponent<OnScreenJoystick>();
+    world.frame(1.0 / 60);
+    EXPECT_FALSE(OnScreenJoystick::IsSprinting());
+    EXPECT_EQ(direction(), glm::vec3(0));
+    EXPECT_TRUE(OnScreenJoystick::state.sprintAllowed);
+    EXPECT_FALSE(OnScreenJoystick::state.cancelRequest);
+}
+
 TEST_F(JoystickTest, AStickPivotedOnItsRightEdgeReadsTheSameDeflection) {
     auto* area = stick->gameObject().getComponent<RectTransform>();
     area->pivot = {1, 1};

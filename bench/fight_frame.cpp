@@ -1,0 +1,177 @@
+// A campaign fight's frame, from the gameplay scene as the quick start plays it, briefing closed,
+// HUD and on-screen controls showing: the simulation of one frame without drawing, and whole frames
+// drawn at 1280 x 720 by Mesa's software renderer held to 2 threads on 2 cores, in a child process
+// so the thread limit holds from the first GL call. Every figure is printed against its goal.
+#include "bench/fight_frame.h"
+#include "bench/ratio.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quarn::bench {
+namespace {
+
+// The levels measured: level 1 and the heaviest ones. Adding a level is one entry here.
+constexpr std::array kLevels{1, 4, 10};
+
+// The campaign lists its level files in number order, so level N plays only once every level
+// before it is there too.
+bool inCampaign(int level) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(QUARN_SOURCE_DIR) / "content" / "prefabs" / "levels";
+    for (int n = 1; n <= level; ++n)
+        if (!fs::exists(folder / fmt::format("level_{:02d}.json", n))) return false;
+    return true;
+}
+
+constexpr glm::ivec2 kScreen{1280, 720};
+constexpr double kDrawnGoalMs = 1000.0 / 60;
+// The simulation's share of a 16.7 ms frame: a quarter, so drawing keeps the rest.
+constexpr double kSimulationGoalMs = 4.0;
+
+std::string simulationName(int level) { return "BM_FightSimulation_level" + std::to_string(level); }
+
+void BM_FightSimulation(benchmark::State& state, int level) {
+    ScratchFolder data;
+    World world(1);
+    if (const std::string problem = startFight(world, data.path(), level, nullptr); !problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    for (auto _ : state) world.frame(kFightFrame);
+    world.quit();
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+struct DrawnFigures {
+    double medianMs = 0, worstMs = 0, cpuMs = 0;
+    int drawCalls = 0;
+};
+
+// Runs in the child: the fight with a window, then 240 frames drawn and swapped as the game's loop
+// does, each counted from the end of the one before.
+int measureDrawnFrames(int level, const char* screenshot) {
+    ScratchFolder data;
+    World world(1);
+    Window* window = nullptr;
+    try {
+        window = &world.addService<Window>(WindowSettings::offscreenOf(kScreen));
+    } catch (const WindowError& e) {
+        std::printf("skipped: %s\n", e.what());
+        return 0;
+    }
+    if (const std::string problem = startFight(world, data.path(), level, window); !problem.empty()) {
+        std::fprintf(stderr, "level %d: %s\n", level, problem.c_str());
+        return 1;
+    }
+    Renderer& renderer = *world.service<Renderer>();
+    renderer.waitForGpu();
+    std::vector<double> times;
+    const double cpuBefore = cpuSeconds();
+    auto last = std::chrono::steady_clock::now();
+    for (int i = 0; i < 240; ++i) {
+        world.frame(kFightFrame);
+        window->swapBuffers();
+        if (i == 239) renderer.waitForGpu();
+        const auto now = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    }
+    const double cpuMsPerFrame = (cpuSeconds() - cpuBefore) * 1000 / double(times.size());
+    std::sort(times.begin(), times.end());
+    std::printf("figures %.3f %.3f %.3f %d\n", times[times.size() / 2], times.back(), cpuMsPerFrame,
+                renderer.lastFrameStats().drawCalls);
+    if (screenshot && !renderer.saveScreenshot(screenshot)) return 1;
+    world.quit();
+    return 0;
+}
+
+// False when the child failed; `note` then says why when it said so.
+bool runDrawnChild(int level, DrawnFigures& out, std::string& note) {
+    char self[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) return false;
+    const std::string command = "LP_NUM_THREADS=2 taskset -c 0,1 '" + std::string(self, std::size_t(length)) +
+                                "' --measure-drawn " + std::to_string(level);
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return false;
+    std::array<char, 512> line{};
+    bool found = false;
+    while (std::fgets(line.data(), line.size(), pipe)) {
+        if (std::sscanf(line.data(), "figures %lf %lf %lf %d", &out.medianMs, &out.worstMs, &out.cpuMs, &out.drawCalls) == 4)
+            found = true;
+        else if (std::strncmp(line.data(), "skipped", 7) == 0)
+            note = line.data();
+    }
+    return pclose(pipe) == 0 && (found || !note.empty());
+}
+
+void verdict(const std::string& what, double figure, double goal) {
+    std::printf("%-58s %8.2f ms (goal at most %.1f ms) %s\n", what.c_str(), figure, goal, figure <= goal ? "met" : "MISSED");
+}
+
+}  // namespace
+}  // namespace quarn::bench
+
+int main(int argc, char** argv) {
+    using namespace quarn::bench;
+    if (argc >= 3 && std::strcmp(argv[1], "--measure-drawn") == 0)
+        return measureDrawnFrames(std::atoi(argv[2]), argc >= 4 ? argv[3] : nullptr);
+
+    std::vector<int> levels;
+    for (int level : kLevels) {
+        if (inCampaign(level))
+            levels.push_back(level);
+        else
+            std::printf("level %d: not measured, the campaign does not reach it yet\n", level);
+    }
+    for (int level : levels)
+        benchmark::RegisterBenchmark(simulationName(level).c_str(), BM_FightSimulation, level)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    TimeKeeper keeper;
+    benchmark::RunSpecifiedBenchmarks(&keeper);
+    bool failed = keeper.failed();
+
+    std::printf("\ncampaign fight, briefing closed, HUD and on-screen controls showing:\n");
+    for (int level : levels) {
+        const std::string name = "level " + std::to_string(level);
+        if (const double* ms = keeper.time(simulationName(level)))
+            verdict(name + ": simulation frame, headless", *ms, kSimulationGoalMs);
+        DrawnFigures drawn;
+        std::string note;
+        if (!runDrawnChild(level, drawn, note)) {
+            std::printf("%s: the drawn run failed\n", name.c_str());
+            failed = true;
+        } else if (!note.empty()) {
+            std::printf("%s: no drawn figures: %s", name.c_str(), note.c_str());
+        } else {
+            verdict(name + ": drawn frame 1280x720, 2 threads (median)", drawn.medianMs, kDrawnGoalMs);
+            std::printf("%-58s %8.2f ms\n", (name + ": drawn frame (worst)").c_str(), drawn.worstMs);
+            // On a busy machine the wall clock also counts waiting for the cores; the processor
+            // time over the two cores is what a free machine would take at best.
+            verdict(name + ": processor time per drawn frame over 2 cores", drawn.cpuMs / 2, kDrawnGoalMs);
+            std::printf("%-58s %8d\n", (name + ": draw calls").c_str(), drawn.drawCalls);
+        }
+    }
+    benchmark::Shutdown();
+    return failed ? 1 : 0;
+}
