@@ -4,6 +4,7 @@
 #include "app/game_services.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_manager.h"
 #include "game/mission/level_controller.h"
 #include "game/mission/levels_manager.h"
@@ -51,6 +52,16 @@ std::vector<Transform*> enemyPoints(GameObject& root) {
     };
     visit(root.transform());
     return points;
+}
+
+// What a level's kills can come from: its soldiers and dogs, and on a level flown from a mounted gun
+// the solid things walked along its paths, which the gun downs.
+int killable(GameObject& root) {
+    int count = static_cast<int>(root.getComponentsInChildren<shooter::NpcOutfit>(true).size());
+    if (!root.getComponent<LauncherCrosshair>()) return count;
+    for (SplineWalkerBase* walker : root.getComponentsInChildren<SplineWalkerBase>(true))
+        if (walker->gameObject().getComponent<Collider>()) ++count;
+    return count;
 }
 
 std::string where(const Transform& t) {
