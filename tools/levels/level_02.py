@@ -8,9 +8,8 @@ Run `python3 tools/levels/level_02.py` to write content/prefabs/levels/level_02.
 
 import sys
 
-from desert_pieces import (barrel, bounds, cactus, count_enemies, crate, dog, fence, house, level_root, navigation,
-                           pad, palm, point, rock, sandbags, shape, soldier, spawner, spawners_controller,
-                           terrain, wall, write_level)
+from level_kit import (barrel, bounds, count_enemies, dog, house, level_root, navigation, pad, point, prop, shape,
+                       soldier, spawner, spawners_controller, terrain, uniform, write_or_check)
 
 NUMBER = 2
 SPAWN_INTERVAL = 25  # game seconds between two groups coming in
@@ -42,10 +41,10 @@ def village():
         # Outer houses: the lanes bend behind them, so the groups coming in are out of sight.
         house("Barn West", "house_medium", [-30, 0, 9], 0),
         house("Barn East", "house_medium", [30, 0, -3], 180),
-        wall("Lane West Wall", [-34.5, 0, 4], 0),
-        wall("North Gate Wall 1", [6, 0, 35], 0),
-        wall("North Gate Wall 2", [10, 0, 35], 0),
-        wall("North Gate Wall 3", [14, 0, 35], 0),
+        prop("Lane West Wall", "wall", [-34.5, 0, 4], 0),
+        prop("North Gate Wall 1", "wall", [6, 0, 35], 0),
+        prop("North Gate Wall 2", "wall", [10, 0, 35], 0),
+        prop("North Gate Wall 3", "wall", [14, 0, 35], 0),
         well(),
     ]
 
@@ -53,32 +52,32 @@ def village():
 def cover():
     return [
         # The road in from the south: rocks and sandbags to advance between.
-        sandbags("Sandbags Start", [-3, 0, -36], 25),
-        rock("Rock Start L", [-3, 0, -31], 20),
-        rock("Rock Start R", [4, 0, -29], -40),
-        sandbags("Sandbags Road 1", [-2, 0, -22], 10),
-        sandbags("Sandbags Road 2", [3, 0, -17], -15),
-        crate("Crate Road 1", [-6, 0, -12]),
-        crate("Crate Road 2", [-6.2, 0, -10.9], 15),
+        prop("Sandbags Start", "sandbags", [-3, 0, -36], 25),
+        prop("Rock Start L", "rock", [-3, 0, -31], 20),
+        prop("Rock Start R", "rock", [4, 0, -29], -40),
+        prop("Sandbags Road 1", "sandbags", [-2, 0, -22], 10),
+        prop("Sandbags Road 2", "sandbags", [3, 0, -17], -15),
+        prop("Crate Road 1", "crate", [-6, 0, -12]),
+        prop("Crate Road 2", "crate", [-6.2, 0, -10.9], 15),
         # The square: the guards' sandbags by the well, crates and barrels to use against them.
-        sandbags("Sandbags Well W", [-3, 0, -1], 0),
-        sandbags("Sandbags Well E", [3.5, 0, -1], 0),
+        prop("Sandbags Well W", "sandbags", [-3, 0, -1], 0),
+        prop("Sandbags Well E", "sandbags", [3.5, 0, -1], 0),
         barrel("Barrel Well 1", [-4.9, 0, 0.2]),
         barrel("Barrel Well 2", [-4.3, 0, 0.8]),
-        crate("Crate Square 1", [6, 0, 8], 30),
-        crate("Crate Square 2", [7, 0, 8.4]),
-        crate("Crate Square 3", [6.5, 1.0, 8.2], 10),
+        prop("Crate Square 1", "crate", [6, 0, 8], 30),
+        prop("Crate Square 2", "crate", [7, 0, 8.4]),
+        prop("Crate Square 3", "crate", [6.5, 1.0, 8.2], 10),
         barrel("Barrel Square", [-7, 0, 12], explosive=False),
-        fence("Fence Yard 1", [-8, 0, -6], 90),
-        fence("Fence Yard 2", [-8, 0, -10], 90),
-        fence("Fence East 1", [8, 0, -6], 90),
-        palm("Palm Square W", [-7, 0, 7]),
-        palm("Palm Square E", [8, 0, 2], 120),
-        palm("Palm North", [4, 0, 14], 200),
-        cactus("Cactus South", [9, 0, -24], 30),
-        cactus("Cactus West", [-22, 0, -4], 80),
-        rock("Rock Lane W", [-22, 0, 14], 60),
-        rock("Rock Lane E", [22, 0, 8], -30),
+        prop("Fence Yard 1", "fence", [-8, 0, -6], 90),
+        prop("Fence Yard 2", "fence", [-8, 0, -10], 90),
+        prop("Fence East 1", "fence", [8, 0, -6], 90),
+        prop("Palm Square W", "palm", [-7, 0, 7]),
+        prop("Palm Square E", "palm", [8, 0, 2], 120),
+        prop("Palm North", "palm", [4, 0, 14], 200),
+        prop("Cactus South", "cactus", [9, 0, -24], 30),
+        prop("Cactus West", "cactus", [-22, 0, -4], 80),
+        prop("Rock Lane W", "rock", [-22, 0, 14], 60),
+        prop("Rock Lane E", "rock", [22, 0, 8], -30),
     ]
 
 
@@ -114,7 +113,7 @@ def lane_group(name, at, rally, olive, step):
     """Two soldiers waiting in the lee of an outer barn or wall, `step` apart, who run for the square
     when their spawner wakes."""
     return spawner(name, at, [soldier(f"Soldier {i + 1}", [step[0] * i, 0, step[1] * i], 0,
-                                      route={"rallyPoint": rally, "run": True}, olive=olive)
+                                      route={"rallyPoint": rally, "run": True}, outfit=uniform(olive))
                               for i in range(2)])
 
 
@@ -139,4 +138,4 @@ def build():
 
 
 if __name__ == "__main__":
-    sys.exit(write_level(NUMBER, build()))
+    sys.exit(write_or_check(NUMBER, build()))

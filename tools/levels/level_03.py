@@ -12,9 +12,9 @@ Run `python3 tools/levels/level_03.py` to write content/prefabs/levels/level_03.
 
 import sys
 
-from desert_pieces import (activator, barrel, bounds, box_collider, call, count_enemies, crate, dog, house,
-                           level_root, model, navigation, objective, pad, place, point, prop, rock, sandbags,
-                           shape, soldier, spawner, spawners_controller, terrain, watch_tower, wall, write_level)
+from level_kit import (activator, barrel, bounds, box_collider, call, component, count_enemies, dog, house,
+                       level_root, navigation, objective, pad, point, prop, shape, soldier, spawner,
+                       spawners_controller, terrain, transform, uniform, write_or_check)
 
 NUMBER = 3
 ROPE, HAZARD = "#d8d2c0", "#e8c21e"
@@ -25,13 +25,13 @@ def compound():
     """Walls round the yard: a gate in the south wall and a breach in the east wall."""
     pieces = []
     for i, x in enumerate([-12, -8, -4, 4, 8, 12]):
-        pieces.append(wall(f"Wall South {i + 1}", [x, 0, 6]))
+        pieces.append(prop(f"Wall South {i + 1}", "wall", [x, 0, 6]))
     for i, x in enumerate([-12, -8, -4, 0, 4, 8, 12]):
-        pieces.append(wall(f"Wall North {i + 1}", [x, 0, 30]))
+        pieces.append(prop(f"Wall North {i + 1}", "wall", [x, 0, 30]))
     for i, z in enumerate([8, 12, 16, 20, 24, 28]):
-        pieces.append(wall(f"Wall West {i + 1}", [-14, 0, z], 90))
+        pieces.append(prop(f"Wall West {i + 1}", "wall", [-14, 0, z], 90))
     for i, z in enumerate([8, 12, 20, 24, 28]):
-        pieces.append(wall(f"Wall East {i + 1}", [14, 0, z], 90))
+        pieces.append(prop(f"Wall East {i + 1}", "wall", [14, 0, z], 90))
     return pieces
 
 
@@ -39,24 +39,24 @@ def pump_house():
     """The house the hostage is held in, its doorway towards the gate, and the pump beside it."""
     return [
         house("Pump House", "house_medium", [0, 0, 22], 180),
-        {"name": "Pump", "transform": place([2.4, 0.15, 23.4]),
+        {"name": "Pump", "transform": transform([2.4, 0.15, 23.4]),
          "components": [box_collider([1.6, 1.2, 1.0], [0, 0.6, 0])],
          "children": [shape("Body", "Box", [0, 0.5, 0], [1.6, 1.0, 1.0], "#4d5a2e"),
                       shape("Motor", "Cylinder", [0.3, 1.2, 0], [0.6, 0.25, 0.6], "#33363b"),
                       shape("Pipe", "Box", [-0.9, 0.6, 0], [0.3, 0.3, 0.3], "#4b4f55")]},
-        {"name": "Water Tank", "transform": place([9, 0, 25]),
+        {"name": "Water Tank", "transform": transform([9, 0, 25]),
          "components": [box_collider([3.2, 6, 3.2], [0, 3, 0])],
          "children": [shape("Tank", "Cylinder", [0, 4.6, 0], [3.2, 1.4, 3.2], "#85817a")] +
                      [shape(f"Leg {i + 1}", "Box", [x, 1.6, z], [0.25, 3.2, 0.25], "#5e3c22")
                       for i, (x, z) in enumerate([(-1.2, -1.2), (-1.2, 1.2), (1.2, -1.2), (1.2, 1.2)])]},
-        watch_tower("Watch Tower", [-10.5, 0, 26.5], 180),
+        prop("Watch Tower", "watch_tower", [-10.5, 0, 26.5], 180),
     ]
 
 
 def hostage():
     """The hostage tied to a post; while the player frees him a yellow ring shows on the floor, and
     at the end the ropes fall away and he stands free."""
-    body = {"name": "Figure", "transform": place([0, 0, 0], 180), "components": [model("player_body")]}
+    body = {"name": "Figure", "transform": transform([0, 0, 0], 180), "components": [component("ModelRenderer", model="player_body")]}
     ropes = {"name": "Ropes", "components": [activator()],
              "children": [shape(f"Rope {i + 1}", "Box", [0, y, 0.05], [0.62, 0.06, 0.5], ROPE)
                           for i, y in enumerate([0.95, 1.2, 1.42])]}
@@ -64,17 +64,16 @@ def hostage():
     ring = shape("Freeing", "Cylinder", [0, 0.02, 0], [1.8, 0.01, 1.8], HAZARD + "aa")
     ring["active"] = False
     solid = {"type": "CapsuleCollider", "fields": {"radius": 0.4, "height": 1.9, "center": [0, 0.95, 0.1]}}
-    return {"name": "Hostage", "transform": place(HOSTAGE_AT), "components": [solid],
+    return {"name": "Hostage", "transform": transform(HOSTAGE_AT), "components": [solid],
             "children": [post, body, ropes, ring]}
 
 
 def objectives():
     extraction = objective(
-        "Extraction", [0, 0, -27], [6, 3, 6], hostage=True, last=True,
+        "Extraction", [0, 0, -27], [6, 3, 6], hostage=True, last=True, active=False,
         children=[shape("Flag Pole", "Box", [0, 1.5, 0], [0.1, 3, 0.1], "#4b4f55"),
                   shape("Flag", "Box", [0.45, 2.6, 0], [0.8, 0.5, 0.04], HAZARD),
                   shape("Pad", "Cylinder", [0, 0.02, 0], [6, 0.01, 6], HAZARD + "66")])
-    extraction["active"] = False
     rescue = objective(
         # The volume reaches from the hostage towards the doorway, where the player comes from.
         "Hostage Rescue", [HOSTAGE_AT[0] + 1.2, 0.15, HOSTAGE_AT[2] - 0.5], [3.4, 2.4, 3.0], hostage=True,
@@ -82,21 +81,20 @@ def objectives():
         on_action=[call("Hostage/Ropes", "ObjectActivator", "SetActive", False),
                    call("Extraction", "ObjectActivator", "SetActive", True),
                    call("Counterattack", "ObjectActivator", "SetActive", True)])
-    extraction["components"].append(activator())
     return [rescue, extraction]
 
 
 def approach_cover():
     return [
-        rock("Rock 1", [-4, 0, -24], 30), rock("Rock 2", [5, 0, -19], -20), rock("Rock 3", [-9, 0, -12], 75),
-        rock("Rock 4", [10, 0, -6], 10), rock("Rock 5", [-14, 0, -2], 140), rock("Rock 6", [22, 0, 14], 50),
-        prop("Wrecked Truck", "convoy_truck_wreck", [1, 0, -9], 70, [([3.2, 2.6, 7.4], [0, 1.3, 0])]),
-        sandbags("Sandbags Gate L", [-4.5, 0, 1.8]), sandbags("Sandbags Gate R", [4.5, 0, 1.8]),
+        prop("Rock 1", "rock", [-4, 0, -24], 30), prop("Rock 2", "rock", [5, 0, -19], -20), prop("Rock 3", "rock", [-9, 0, -12], 75),
+        prop("Rock 4", "rock", [10, 0, -6], 10), prop("Rock 5", "rock", [-14, 0, -2], 140), prop("Rock 6", "rock", [22, 0, 14], 50),
+        prop("Wrecked Truck", "convoy_truck_wreck", [1, 0, -9], 70),
+        prop("Sandbags Gate L", "sandbags", [-4.5, 0, 1.8]), prop("Sandbags Gate R", "sandbags", [4.5, 0, 1.8]),
         barrel("Barrel Gate 1", [-7, 0, 3.5]), barrel("Barrel Gate 2", [-7.6, 0, 4.2]),
-        crate("Crate Breach 1", [17, 0, 12]), crate("Crate Breach 2", [17.4, 0, 13.2], 20),
+        prop("Crate Breach 1", "crate", [17, 0, 12]), prop("Crate Breach 2", "crate", [17.4, 0, 13.2], 20),
         # Inside the yard.
-        crate("Crate Yard 1", [-6, 0, 11]), crate("Crate Yard 2", [-5.2, 0, 11.6], 35),
-        crate("Crate Yard 3", [-5.6, 1.0, 11.3], 10), sandbags("Sandbags Yard", [6, 0, 13], 20),
+        prop("Crate Yard 1", "crate", [-6, 0, 11]), prop("Crate Yard 2", "crate", [-5.2, 0, 11.6], 35),
+        prop("Crate Yard 3", "crate", [-5.6, 1.0, 11.3], 10), prop("Sandbags Yard", "sandbags", [6, 0, 13], 20),
         barrel("Barrel Yard", [10, 0, 9]),
     ]
 
@@ -105,16 +103,16 @@ def yard_guards(olive):
     """One of the two alternative groups of yard guards; both wait inactive, the activator picks one."""
     group = "Yard Olive" if olive else "Yard Tan"
     return {"name": group, "active": False, "children": [
-        soldier("Yard Guard W", [-7, 0, 13], 180, olive=olive),
-        soldier("Yard Guard E", [6, 0, 14.5], 200, olive=olive),
-        soldier("Pump Guard", [3.2, 0.15, 20.6], 220, olive=olive),
+        soldier("Yard Guard W", [-7, 0, 13], 180, outfit=uniform(olive)),
+        soldier("Yard Guard E", [6, 0, 14.5], 200, outfit=uniform(olive)),
+        soldier("Pump Guard", [3.2, 0.15, 20.6], 220, outfit=uniform(olive)),
     ]}
 
 
 def yard():
     """The yard's volume: an EnemyActivator that picks the guards' group, and wakes it when the player
     comes in."""
-    return {"name": "Yard", "transform": place([0, 0, 18]),
+    return {"name": "Yard", "transform": transform([0, 0, 18]),
             "components": [box_collider([26, 4, 22], [0, 2, 0], trigger=True),
                            {"type": "EnemyActivator", "fields": {"RussianSoldier": "Yard Tan",
                                                                  "GermanSoldier": "Yard Olive"}}]}
@@ -145,10 +143,7 @@ def counterattack():
     squad = spawner("North Squad", [-4, 0, 46], [
         soldier(f"Soldier {i + 1}", [1.5 * i, 0, 0], 180, route={"rallyPoint": f"Routes/{rally}", "run": True})
         for i, rally in enumerate(["Pump Door", "Rally Gate"])])
-    controller = spawners_controller("Counterattack", ["Counterattack/North Squad"], 0, [squad])
-    controller["active"] = False
-    controller["components"].append(activator())
-    return controller
+    return spawners_controller("Counterattack", ["Counterattack/North Squad"], 0, [squad], active=False)
 
 
 def kills_needed(children):
@@ -165,4 +160,4 @@ def build():
 
 
 if __name__ == "__main__":
-    sys.exit(write_level(NUMBER, build()))
+    sys.exit(write_or_check(NUMBER, build()))

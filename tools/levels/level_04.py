@@ -10,9 +10,9 @@ Run `python3 tools/levels/level_04.py` to write content/prefabs/levels/level_04.
 
 import sys
 
-from desert_pieces import (activator, barrel, bounds, box_collider, call, count_enemies, crate, dog, fence,
-                           house, level_root, navigation, objective, pad, place, point, prop, rock, sandbags,
-                           shape, soldier, spawner, spawners_controller, terrain, wall, watch_tower, write_level)
+from level_kit import (activator, barrel, bounds, box_collider, call, count_enemies, dog, house, level_root,
+                       navigation, objective, pad, point, prop, shape, soldier, spawner, spawners_controller,
+                       terrain, transform, write_or_check)
 
 NUMBER = 4
 RED, WHITE, STEEL = "#c4221b", "#eceae4", "#4b4f55"
@@ -24,7 +24,7 @@ RELIEF_INTERVAL = 6  # game seconds between the relief squad's two groups
 
 def charge(name, position, active):
     """A demolition charge: a yellow box with a red light."""
-    o = {"name": name, "transform": place(position), "components": [activator()], "children": [
+    o = {"name": name, "transform": transform(position), "components": [activator()], "children": [
         shape("Box", "Box", [0, 0.15, 0], [0.5, 0.3, 0.32], HAZARD),
         shape("Light", "Sphere", [0.15, 0.34, 0.1], [0.1, 0.1, 0.1], RED)]}
     if not active:
@@ -40,31 +40,31 @@ def mast():
               shape("Dish 2", "Cylinder", [0.45, 12, 0], [0.9, 0.06, 0.9], WHITE)]
     base = shape("Base", "Box", [0, 0.5, 0], [2.4, 1, 2.4], "#a19d94")
     top = shape("Beacon", "Sphere", [0, 19.3, 0], [0.4, 0.4, 0.4], RED)
-    return {"name": "Radio Mast", "transform": place(MAST_AT),
+    return {"name": "Radio Mast", "transform": transform(MAST_AT),
             "components": [box_collider([2.4, 1, 2.4], [0, 0.5, 0]), box_collider([0.6, 18, 0.6], [0, 10, 0])],
             "children": [base] + sections + dishes + [top]}
 
 
 def mast_yard():
     x, z = MAST_AT[0], MAST_AT[2]
-    fences = [fence(f"Mast Fence N{i + 1}", [x - 4 + 4 * i, 0, z + 6]) for i in range(3)]
-    fences += [fence(f"Mast Fence W{i + 1}", [x - 6, 0, z - 4 + 4 * i], 90) for i in range(3)]
-    fences += [fence("Mast Fence S1", [x - 4, 0, z - 6]), fence("Mast Fence E1", [x + 6, 0, z + 4], 90)]
+    fences = [prop(f"Mast Fence N{i + 1}", "fence", [x - 4 + 4 * i, 0, z + 6]) for i in range(3)]
+    fences += [prop(f"Mast Fence W{i + 1}", "fence", [x - 6, 0, z - 4 + 4 * i], 90) for i in range(3)]
+    fences += [prop("Mast Fence S1", "fence", [x - 4, 0, z - 6]), prop("Mast Fence E1", "fence", [x + 6, 0, z + 4], 90)]
     return [mast()] + fences + [house("Radio Hut", "house_small", [x - 1, 0, z + 11], 180)]
 
 
 def generator_shed():
     """Three walls round the generator, open to the south."""
     x, z = GENERATOR_AT[0], GENERATOR_AT[2]
-    machine = {"name": "Generator", "transform": place([x, 0, z + 1]),
+    machine = {"name": "Generator", "transform": transform([x, 0, z + 1]),
                "components": [box_collider([2.6, 1.6, 1.4], [0, 0.8, 0])],
                "children": [shape("Body", "Box", [0, 0.8, 0], [2.6, 1.6, 1.4], "#4d5a2e"),
                             shape("Panel", "Box", [-0.8, 1.0, -0.72], [0.6, 0.5, 0.05], "#33363b"),
                             shape("Exhaust", "Cylinder", [0.9, 2.0, 0.3], [0.25, 0.4, 0.25], STEEL),
                             shape("Warning", "Box", [0.3, 1.2, -0.71], [0.5, 0.3, 0.02], HAZARD)]}
     return [
-        wall("Shed Back 1", [x - 2, 0, z + 3]), wall("Shed Back 2", [x + 2, 0, z + 3]),
-        wall("Shed Side W", [x - 4, 0, z + 1], 90), wall("Shed Side E", [x + 4, 0, z + 1], 90),
+        prop("Shed Back 1", "wall", [x - 2, 0, z + 3]), prop("Shed Back 2", "wall", [x + 2, 0, z + 3]),
+        prop("Shed Side W", "wall", [x - 4, 0, z + 1], 90), prop("Shed Side E", "wall", [x + 4, 0, z + 1], 90),
         machine,
         barrel("Fuel 1", [x + 5.5, 0, z - 1]), barrel("Fuel 2", [x + 6.1, 0, z - 0.3]),
         barrel("Fuel 3", [x + 5.7, 0, z + 0.5], explosive=False),
@@ -75,17 +75,17 @@ def camp():
     return [
         house("Command House", "house_large", [0, 0, 32], 180),
         house("Barracks", "house_medium", [22, 0, 32], 180),
-        watch_tower("Watch Tower", [0, 0, 14], 180),
-        prop("Truck", "convoy_truck", [-4, 0, -14], 100, [([3.2, 3.0, 7.4], [0, 1.5, 0])]),
-        sandbags("Nest W 1", [-6, 0, 6], 10), sandbags("Nest W 2", [-8.6, 0, 7.2], 60),
-        sandbags("Nest E 1", [7, 0, 4], -10), sandbags("Nest E 2", [9.6, 0, 5.3], -60),
-        sandbags("Sandbags Start", [-3, 0, -36], 20), sandbags("Sandbags Field", [8, 0, -8], -10),
-        rock("Rock 1", [6, 0, -22], 10), rock("Rock 2", [-7, 0, -18], 80), rock("Rock 3", [12, 0, -10], 150),
-        rock("Rock 4", [-16, 0, -4], 40), rock("Rock 5", [20, 0, 2], -20),
-        crate("Crate 1", [3, 0, 10]), crate("Crate 2", [3.9, 0, 10.6], 25), crate("Crate 3", [-3, 0, 18]),
-        crate("Crate 4", [-9, 0, 28]), crate("Crate 5", [-8.1, 0, 28.4], 15),
+        prop("Watch Tower", "watch_tower", [0, 0, 14], 180),
+        prop("Truck", "convoy_truck", [-4, 0, -14], 100),
+        prop("Nest W 1", "sandbags", [-6, 0, 6], 10), prop("Nest W 2", "sandbags", [-8.6, 0, 7.2], 60),
+        prop("Nest E 1", "sandbags", [7, 0, 4], -10), prop("Nest E 2", "sandbags", [9.6, 0, 5.3], -60),
+        prop("Sandbags Start", "sandbags", [-3, 0, -36], 20), prop("Sandbags Field", "sandbags", [8, 0, -8], -10),
+        prop("Rock 1", "rock", [6, 0, -22], 10), prop("Rock 2", "rock", [-7, 0, -18], 80), prop("Rock 3", "rock", [12, 0, -10], 150),
+        prop("Rock 4", "rock", [-16, 0, -4], 40), prop("Rock 5", "rock", [20, 0, 2], -20),
+        prop("Crate 1", "crate", [3, 0, 10]), prop("Crate 2", "crate", [3.9, 0, 10.6], 25), prop("Crate 3", "crate", [-3, 0, 18]),
+        prop("Crate 4", "crate", [-9, 0, 28]), prop("Crate 5", "crate", [-8.1, 0, 28.4], 15),
         barrel("Barrel Nest W", [-4, 0, 7.5]), barrel("Barrel Nest E", [5, 0, 5.5]),
-        wall("Camp Wall 1", [-20, 0, 30], 90), wall("Camp Wall 2", [30, 0, 24], 90),
+        prop("Camp Wall 1", "wall", [-20, 0, 30], 90), prop("Camp Wall 2", "wall", [30, 0, 24], 90),
     ]
 
 
@@ -133,13 +133,11 @@ def relief():
     charge planted sends them out."""
     def group(name, at, rally):
         return spawner(name, at, [soldier(f"Soldier {i + 1}", [1.4 * i, 0, 0], 180,
-                                          route={"rallyPoint": rally, "run": True}, olive=True) for i in range(2)])
+                                          route={"rallyPoint": rally, "run": True}, outfit="soldier_olive") for i in range(2)])
     groups = [group("Relief West", [-2.5, 0, 40], "Routes/Rally Mast"),
               group("Relief East", [1.5, 0, 40], "Routes/Rally Generator")]
-    controller = spawners_controller("Relief", [f"Relief/{g['name']}" for g in groups], RELIEF_INTERVAL, groups)
-    controller["active"] = False
-    controller["components"].append(activator())
-    return controller
+    return spawners_controller("Relief", [f"Relief/{g['name']}" for g in groups], RELIEF_INTERVAL, groups,
+                               active=False)
 
 
 def build():
@@ -150,4 +148,4 @@ def build():
 
 
 if __name__ == "__main__":
-    sys.exit(write_level(NUMBER, build()))
+    sys.exit(write_or_check(NUMBER, build()))

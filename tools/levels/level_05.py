@@ -6,7 +6,9 @@ Run: python3 tools/levels/level_05.py   (--check: exit 1 when the committed file
 """
 import math
 
-import desert_level as d
+import sys
+
+import level_kit as d
 
 NUMBER = 5
 # The road's control points (x, z), south to north; the convoy drives them in order.
@@ -53,7 +55,7 @@ def convoy_truck(name, initial_distance, lead):
     if lead:
         children.append(d.obj("Wreck", active=False,
                               components=[d.component("ModelRenderer", model="convoy_truck_wreck")]))
-    components = [d.box_collider(d.TRUCK),
+    components = [*d.model_colliders("convoy_truck"),
                   d.component("Rigidbody", isKinematic=True, useGravity=False, mass=4000),
                   d.component("SplineController", spline="Road", speed=TRUCK_SPEED,
                               initialDistance=initial_distance)]
@@ -88,16 +90,16 @@ def barrels():
 def shelf_cover():
     """Cover on the flanks, where the lookouts fire from; nothing between the lip and the road."""
     x, z = FIRING_SPOT
-    return [d.sandbags("Shelf Sandbags North", ground_at(x - 0.5, z + 4.5), 75),
-            d.sandbags("Shelf Sandbags South", ground_at(x - 0.5, z - 4.5), 105),
-            d.rock("Shelf Rock", ground_at(x + 1.5, z + 7), 30),
-            d.crate("Shelf Crate", ground_at(x + 2.5, z - 6.5), 10)]
+    return [d.prop("Shelf Sandbags North", "sandbags", ground_at(x - 0.5, z + 4.5), 75),
+            d.prop("Shelf Sandbags South", "sandbags", ground_at(x - 0.5, z - 4.5), 105),
+            d.prop("Shelf Rock", "rock", ground_at(x + 1.5, z + 7), 30),
+            d.prop("Shelf Crate", "crate", ground_at(x + 2.5, z - 6.5), 10)]
 
 
 def guard_post():
     x, z = POST
-    return [d.prop("Post Hut", "house_small", ground_at(x, z), 90, d.HOUSE_SMALL),
-            d.sandbags("Post Sandbags", ground_at(x + 6, z - 8), 90),
+    return [d.prop("Post Hut", "house_small", ground_at(x, z), 90),
+            d.prop("Post Sandbags", "sandbags", ground_at(x + 6, z - 8), 90),
             d.prop("Post Tower", "watch_tower", ground_at(x - 2, z + 9), 0)]
 
 
@@ -107,15 +109,14 @@ def defenders():
     spots = [(x - 5, z - 2), (x - 5, z + 1.5), (x - 6.5, z - 0.5), (x - 4, z + 3.5)]
     soldiers = []
     for i, (sx, sz) in enumerate(spots):
-        s = d.soldier("Defender %d" % (i + 1), ground_at(sx, sz), 90, "soldier_olive" if i % 2 else "soldier_tan")
-        s["components"].append(d.component("EnemyRoute", rallyPoint="Rally %d" % (i + 1), run=True))
-        soldiers.append(s)
+        soldiers.append(d.soldier("Defender %d" % (i + 1), ground_at(sx, sz), 90,
+                                  route={"rallyPoint": "Rally %d" % (i + 1), "run": True}, outfit=d.uniform(i)))
     return d.obj("Defenders", active=False, children=soldiers)
 
 
 def lookouts():
     return [d.soldier("Lookout North", ground_at(road_x(40) - 9, 40), 120),
-            d.soldier("Lookout South", ground_at(road_x(-34) - 8, -34), 60, "soldier_olive")]
+            d.soldier("Lookout South", ground_at(road_x(-34) - 8, -34), 60, outfit="soldier_olive")]
 
 
 def scenery():
@@ -124,7 +125,7 @@ def scenery():
     out = []
     for i, (kind, (x, z), yaw) in enumerate(spots):
         if kind == "Rock":
-            out.append(d.rock("Valley Rock %d" % (i + 1), ground_at(x, z), yaw))
+            out.append(d.prop("Valley Rock %d" % (i + 1), "rock", ground_at(x, z), yaw))
         else:
             out.append(d.prop("Valley Cactus %d" % (i + 1), "cactus", ground_at(x, z), yaw))
     pass_x = road_x(ESCAPE_Z + 6)
@@ -138,7 +139,7 @@ def build():
     # Each defender makes for its own spot at the foot of the shelf, so they come at the player spread out.
     rally = [d.obj("Rally %d" % (i + 1), ground_at(FIRING_SPOT[0] - 7 - (i % 2) * 2, FIRING_SPOT[1] - 7 + 4.5 * i))
              for i in range(4)]
-    children = [d.start(ground_at(*FIRING_SPOT), -90),
+    children = [d.point("Start", ground_at(*FIRING_SPOT), -90),
                 GROUND.object(),
                 d.navigation(0.4),
                 road] + rally + [
@@ -146,8 +147,8 @@ def build():
                 convoy_truck("Escort", 0, lead=False),
                 kill_zone(), escape_point()]
     children += barrels() + shelf_cover() + guard_post() + [defenders()] + lookouts() + scenery()
-    return d.level_root(NUMBER, children, total_enemies=6)
+    return d.level_root(NUMBER, children, enemies=6)
 
 
 if __name__ == "__main__":
-    d.write_or_check(NUMBER, build())
+    sys.exit(d.write_or_check(NUMBER, build()))

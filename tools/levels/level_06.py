@@ -6,7 +6,9 @@ Run: python3 tools/levels/level_06.py   (--check: exit 1 when the committed file
 """
 import math
 
-import desert_level as d
+import sys
+
+import level_kit as d
 
 NUMBER = 6
 LEVEL_TIME = 150  # seconds: about fifteen for each guard, with the walk in
@@ -27,9 +29,7 @@ def walls():
     out = []
 
     def segment(name, position, yaw):
-        wall = d.prop(name, "wall", position, yaw, d.WALL)
-        wall["transform"]["scale"] = [2, 1, 1]
-        return wall
+        return d.prop(name, "wall", position, yaw, scale=[2, 1, 1])
 
     for i in range(-HALF + 4, HALF, 8):
         if i != 0:
@@ -41,21 +41,21 @@ def walls():
 
 
 def buildings():
-    return [d.prop("Pump Shed", "house_medium", (-11, 0, 9), 0, d.HOUSE_MEDIUM),
-            d.prop("Office", "house_small", (12, 0, 11), 180, d.HOUSE_SMALL),
-            d.prop("Tanker", "convoy_truck", (7, 0, -7), 35, d.TRUCK),
+    return [d.prop("Pump Shed", "house_medium", (-11, 0, 9), 0),
+            d.prop("Office", "house_small", (12, 0, 11), 180),
+            d.prop("Tanker", "convoy_truck", (7, 0, -7), 35),
             d.prop("Tower", "watch_tower", (16, 0, -16), 0)]
 
 
 def cover():
-    return [d.sandbags("Gate Sandbags West", (-6, 0, -15), 0), d.sandbags("Gate Sandbags East", (6, 0, -14.5), 0),
-            d.crate("Crate 1", (-12, 0, -5)), d.crate("Crate 2", (-11, 0, -5.2), 20), d.crate("Crate 3", (-11.6, 1, -5.1)),
-            d.crate("Crate 4", (2, 0, 3)), d.crate("Crate 5", (3.1, 0, 2.8), 15),
-            d.crate("Crate 6", (-2, 0, 13)), d.crate("Crate 7", (9, 0, 3)), d.crate("Crate 8", (9.2, 1, 3.1), 40),
-            d.sandbags("North Sandbags", (2, 0, 16), 0),
-            d.rock("Approach Rock West", GROUND.at(-3, -31), 20), d.rock("Approach Rock East", GROUND.at(4, -29), 70),
-            d.sandbags("Approach Sandbags", GROUND.at(0, -27), 0),
-            d.sandbags("Start Sandbags", GROUND.at(0.5, -39.5), 0)]
+    return [d.prop("Gate Sandbags West", "sandbags", (-6, 0, -15), 0), d.prop("Gate Sandbags East", "sandbags", (6, 0, -14.5), 0),
+            d.prop("Crate 1", "crate", (-12, 0, -5)), d.prop("Crate 2", "crate", (-11, 0, -5.2), 20), d.prop("Crate 3", "crate", (-11.6, 1, -5.1)),
+            d.prop("Crate 4", "crate", (2, 0, 3)), d.prop("Crate 5", "crate", (3.1, 0, 2.8), 15),
+            d.prop("Crate 6", "crate", (-2, 0, 13)), d.prop("Crate 7", "crate", (9, 0, 3)), d.prop("Crate 8", "crate", (9.2, 1, 3.1), 40),
+            d.prop("North Sandbags", "sandbags", (2, 0, 16), 0),
+            d.prop("Approach Rock West", "rock", GROUND.at(-3, -31), 20), d.prop("Approach Rock East", "rock", GROUND.at(4, -29), 70),
+            d.prop("Approach Sandbags", "sandbags", GROUND.at(0, -27), 0),
+            d.prop("Start Sandbags", "sandbags", GROUND.at(0.5, -39.5), 0)]
 
 
 def fuel_barrels():
@@ -74,24 +74,22 @@ def guards():
                 ("Yard Guard West", (-14, -3), 150), ("Yard Guard East", (13, -4), 210),
                 ("Shed Guard", (-7, 4), 160), ("Office Guard", (11, 6), 200),
                 ("North Guard West", (-6, 16), 170), ("North Guard East", (8, 15), 190)]
-    out = [d.soldier(name, (x, 0, z), yaw, "soldier_olive" if i % 2 else "soldier_tan")
+    out = [d.soldier(name, (x, 0, z), yaw, outfit=d.uniform(i))
            for i, (name, (x, z), yaw) in enumerate(soldiers)]
     rounds = {"Dog 1": [(-2, -4), (-2, 8), (6, 8), (6, -4)], "Dog 2": [(-15, 2), (-15, 15), (-4, 15)]}
     waypoints = []
     for name, points in rounds.items():
         names = ["%s Round %d" % (name, i + 1) for i in range(len(points))]
         waypoints += [d.obj(n, (x, 0, z)) for n, (x, z) in zip(names, points)]
-        dog = d.dog(name, (points[0][0], 0, points[0][1]), 90)
-        dog["components"].append(d.component("EnemyRoute", waypoints=names))
-        out.append(dog)
+        out.append(d.dog(name, (points[0][0], 0, points[0][1]), 90, route={"waypoints": names}))
     return out + waypoints
 
 
 def build():
-    children = [d.start(GROUND.at(0, -42), 0), GROUND.object(), d.navigation(0.3)]
+    children = [d.point("Start", GROUND.at(0, -42), 0), GROUND.object(), d.navigation(0.3)]
     children += walls() + buildings() + cover() + fuel_barrels() + guards()
-    return d.level_root(NUMBER, children, total_enemies=10, using_time=True, level_time=LEVEL_TIME)
+    return d.level_root(NUMBER, children, enemies=10, time=LEVEL_TIME)
 
 
 if __name__ == "__main__":
-    d.write_or_check(NUMBER, build())
+    sys.exit(d.write_or_check(NUMBER, build()))

@@ -5,7 +5,9 @@ the player to the next hide, and guards come alive at their posts (spawn points 
 as the player's proximity volume reaches them.
 Run: python3 tools/levels/level_07.py   (--check: exit 1 when the committed file differs)
 """
-import desert_level as d
+import sys
+
+import level_kit as d
 
 NUMBER = 7
 PROXIMITY = 44  # metres across the square that wakes the guards round the player
@@ -41,11 +43,11 @@ def hide_cover(number, kind, position, yaw):
     name = "Hide %d Cover" % number
     x, z = position
     if kind == "rock":
-        return [d.rock("%s %s" % (name, round(x)), GROUND.at(x, z), yaw)]
+        return [d.prop("%s %s" % (name, round(x)), "rock", GROUND.at(x, z), yaw)]
     if kind == "crates":
-        return [d.crate(name + " 1", (x - 0.6, 0, z)), d.crate(name + " 2", (x + 0.5, 0, z + 0.1), 12),
-                d.crate(name + " 3", (x, 1, z)), d.crate(name + " 4", (x + 1.5, 0, z - 0.2), 30)]
-    return [d.sandbags(name, (x, 0, z), yaw)]
+        return [d.prop(name + " 1", "crate", (x - 0.6, 0, z)), d.prop(name + " 2", "crate", (x + 0.5, 0, z + 0.1), 12),
+                d.prop(name + " 3", "crate", (x, 1, z)), d.prop(name + " 4", "crate", (x + 1.5, 0, z - 0.2), 30)]
+    return [d.prop(name, "sandbags", (x, 0, z), yaw)]
 
 
 def hides():
@@ -62,15 +64,15 @@ def guard_posts():
     posts = []
     for i, guard in enumerate(GUARDS):
         n = i + 1
-        soldier = d.soldier("Guard %d" % n, (0, -1, 0), 0, "soldier_olive" if i % 2 else "soldier_tan", active=False)
-        soldier["components"].append(d.component("EnemyRoute", rallyPoint="Rally %d" % n, run=True))
+        soldier = d.soldier("Guard %d" % n, (0, -1, 0), 0, route={"rallyPoint": "Rally %d" % n, "run": True},
+                            outfit=d.uniform(i), active=False)
         posts.append(d.obj("Post %d" % n, GROUND.at(*guard["post"], 1), guard["yaw"], tag="npcSpawn",
                            components=[d.box_collider((0.5, 0.5, 0.5), (0, 0, 0), trigger=True)],
                            children=[soldier]))
         posts.append(d.obj("Rally %d" % n, GROUND.at(*guard["rally"])))
         if guard["tent"]:
             (x, z), yaw = guard["tent"]
-            posts.append(d.prop("Tent %d" % n, "house_small", GROUND.at(x, z), yaw, d.HOUSE_SMALL))
+            posts.append(d.prop("Tent %d" % n, "house_small", GROUND.at(x, z), yaw))
     return posts
 
 
@@ -100,14 +102,14 @@ def move_control():
 
 
 def camp():
-    fences = [d.prop("Fence %d" % (i + 1), "fence", (x, 0, z), yaw, d.FENCE)
+    fences = [d.prop("Fence %d" % (i + 1), "fence", (x, 0, z), yaw)
               for i, ((x, z), yaw) in enumerate([((-24, -30), 90), ((-24, -26), 90), ((24, -2), 90), ((24, 2), 90),
                                                  ((-10, 46), 0), ((-6, 46), 0)])]
-    props = [d.prop("Camp Truck", "convoy_truck", (-2, 0, 36), 100, d.TRUCK),
+    props = [d.prop("Camp Truck", "convoy_truck", (-2, 0, 36), 100),
              d.prop("Tower West", "watch_tower", (-22, 0, 12), 0), d.prop("Tower East", "watch_tower", (22, 0, 30), 0),
-             d.crate("Supply Crate 1", (12, 0, -1)), d.crate("Supply Crate 2", (-9, 0, 26)),
+             d.prop("Supply Crate 1", "crate", (12, 0, -1)), d.prop("Supply Crate 2", "crate", (-9, 0, 26)),
              d.prop("Camp Cactus 1", "cactus", GROUND.at(-27, -40)), d.prop("Camp Cactus 2", "cactus", GROUND.at(27, 44)),
-             d.rock("Camp Rock", GROUND.at(20, -36), 40)]
+             d.prop("Camp Rock", "rock", GROUND.at(20, -36), 40)]
     return fences + props
 
 
@@ -115,11 +117,11 @@ def build():
     points, cover = hides()
     route = d.obj("Route", components=[d.component("HideRoute", hides=[p["name"] for p in points],
                                                    moveControl="Hide Controls/Next Hide")])
-    children = [d.start(GROUND.at(0, -44), 0), GROUND.object(), d.navigation(0.3), route, proximity(),
+    children = [d.point("Start", GROUND.at(0, -44), 0), GROUND.object(), d.navigation(0.3), route, proximity(),
                 move_control()]
     children += points + cover + guard_posts() + camp()
-    return d.level_root(NUMBER, children, total_enemies=len(GUARDS), stealth=True)
+    return d.level_root(NUMBER, children, enemies=len(GUARDS), stealth=True)
 
 
 if __name__ == "__main__":
-    d.write_or_check(NUMBER, build())
+    sys.exit(d.write_or_check(NUMBER, build()))
