@@ -12,12 +12,12 @@ Run `python3 tools/levels/level_03.py` to write content/prefabs/levels/level_03.
 
 import sys
 
-from level_kit import (activator, barrel, bounds, box_collider, call, component, count_enemies, dog, house,
+from level_kit import (HAZARD, activator, barrel, bounds, box_collider, call, component, count_enemies, dog, house,
                        level_root, navigation, objective, pad, point, prop, shape, soldier, spawner,
                        spawners_controller, terrain, transform, uniform, write_or_check)
 
 NUMBER = 3
-ROPE, HAZARD = "#d8d2c0", "#e8c21e"
+ROPE = "#d8d2c0"
 HOSTAGE_AT = [-2, 0.15, 23.2]
 
 

@@ -10,13 +10,12 @@ Run `python3 tools/levels/level_04.py` to write content/prefabs/levels/level_04.
 
 import sys
 
-from level_kit import (activator, barrel, bounds, box_collider, call, count_enemies, dog, house, level_root,
+from level_kit import (HAZARD, activator, barrel, bounds, box_collider, call, count_enemies, dog, house, level_root,
                        navigation, objective, pad, point, prop, shape, soldier, spawner, spawners_controller,
                        terrain, transform, write_or_check)
 
 NUMBER = 4
 RED, WHITE, STEEL = "#c4221b", "#eceae4", "#4b4f55"
-HAZARD = "#e8c21e"
 MAST_AT = [-14, 0, 20]
 GENERATOR_AT = [15, 0, 16]
 RELIEF_INTERVAL = 6  # game seconds between the relief squad's two groups

@@ -3,8 +3,8 @@ soldiers outside and waves coming in from the village beyond. Writes
 content/prefabs/levels/level_10.json."""
 import sys
 
-from level_kit import (DARK_STONE, ROAD, barrel, block, component, dog, level_root, navigation, obj, objective,
-                       pad, prop, soldier, tank, terrain, write_or_check)
+from level_kit import (DARK_STONE, HAZARD, ROAD, barrel, block, component, dog, level_root, navigation, obj, objective,
+                       pad, prop, shape, soldier, tank, terrain, write_or_check)
 
 HALF = 18  # the fort's walls stand this far from its centre
 
@@ -43,7 +43,8 @@ def ammunition_dump():
     charge = obj("Charge", [0, 1.05, 1.6], scale=[0.5, 0.35, 0.25], active=False,
                  components=[component("MeshRenderer", mesh="Box", color="#d03020", emissive="#601808")])
     site = objective("Bomb Site", [0, 0, -2.2], [4, 2.5, 2.4], hostage=False,
-                     visual="Ammunition Dump/Bomb Site/Charge", children=[charge])
+                     visual="Ammunition Dump/Bomb Site/Charge",
+                     children=[charge, shape("Pad", "Box", [0, 0.02, 0], [4, 0.02, 2.4], HAZARD + "88")])
     crates = [prop(f"Dump Crate {i + 1}", "crate", pos, yaw) for i, (pos, yaw) in enumerate([
         ([-1.1, 0, 0], 0), ([0, 0, 0], 5), ([1.1, 0, 0], -5), ([-0.5, 1, 0], 10), ([0.6, 1, 0.1], 0), ([0, 2, 0], 15)])]
     return obj("Ammunition Dump", [-11, 0, 8], children=crates + [site, block("Tarp", [0, 0, 0.9], [4, 0.05, 1], DARK_STONE, False)])

@@ -24,6 +24,7 @@ ROAD = "#a88c5c"
 PLASTER = "#d8c39a"
 STONE = "#b39772"
 DARK_STONE = "#8c7354"
+HAZARD = "#e8c21e"  # what the player is to reach or work at: objective pads, charges
 
 
 # --- objects and components -------------------------------------------------------------------
