@@ -65,6 +65,8 @@ double cpuSeconds() {
 struct DrawnFigures {
     double medianMs = 0, worstMs = 0, cpuMs = 0;
     int drawCalls = 0;
+    double scale = 1;  // of the 3D view at the end: the quality level's automatic scale lowers it on slow frames
+    int quality = 0;
 };
 
 // Runs in the child: the fight with a window, then 240 frames drawn and swapped as the game's loop
@@ -98,8 +100,8 @@ int measureDrawnFrames(int level, const char* screenshot) {
     }
     const double cpuMsPerFrame = (cpuSeconds() - cpuBefore) * 1000 / double(times.size());
     std::sort(times.begin(), times.end());
-    std::printf("figures %.3f %.3f %.3f %d\n", times[times.size() / 2], times.back(), cpuMsPerFrame,
-                renderer.lastFrameStats().drawCalls);
+    std::printf("figures %.3f %.3f %.3f %d %.2f %d\n", times[times.size() / 2], times.back(), cpuMsPerFrame,
+                renderer.lastFrameStats().drawCalls, renderer.resolutionScale(), renderer.qualityLevel());
     if (screenshot && !renderer.saveScreenshot(screenshot)) return 1;
     world.quit();
     return 0;
@@ -110,14 +112,15 @@ bool runDrawnChild(int level, DrawnFigures& out, std::string& note) {
     char self[4096] = {};
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     if (length <= 0) return false;
-    const std::string command = "LP_NUM_THREADS=2 taskset -c 0,1 '" + std::string(self, std::size_t(length)) +
+    const std::string command = "SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 taskset -c 0,1 '" + std::string(self, std::size_t(length)) +
                                 "' --measure-drawn " + std::to_string(level);
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return false;
     std::array<char, 512> line{};
     bool found = false;
     while (std::fgets(line.data(), line.size(), pipe)) {
-        if (std::sscanf(line.data(), "figures %lf %lf %lf %d", &out.medianMs, &out.worstMs, &out.cpuMs, &out.drawCalls) == 4)
+        if (std::sscanf(line.data(), "figures %lf %lf %lf %d %lf %d", &out.medianMs, &out.worstMs, &out.cpuMs, &out.drawCalls,
+                        &out.scale, &out.quality) == 6)
             found = true;
         else if (std::strncmp(line.data(), "skipped", 7) == 0)
             note = line.data();
@@ -170,6 +173,8 @@ int main(int argc, char** argv) {
             // time over the two cores is what a free machine would take at best.
             verdict(name + ": processor time per drawn frame over 2 cores", drawn.cpuMs / 2, kDrawnGoalMs);
             std::printf("%-58s %8d\n", (name + ": draw calls").c_str(), drawn.drawCalls);
+            std::printf("%-58s %8.2f (quality level %d)\n", (name + ": 3D view scale at the end").c_str(), drawn.scale,
+                        drawn.quality);
         }
     }
     benchmark::Shutdown();

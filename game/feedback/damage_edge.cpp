@@ -36,14 +36,15 @@ float bearingOf(ScreenEdge edge) {
     return 0;
 }
 
-// The strip along an edge of the rectangle reaching `reach` inward.
-UiRect strip(const UiRect& r, ScreenEdge edge, float reach) {
-    reach = std::min(reach, edge == ScreenEdge::Top || edge == ScreenEdge::Bottom ? r.size.y : r.size.x);
+// The band along an edge of the rectangle from `from` to `to` inward.
+UiRect band(const UiRect& r, ScreenEdge edge, float from, float to) {
+    const float limit = edge == ScreenEdge::Top || edge == ScreenEdge::Bottom ? r.size.y : r.size.x;
+    from = std::min(from, limit), to = std::min(to, limit);
     switch (edge) {
-        case ScreenEdge::Top: return {{r.min.x, r.max().y - reach}, {r.size.x, reach}};
-        case ScreenEdge::Right: return {{r.max().x - reach, r.min.y}, {reach, r.size.y}};
-        case ScreenEdge::Bottom: return {r.min, {r.size.x, reach}};
-        case ScreenEdge::Left: return {r.min, {reach, r.size.y}};
+        case ScreenEdge::Top: return {{r.min.x, r.max().y - to}, {r.size.x, to - from}};
+        case ScreenEdge::Right: return {{r.max().x - to, r.min.y}, {to - from, r.size.y}};
+        case ScreenEdge::Bottom: return {{r.min.x, r.min.y + from}, {r.size.x, to - from}};
+        case ScreenEdge::Left: return {{r.min.x + from, r.min.y}, {to - from, r.size.y}};
     }
     return r;
 }
@@ -100,11 +101,15 @@ void DamageEdge::populate(UiMeshWriter& writer, const UiRect& rect, UiDrawContex
     for (const ScreenEdge edge : kEdges) {
         const float s = strength(edge);
         if (s <= 0.01f) continue;
-        // Overlapping strips, the narrowest nearest the edge, so the glow thins out inward; each strip's
-        // opacity is chosen so that all of them together reach the glow's opacity at the edge.
+        // Bands side by side, each as opaque as the stack of kBands equal layers reaching it, the
+        // outermost band lying under all of them: the glow thins out inward and reaches the glow's
+        // opacity at the edge, while each pixel is blended once (the software renderer pays per layer).
         const float edgeAlpha = std::min(glowColor.a * s, 0.99f);
-        writer.setShapeColor(glowColor.withAlpha(1 - std::pow(1 - edgeAlpha, 1.0f / kBands)));
-        for (int band = 1; band <= kBands; ++band) writer.rect(strip(rect, edge, depth * band / kBands), white);
+        for (int b = 0; b < kBands; ++b) {
+            const float layers = float(kBands - b) / kBands;
+            writer.setShapeColor(glowColor.withAlpha(1 - std::pow(1 - edgeAlpha, layers)));
+            writer.rect(band(rect, edge, depth * b / kBands, depth * (b + 1) / kBands), white);
+        }
     }
 }
 

@@ -104,7 +104,7 @@ TEST_F(DamageEdges, AnEnemyBurstFromTheLeftLightsTheLeftEdgeOnScreen) {
     EXPECT_GT(edge->strength(ScreenEdge::Left), 0.5f);
     EXPECT_EQ(edge->strength(ScreenEdge::Right), 0);
     scene.world.frame(testing::FightScene::kFrame);
-    // Drawn along the left of the 1280 x 720 screen only: four strips reaching at most 110 px in.
+    // Drawn along the left of the 1280 x 720 screen only: four bands reaching at most 110 px in.
     const UiDrawList& list = *scene.world.service<UiDrawList>();
     ASSERT_EQ(list.vertices.size(), 16u);
     for (const UiVertex& v : list.vertices) {
