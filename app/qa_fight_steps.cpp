@@ -91,6 +91,28 @@ private:
     double timeout_;
 };
 
+// Passes once the object no longer carries a component of that type (or is gone itself): something
+// was removed, like an objective's map marker.
+class ExpectNoComponent : public QaStep {
+public:
+    ExpectNoComponent(QaComponent at, double timeout) : at_(std::move(at)), timeout_(timeout) {}
+    QaOutcome tick(QaContext& c, int, double elapsed) override {
+        if (!Reflection::global().find(at_.component))
+            return QaOutcome::failed(fmt::format("no {} on '{}'", at_.component, at_.path),
+                                     fmt::format("no component type '{}'", at_.component));
+        std::string problem;
+        if (!componentAt(c.world, at_, problem)) return QaOutcome::passed();
+        if (elapsed + 1e-9 < timeout_) return QaOutcome::running();
+        return QaOutcome::failed(fmt::format("no {} on '{}'{}", at_.component, at_.path,
+                                             timeout_ > 0 ? fmt::format(" within {} s", timeout_) : ""),
+                                 fmt::format("'{}' still has one", at_.path));
+    }
+
+private:
+    QaComponent at_;
+    double timeout_;
+};
+
 class SetField : public QaStep {
 public:
     SetField(QaComponent at, std::string field, std::string json)
@@ -175,7 +197,7 @@ private:
 // Turns the player's view onto an object at once, as a scripted turn does, then lets the view settle.
 class LookAt : public QaStep {
 public:
-    explicit LookAt(std::string path) : path_(std::move(path)) {}
+    LookAt(std::string path, float height) : path_(std::move(path)), height_(height) {}
     QaOutcome tick(QaContext& c, int frame, double) override {
         if (frame > 0) return frame > 6 ? QaOutcome::passed() : QaOutcome::running();
         auto* look = c.world.findObjectOfType<shooter::SmoothLook>();
@@ -183,7 +205,7 @@ public:
         if (!look || !target)
             return QaOutcome::failed(fmt::format("the player to look at '{}'", path_),
                                      look ? "no such object, active" : "no player's look in the scene");
-        const glm::vec3 point = target->transform().position();
+        const glm::vec3 point = target->transform().position() + glm::vec3(0, height_, 0);
         const auto* legs = look->gameObject().getComponent<shooter::FPSMovement>();
         const glm::vec3 eye = legs ? legs->eyePosition() : look->transform().position();
         const glm::vec3 to = point - eye;
@@ -194,6 +216,7 @@ public:
 
 private:
     std::string path_;
+    float height_;
 };
 
 // Straight into a fight, as --play starts one; passes once the gameplay scene is the active one.
@@ -245,6 +268,9 @@ std::unique_ptr<QaStep> expectTimeScaleStep(float scale, double timeout) {
 std::unique_ptr<QaStep> expectFieldStep(QaComponent at, std::string field, QaComparison test, double timeout) {
     return std::make_unique<ExpectField>(std::move(at), std::move(field), std::move(test), timeout);
 }
+std::unique_ptr<QaStep> expectNoComponentStep(QaComponent at, double timeout) {
+    return std::make_unique<ExpectNoComponent>(std::move(at), timeout);
+}
 std::unique_ptr<QaStep> setFieldStep(QaComponent at, std::string field, std::string json) {
     return std::make_unique<SetField>(std::move(at), std::move(field), std::move(json));
 }
@@ -254,7 +280,9 @@ std::unique_ptr<QaStep> callStep(QaComponent at, std::string method, MethodArg a
 std::unique_ptr<QaStep> expectPositionStep(std::string path, QaPlace place, bool near, float distance, double timeout) {
     return std::make_unique<ExpectPosition>(std::move(path), std::move(place), near, distance, timeout);
 }
-std::unique_ptr<QaStep> lookAtStep(std::string path) { return std::make_unique<LookAt>(std::move(path)); }
+std::unique_ptr<QaStep> lookAtStep(std::string path, float height) {
+    return std::make_unique<LookAt>(std::move(path), height);
+}
 std::unique_ptr<QaStep> playStep(PlayRequest request, double timeout) { return std::make_unique<Play>(request, timeout); }
 
 }  // namespace quarn::app

@@ -182,6 +182,9 @@ const std::map<std::string, Action>& factories() {
         {"expectField", {[](const json& s, const json& v) {
              return expectFieldStep(componentOf(s, v), required(s, "field"), comparison(s), seconds(s, "timeout", 0));
          }, {"component", "field", "equals", "below", "above", "near", "within", "timeout"}}},
+        {"expectNoComponent", {[](const json& s, const json& v) {
+             return expectNoComponentStep(componentOf(s, v), seconds(s, "timeout", 0));
+         }, {"component", "timeout"}}},
         {"setField", {[](const json& s, const json& v) {
              if (!s.contains("value")) throw BadStep("'value' is missing");
              return setFieldStep(componentOf(s, v), required(s, "field"), s.at("value").dump());
@@ -199,7 +202,10 @@ const std::map<std::string, Action>& factories() {
              if (!v.is_number() || v.get<double>() < 0) throw BadStep(fmt::format("the time scale must be a number, 0 or more, not {}", v.dump()));
              return expectTimeScaleStep(v.get<float>(), seconds(s, "timeout", 0));
          }, {"timeout"}}},
-        {"lookAt", {[](const json&, const json& v) { return lookAtStep(text(v, "the object path")); }, {}}},
+        {"expectEvent", {[](const json& s, const json& v) { return expectEventStep(text(v, "the event name"), seconds(s, "timeout", 0)); }, {"timeout"}}},
+        {"lookAt", {[](const json& s, const json& v) {
+             return lookAtStep(text(v, "the object path"), distance(s, "height", 0));
+         }, {"height"}}},
         {"play", {[](const json& s, const json& v) {
              std::string error;
              const auto request = parsePlayRequest(text(v, "the fight"), error);

@@ -90,12 +90,16 @@ struct QaPlace {
     glm::vec3 position{0};
 };
 std::unique_ptr<QaStep> expectFieldStep(QaComponent at, std::string field, QaComparison test, double timeout);
+std::unique_ptr<QaStep> expectNoComponentStep(QaComponent at, double timeout);
 std::unique_ptr<QaStep> setFieldStep(QaComponent at, std::string field, std::string json);
 std::unique_ptr<QaStep> callStep(QaComponent at, std::string method, MethodArg arg);
 // near: within `distance` of the place; otherwise further than `distance` from it.
 std::unique_ptr<QaStep> expectPositionStep(std::string path, QaPlace place, bool near, float distance, double timeout);
-std::unique_ptr<QaStep> lookAtStep(std::string path);
+// height: metres above the object's origin to aim at (a barrel's middle rather than its foot).
+std::unique_ptr<QaStep> lookAtStep(std::string path, float height);
 std::unique_ptr<QaStep> expectTimeScaleStep(float scale, double timeout);
+// An analytics event of that name in the data folder's local analytics file (qa_event_step.cpp).
+std::unique_ptr<QaStep> expectEventStep(std::string name, double timeout);
 std::unique_ptr<QaStep> playStep(PlayRequest request, double timeout);
 
 }  // namespace quarn::app

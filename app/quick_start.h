@@ -23,7 +23,8 @@ std::optional<PlayRequest> parsePlayRequest(const std::string& text, std::string
 // Stores the mode and the level where the menu stores them.
 void storeFightChoice(const PlayRequest& request);
 // Runs the start-up scene's persistent set-up (first-run defaults, weapon stats, sound and ads),
-// stores the choice and loads the gameplay scene, all before the first frame. False when a scene fails.
+// applies the stored graphics quality, stores the choice and loads the gameplay scene, all before the
+// first frame. False when a scene fails.
 bool quickStart(World& world, const PlayRequest& request);
 // From now on, each fight's end prints one JSON line to `out`; with quitAfter the run then ends with status 0.
 void printFightEnds(World& world, std::FILE* out, bool quitAfter);

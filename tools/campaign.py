@@ -27,8 +27,8 @@ LEVELS = [
      "sniper": False},
     {"title": "Convoy", "description": "Stop the trucks before they reach the pass.",
      "briefing": "A convoy is heading for the pass. Blow up the lead truck while it drives through the "
-                 "kill zone: shoot the barrels by the road as it passes. If it reaches the pass, the "
-                 "mission is lost.",
+                 "kill zone: shoot a barrel by the road as it passes. Then kill its defenders and the two "
+                 "lookouts. If the truck reaches the pass, the mission is lost.",
      "sniper": False},
     {"title": "Depot Raid", "description": "Take the fuel depot before the clock runs out.",
      "briefing": "Reinforcements arrive at the fuel depot soon. Kill every guard before the timer at the "
@@ -43,7 +43,8 @@ LEVELS = [
                  "street before they find you.",
      "sniper": True},
     {"title": "Ridge Guns", "description": "Man the mounted gun and clear the ridge.",
-     "briefing": "Take the mounted gun and shoot down every vehicle and soldier moving along the ridge.",
+     "briefing": "You man the gun on the circling deck: aim and fire (on a touch screen, drag to aim and hold "
+                 "FIRE). Shoot down every vehicle and soldier patrolling the ridge before the clock runs out.",
      "sniper": False},
     {"title": "Last Stand", "description": "Hold the fort against everything they have.",
      "briefing": "Everything they have is coming: soldiers, a tank and more behind them. Plant the charge "

@@ -75,21 +75,22 @@ def press(method):
 
 
 def joystick():
-    """Bottom-left: the stick's pad (pivot at its corner, as the stick reads it) with its knob first."""
-    pad = 280
+    """Bottom-left, clear of the minimap above it: the stick's pad (pivot at its corner, as the stick
+    reads it) with its knob first, and the sprint button the stick offers right above it."""
+    pad = 260
     sprint = {"name": "Sprint", "active": False, "components": [
-        rect((0, 0), (pad / 2, pad + 90), (120, 120)),
+        rect((0, 0), (pad / 2, pad + 75), (110, 110)),
         {"type": "Image", "fields": {"sprite": "circle", "color": "#2f7d46c0"}},
         {"type": "PressButton", "fields": {"onPress": [
             {"target": "Joystick/Pad", "component": "OnScreenJoystick", "method": "EndSprint"}]}}],
-        "children": [label("SPRINT", 22)]}
+        "children": [label("SPRINT", 20)]}
     return {"name": "Joystick", "components": [rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1))], "children": [
         {"name": "Pad", "components": [
-            rect((0, 0), (70, 60), (pad, pad), pivot=(0, 0)),
+            rect((0, 0), (180, 60), (pad, pad), pivot=(0, 0)),
             {"type": "Image", "fields": {"sprite": "circle", "color": STICK}},
             {"type": "OnScreenJoystick", "fields": {"sprintButton": "Joystick/Pad/Sprint"}}],
          "children": [
-            {"name": "Knob", "components": [rect((0.5, 0.5), (0, 0), (120, 120)),
+            {"name": "Knob", "components": [rect((0.5, 0.5), (0, 0), (110, 110)),
                                             {"type": "Image", "fields": {"sprite": "circle", "color": KNOB,
                                                                          "raycastTarget": False}}]},
             sprint]}]}
@@ -107,14 +108,16 @@ def combat_buttons():
     lights = {"type": "ToggleLights", "fields": {
         "aim": "Buttons/Aim", "crouch": "Buttons/Crouch", "prone": "Buttons/Prone", "offColor": FACE, "onColor": LIT}}
     return {"name": "Buttons", "components": [rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1)), lights], "children": [
-        disc("Fire", bottom_right((1120, 170), 190), "FIRE", hold("Shoot"), colour=ACCENT, font=30),
-        disc("Aim", bottom_right((1200, 360), 110), "AIM", press("Zoom")),
-        disc("Jump", bottom_right((1060, 380), 110), "JUMP", press("Jump")),
-        disc("Reload", bottom_right((940, 90), 100), "RELOAD", hold("Reload"), font=17),
-        disc("Crouch", bottom_right((930, 220), 100), "CROUCH", press("Crouch"), font=17),
-        disc("Prone", bottom_right((940, 350), 100), "PRONE", press("Prone"), font=18),
-        disc("Grenade", bottom_right((1205, 500), 90), "NADE", hold("GernadeFire"), font=20),
-        disc("WeaponChange", bottom_right((1080, 510), 90), "SWAP", hold("WeaponChange"), font=20)]}
+        # The right thumb's cluster stays low: the HUD's weapon panels and context button sit above it.
+        disc("Fire", bottom_right((1170, 140), 180), "FIRE", hold("Shoot"), colour=ACCENT, font=30),
+        disc("Reload", bottom_right((1000, 75), 88), "RELOAD", hold("Reload"), font=16),
+        disc("Crouch", bottom_right((975, 180), 88), "CROUCH", press("Crouch"), font=16),
+        disc("Prone", bottom_right((1000, 280), 88), "PRONE", press("Prone"), font=17),
+        disc("Jump", bottom_right((1110, 280), 88), "JUMP", press("Jump"), font=20),
+        disc("Aim", bottom_right((1220, 280), 88), "AIM", press("Zoom"), font=20),
+        # Occasional actions for the left thumb, beside the stick.
+        disc("Grenade", bottom_left((85, 120), 84), "NADE", hold("GernadeFire"), font=17),
+        disc("WeaponChange", bottom_left((85, 230), 84), "SWAP", hold("WeaponChange"), font=17)]}
 
 
 def combat_controls():
@@ -142,7 +145,8 @@ def driving_controls():
         {"name": "Top", "components": [rect((0.5, 1), (0, -24), (36, 36)),
                                        {"type": "Image", "fields": {"sprite": "circle", "color": ACCENT,
                                                                     "raycastTarget": False}}]}]}
-    leave = disc("LeaveVehicle", rect((1, 0), (-110, 420), (110, 110)), "EXIT", press("getOutOfCar"))
+    # Above the wheel, clear of the minimap and of the HUD's driving panel in the middle.
+    leave = disc("LeaveVehicle", bottom_left((400, 330), 100), "EXIT", press("getOutOfCar"))
     return {"name": "DrivingControls", "active": False,
             "components": [rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1))],
             "children": [wheel,

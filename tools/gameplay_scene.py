@@ -26,7 +26,8 @@ SCENE = "scenes/gameplay.json"
 PLAYER_RIG = "prefabs/player/player_rig.json"
 IN_GAME_UI = "prefabs/hud/in_game_ui.json"
 MINIMAP = "prefabs/hud/minimap.json"
-FEEDBACK_PREFABS = [MINIMAP, "prefabs/hud/hit_marker.json", "prefabs/hud/damage_edge.json"]
+# The damage edge first, so the minimap, the crosshair and the hit marker draw over its glow.
+FEEDBACK_PREFABS = ["prefabs/hud/damage_edge.json", MINIMAP, "prefabs/hud/crosshair.json", "prefabs/hud/hit_marker.json"]
 CONTROLS_PREFABS = ["prefabs/controls/combat_controls.json", "prefabs/controls/driving_controls.json"]
 LEVEL_FILE = re.compile(r"level_(\d\d)\.json")
 
@@ -109,8 +110,12 @@ def game_controller():
 
 
 def levels_manager(found):
+    """Level N is entry N - 1; a number without a file yet is an empty entry, so later levels keep their place."""
+    numbers = {n for n, _ in found}
+    last = max(numbers, default=0)
+    entries = [f"Level {n:02d}" if n in numbers else None for n in range(1, last + 1)]
     return {"name": "LevelsManager", "active": False, "components": [
-        {"type": "LevelsManager", "fields": {"levels": [f"Level {n:02d}" for n, _ in found]}}]}
+        {"type": "LevelsManager", "fields": {"levels": entries}}]}
 
 
 def player_rig():
@@ -132,19 +137,22 @@ def placed(prefabs):
     return [{"prefab": p} for p in prefabs if exists(p)]
 
 
-# Below the HUD's health bar on the left, clear of the touch stick under it.
-MINIMAP_PLACE = {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [24, -184],
-                 "sizeDelta": [170, 170]}
+def crosshair():
+    """Two thin white bars at the centre of the view, where the rifle's rounds go."""
+    def bar(name, size):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": size}},
+            {"type": "Image", "fields": {"color": "#ffffffcc", "raycastTarget": False}}]}
+    return [bar("Crosshair H", [20, 2]), bar("Crosshair V", [2, 20])]
 
 
 def feedback():
-    """The feedback canvas's prefabs; the minimap centres on the player's body."""
+    """The crosshair and the feedback canvas's prefabs; the minimap centres on the player's body."""
     _, body = player_paths()
-    out = placed(FEEDBACK_PREFABS)
+    out = crosshair() + placed(FEEDBACK_PREFABS)
     for o in out:
-        if o["prefab"] == MINIMAP:
-            o["overrides"] = [{"component": "Minimap", "fields": {"target": body}},
-                              {"component": "RectTransform", "fields": MINIMAP_PLACE}]
+        if o.get("prefab") == MINIMAP:
+            o["overrides"] = [{"component": "Minimap", "fields": {"target": body}}]
     return out
 
 

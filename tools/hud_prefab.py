@@ -70,7 +70,7 @@ def top_bar():
             ]),
             m.node("Value", [m.rect((1, 0.5), (1, 0.5), (-46, 0), (84, 50)), text("100", 34)]),
         ]),
-        counter("Timer", "gear", "00:00", 306, 180),
+        counter("Timer", "clock", "00:00", 306, 180),
         counter("Enemies", "crosshair", "0/0", 116, 180),
         counter("Kills", "star", "0", 496, 180),
     ])

@@ -61,6 +61,13 @@ float gear(vec2 p) {
     return subtract(d, circle(p, 9));
 }
 
+// A round face with its hands at ten past ten, for time left.
+float clock(vec2 p) {
+    const float rim = std::abs(circle(p, 22)) - 3.5f;
+    const float hands = unite(segment(p, {0, 0}, {0, 14}, 3), segment(p, {0, 0}, {10, 4}, 3));
+    return unite(rim, hands);
+}
+
 float heart(vec2 p) {
     const float lobes = unite(circle(p - vec2(-11, 8), 13), circle(p - vec2(11, 8), 13));
     return unite(lobes, polygon(p, {{-23.5f, 3}, {0, -24}, {23.5f, 3}, {0, 14}}));
@@ -120,6 +127,7 @@ std::vector<ShapeSpec> builtInShapes() {
         {"star", 64, 0, [](vec2 p) { return polygon(p, star(29, 12)); }},
         {"lock", 64, 0, lock},
         {"gear", 64, 0, gear},
+        {"clock", 64, 0, clock},
         {"heart", 64, 0, heart},
         {"crosshair", 64, 0, crosshair},
         {"cash", 64, 0, cash},

@@ -40,15 +40,25 @@ void UiMeshWriter::setShapeColor(Color color) {
     updateRgba();
 }
 
-void UiMeshWriter::updateRgba() {
-    const float channels[4] = {element_.r * shape_.r, element_.g * shape_.g, element_.b * shape_.b, element_.a * shape_.a};
-    for (int i = 0; i < 4; ++i) rgba_[i] = std::uint8_t(std::lround(glm::clamp(channels[i], 0.0f, 1.0f) * 255));
+namespace {
+
+void toBytes(Color element, Color shape, std::uint8_t (&out)[4]) {
+    const float channels[4] = {element.r * shape.r, element.g * shape.g, element.b * shape.b, element.a * shape.a};
+    for (int i = 0; i < 4; ++i) out[i] = std::uint8_t(std::lround(glm::clamp(channels[i], 0.0f, 1.0f) * 255));
+}
+
+}  // namespace
+
+void UiMeshWriter::updateRgba() { toBytes(element_, shape_, rgba_); }
+
+void UiMeshWriter::joinBatch() {
+    if (list_.batches.empty() || list_.batches.back().texture != texture_)
+        list_.batches.push_back({texture_, std::uint32_t(list_.indices.size()), 0});
 }
 
 void UiMeshWriter::polygon(std::span<const UiPoint> points) {
     if (points.size() < 3 || rgba_[3] == 0) return;
-    if (list_.batches.empty() || list_.batches.back().texture != texture_)
-        list_.batches.push_back({texture_, std::uint32_t(list_.indices.size()), 0});
+    joinBatch();
     const auto first = std::uint32_t(list_.vertices.size());
     for (const UiPoint& p : points) {
         const glm::vec3 s = toScreen_ * glm::vec3(p.position, 1);
@@ -56,6 +66,28 @@ void UiMeshWriter::polygon(std::span<const UiPoint> points) {
     }
     for (std::uint32_t i = 1; i + 1 < points.size(); ++i) list_.indices.insert(list_.indices.end(), {first, first + i, first + i + 1});
     list_.batches.back().indexCount += std::uint32_t(points.size() - 2) * 3;
+}
+
+void UiMeshWriter::gradientRect(const UiRect& r, const UvRect& uv, int axis, Color from, Color to) {
+    const glm::vec2 lo = r.min, hi = r.max();
+    const UiPoint quad[4] = {{lo, uv.at({0, 0})}, {{hi.x, lo.y}, uv.at({1, 0})}, {hi, uv.at({1, 1})}, {{lo.x, hi.y}, uv.at({0, 1})}};
+    // Which corners lie on the high side of the axis: x for corners 1 and 2, y for corners 2 and 3.
+    const bool high[2][4] = {{false, true, true, false}, {false, false, true, true}};
+    std::uint8_t rgba[4][4];
+    for (int i = 0; i < 4; ++i) toBytes(element_, high[axis == 0 ? 0 : 1][i] ? to : from, rgba[i]);
+    if (rgba[0][3] == 0 && rgba[1][3] == 0 && rgba[2][3] == 0 && rgba[3][3] == 0) return;
+    appendQuad(quad, rgba);
+}
+
+void UiMeshWriter::appendQuad(const UiPoint (&quad)[4], const std::uint8_t (&rgba)[4][4]) {
+    joinBatch();
+    const auto first = std::uint32_t(list_.vertices.size());
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec3 s = toScreen_ * glm::vec3(quad[i].position, 1);
+        list_.vertices.push_back({s.x, s.y, quad[i].uv.x, quad[i].uv.y, rgba[i][0], rgba[i][1], rgba[i][2], rgba[i][3]});
+    }
+    list_.indices.insert(list_.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    list_.batches.back().indexCount += 6;
 }
 
 void UiMeshWriter::rect(const UiRect& r, const UvRect& uv) {

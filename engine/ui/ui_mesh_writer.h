@@ -41,11 +41,17 @@ public:
 
     void polygon(std::span<const UiPoint> points);
     void rect(const UiRect& rect, const UvRect& uv);
+    // A rectangle whose shape colour runs from `from` on its low side to `to` on its high side along
+    // one axis (0: x, 1: y); both are multiplied into the element's colour as setShapeColor's is.
+    void gradientRect(const UiRect& rect, const UvRect& uv, int axis, Color from, Color to);
 
 private:
     UiDrawList& list_;
     std::shared_ptr<const UiTexture> texture_;
     void updateRgba();
+    // Starts a new batch unless the last one has the current texture.
+    void joinBatch();
+    void appendQuad(const UiPoint (&quad)[4], const std::uint8_t (&rgba)[4][4]);
 
     glm::mat3 toScreen_{1};
     Color element_;

@@ -46,6 +46,8 @@ const bool registered = [] {
         .method("Race", &QuarnManager::Race)
         .method("Break", &QuarnManager::Break)
         .method("Steering", &QuarnManager::Steering)
+        .method("PickUp", &QuarnManager::PickUp)
+        .method("GetInCar", &QuarnManager::GetInCar)
         .method("GetKeyBoardInput", &QuarnManager::GetKeyBoardInput);
     return true;
 }();
@@ -147,7 +149,11 @@ void QuarnManager::WeaponChange(bool nextWeapon) {
 void QuarnManager::Zoom() {
     if (!defaultInput) return;
     defaultInput->zoomHold = !defaultInput->zoomHold;
-    if (cameraControl) cameraControl->thirdPerson = !defaultInput->zoomHold;
+    // Aiming looks down the sights in first person; leaving it returns to the view the player had.
+    if (cameraControl) {
+        if (defaultInput->zoomHold) viewBeforeAim_ = cameraControl->thirdPerson;
+        cameraControl->thirdPerson = defaultInput->zoomHold ? false : viewBeforeAim_;
+    }
     CanSprint(!defaultInput->zoomHold);
 }
 

@@ -123,6 +123,7 @@ private:
     void showModeControls();
 
     Subscription usableItemSubscription_ = 0;
+    bool viewBeforeAim_ = false;
 };
 
 }  // namespace quarn::game

@@ -23,7 +23,6 @@ const bool registered = [] {
 }();
 
 constexpr ScreenEdge kEdges[] = {ScreenEdge::Top, ScreenEdge::Right, ScreenEdge::Bottom, ScreenEdge::Left};
-constexpr int kBands = 4;  // stacked strips per edge, so the glow is strongest at the edge
 constexpr float kUnknownShare = 0.5f;  // a hurt from nowhere known lights every edge a little
 
 float bearingOf(ScreenEdge edge) {
@@ -36,15 +35,14 @@ float bearingOf(ScreenEdge edge) {
     return 0;
 }
 
-// The band along an edge of the rectangle from `from` to `to` inward.
-UiRect band(const UiRect& r, ScreenEdge edge, float from, float to) {
-    const float limit = edge == ScreenEdge::Top || edge == ScreenEdge::Bottom ? r.size.y : r.size.x;
-    from = std::min(from, limit), to = std::min(to, limit);
+// The strip along an edge of the rectangle reaching `reach` inward.
+UiRect strip(const UiRect& r, ScreenEdge edge, float reach) {
+    reach = std::min(reach, edge == ScreenEdge::Top || edge == ScreenEdge::Bottom ? r.size.y : r.size.x);
     switch (edge) {
-        case ScreenEdge::Top: return {{r.min.x, r.max().y - to}, {r.size.x, to - from}};
-        case ScreenEdge::Right: return {{r.max().x - to, r.min.y}, {to - from, r.size.y}};
-        case ScreenEdge::Bottom: return {{r.min.x, r.min.y + from}, {r.size.x, to - from}};
-        case ScreenEdge::Left: return {{r.min.x + from, r.min.y}, {to - from, r.size.y}};
+        case ScreenEdge::Top: return {{r.min.x, r.max().y - reach}, {r.size.x, reach}};
+        case ScreenEdge::Right: return {{r.max().x - reach, r.min.y}, {reach, r.size.y}};
+        case ScreenEdge::Bottom: return {r.min, {r.size.x, reach}};
+        case ScreenEdge::Left: return {r.min, {reach, r.size.y}};
     }
     return r;
 }
@@ -78,7 +76,7 @@ float DamageEdge::share(const Hurt& hurt, ScreenEdge edge) const {
     const glm::vec3 ahead = player->forward(), right = player->right();
     const float x = away.x * right.x + away.z * right.z, y = away.x * ahead.x + away.z * ahead.z;
     if (std::abs(x) < 1e-4f && std::abs(y) < 1e-4f) return kUnknownShare;
-    const float off = glm::radians(glm::degrees(std::atan2(x, y)) - bearingOf(edge));
+    const float off = std::atan2(x, y) - glm::radians(bearingOf(edge));
     // Squared, so an attacker between two edges splits evenly and one straight ahead stays on its edge.
     const float facing = std::max(0.0f, std::cos(off));
     return facing * facing;
@@ -101,15 +99,12 @@ void DamageEdge::populate(UiMeshWriter& writer, const UiRect& rect, UiDrawContex
     for (const ScreenEdge edge : kEdges) {
         const float s = strength(edge);
         if (s <= 0.01f) continue;
-        // Bands side by side, each as opaque as the stack of kBands equal layers reaching it, the
-        // outermost band lying under all of them: the glow thins out inward and reaches the glow's
-        // opacity at the edge, while each pixel is blended once (the software renderer pays per layer).
-        const float edgeAlpha = std::min(glowColor.a * s, 0.99f);
-        for (int b = 0; b < kBands; ++b) {
-            const float layers = float(kBands - b) / kBands;
-            writer.setShapeColor(glowColor.withAlpha(1 - std::pow(1 - edgeAlpha, layers)));
-            writer.rect(band(rect, edge, depth * b / kBands, depth * (b + 1) / kBands), white);
-        }
+        // Full glow on the screen's edge, fading to nothing inward.
+        const Color glow = glowColor.withAlpha(glowColor.a * s), none = glowColor.withAlpha(0);
+        const bool vertical = edge == ScreenEdge::Top || edge == ScreenEdge::Bottom;
+        const bool edgeOnHighSide = edge == ScreenEdge::Top || edge == ScreenEdge::Right;
+        writer.gradientRect(strip(rect, edge, depth), white, vertical ? 1 : 0, edgeOnHighSide ? none : glow,
+                            edgeOnHighSide ? glow : none);
     }
 }
 

@@ -18,9 +18,9 @@ enum class ScreenEdge { Top, Right, Bottom, Left };
 class DamageEdge : public Graphic {
 public:
     float fadeTime = 0.8f;  // seconds of game time from full to gone
-    float hurtGlow = 0.6f;  // one hurt's share of full strength when fresh
-    float depth = 110;      // canvas units the glow reaches in from the edge
-    Color glowColor{0.9f, 0.04f, 0.03f, 0.7f};
+    float hurtGlow = 0.7f;  // one hurt's share of full strength when fresh
+    float depth = 90;       // canvas units the glow reaches in from the edge
+    Color glowColor{0.9f, 0.04f, 0.03f, 0.75f};
 
     DamageEdge() { raycastTarget = false; }
 

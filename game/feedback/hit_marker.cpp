@@ -22,7 +22,9 @@ const bool registered = [] {
         .field("killScale", &HitMarker::killScale)
         .field("bodyColor", &HitMarker::bodyColor)
         .field("headShotColor", &HitMarker::headShotColor)
-        .field("killColor", &HitMarker::killColor);
+        .field("killColor", &HitMarker::killColor)
+        .field("shadowColor", &HitMarker::shadowColor)
+        .field("shadowWidth", &HitMarker::shadowWidth);
     return true;
 }();
 
@@ -58,18 +60,23 @@ void HitMarker::populate(UiMeshWriter& writer, const UiRect& rect, UiDrawContext
     const float alpha = opacity();
     if (alpha <= 0) return;
     const Color tone = style_ == HitMarkStyle::Body ? bodyColor : style_ == HitMarkStyle::HeadShot ? headShotColor : killColor;
-    writer.setShapeColor(tone.withAlpha(tone.a * alpha));
     const float scale = style_ == HitMarkStyle::Kill ? killScale : 1.0f;
     const glm::vec2 uv = context.sprites.find("white").uv.at({0.5f, 0.5f});
     const glm::vec2 c = rect.center();
-    // Four arms along the diagonals, leaving the crosshair's own lines clear.
-    for (const glm::vec2 diagonal : {glm::vec2(1, 1), glm::vec2(-1, 1), glm::vec2(-1, -1), glm::vec2(1, -1)}) {
-        const glm::vec2 along = glm::normalize(diagonal), across{-along.y, along.x};
-        const glm::vec2 from = c + along * armStart * scale, to = c + along * (armStart + armLength) * scale;
-        const glm::vec2 side = across * thickness * scale * 0.5f;
-        const UiPoint arm[4] = {{from - side, uv}, {to - side, uv}, {to + side, uv}, {from + side, uv}};
-        writer.polygon(arm);
-    }
+    // Four arms along the diagonals, leaving the crosshair's own lines clear; each over its shadow.
+    const auto arms = [&](float grow) {
+        for (const glm::vec2 diagonal : {glm::vec2(1, 1), glm::vec2(-1, 1), glm::vec2(-1, -1), glm::vec2(1, -1)}) {
+            const glm::vec2 along = glm::normalize(diagonal), across{-along.y, along.x};
+            const glm::vec2 from = c + along * (armStart * scale - grow), to = c + along * ((armStart + armLength) * scale + grow);
+            const glm::vec2 side = across * (thickness * scale * 0.5f + grow);
+            const UiPoint arm[4] = {{from - side, uv}, {to - side, uv}, {to + side, uv}, {from + side, uv}};
+            writer.polygon(arm);
+        }
+    };
+    writer.setShapeColor(shadowColor.withAlpha(shadowColor.a * alpha));
+    arms(shadowWidth);
+    writer.setShapeColor(tone.withAlpha(tone.a * alpha));
+    arms(0);
 }
 
 }  // namespace quarn::game

@@ -19,6 +19,8 @@ public:
     Color bodyColor{1, 1, 1, 1};
     Color headShotColor{1, 0.22f, 0.16f, 1};
     Color killColor{1, 0.08f, 0.05f, 1};
+    Color shadowColor{0, 0, 0, 0.55f};  // a dark border, so the mark reads on light and dark alike
+    float shadowWidth = 1.5f;
 
     HitMarker() { raycastTarget = false; }
 

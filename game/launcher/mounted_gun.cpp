@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/reflection.h"
+#include "game/control/quarn_manager.h"
 #include "kits/shooter/camera/camera_control.h"
 #include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/player/player_input.h"
@@ -22,11 +23,14 @@ const bool registered = [] {
         .field("upwards", &TargetBlast::upwards);
     reflectComponent<MountedGun>("MountedGun")
         .field("crosshair", &MountedGun::crosshair)
+        .field("touchControls", &MountedGun::touchControls)
         .field("seat", &MountedGun::seat)
         .field("barrel", &MountedGun::barrel)
         .field("fireRate", &MountedGun::fireRate)
         .field("range", &MountedGun::range)
+        .field("roundRadius", &MountedGun::roundRadius)
         .field("blast", &MountedGun::blast)
+        .field("downedStayTime", &MountedGun::downedStayTime)
         .field("fireSound", &MountedGun::fireSound)
         .field("crosshairShown", &MountedGun::crosshairShown)
         .method("Trigger", &MountedGun::Trigger)
@@ -66,16 +70,22 @@ std::optional<glm::vec3> MountedGun::fire() {
     shooter::spawnEffect(world(), "tracer", from, aim->direction);
     if (auto* source = gameObject().getComponent<AudioSource>(); source && !fireSound.empty())
         source->playOneShot(fireSound);
-    const auto hit = physics->raycast(aim->origin, aim->direction, range + aim->eyeDistance,
-                                      shooter::playerShotLayers(), QueryTriggerInteraction::Ignore);
+    const auto hit = physics->sphereCast(aim->origin, roundRadius, aim->direction, range + aim->eyeDistance,
+                                         shooter::playerShotLayers(), QueryTriggerInteraction::Ignore);
     if (!hit || !hit->collider) return std::nullopt;
-    if (downWalkedTarget(hit->collider->gameObject(), hit->point, aim->direction, blast)) {
+    if (GameObject* downed = downWalkedTarget(hit->collider->gameObject(), hit->point, aim->direction, blast)) {
         ++downed_;
         shooter::spawnEffect(world(), "explosion", hit->point, hit->normal);
+        startRoutine(clearAway(downed));
     } else {
         shooter::spawnEffect(world(), "impact_dust", hit->point, hit->normal);
     }
     return hit->point;
+}
+
+Routine MountedGun::clearAway(Ref<GameObject> downed) {
+    co_await waitSeconds(downedStayTime);
+    if (GameObject* target = downed.get()) world().destroy(*target);
 }
 
 // The player mans the gun as long as it is active: the on-foot weapons would fire with the same
@@ -98,7 +108,18 @@ void MountedGun::putAwayPlayerWeapons(bool away) {
 
 void MountedGun::update() {
     if (storedWeapons_.get() == nullptr) putAwayPlayerWeapons(true);  // the player may arrive after the gun
+    showTouchControls();
     if (triggerHeld()) fire();
+}
+
+// Only in touch mode: with the mouse they would catch the clicks meant to fire.
+void MountedGun::showTouchControls() {
+    GameObject* controls = touchControls.get();
+    if (!controls) return;
+    const QuarnManager* bridge = QuarnManager::Instance.get();
+    const bool shown = crosshairShown && bridge && bridge->inputMode == InputMode::touch;
+    if (controls->activeSelf() != shown) controls->setActive(shown);
+    if (!shown) trigger_ = false;
 }
 
 // Held at the seat every step, so a seat that moves carries the player along.

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/reflection.h"
+#include "game/hud/in_game_ui_manager.h"
 
 namespace quarn::game {
 
@@ -25,6 +26,7 @@ void PlaneLevel::start() { hideOnFootView(); }
 void PlaneLevel::fixedUpdate() { hideOnFootView(); }
 
 void PlaneLevel::hideOnFootView() {
+    if (InGameUiManager* hud = InGameUiManager::Instance.get()) hud->NormalControlsSetActive(false);
     if (auto* settings = world().findObjectOfType<RenderSettings>()) settings->fog = false;
     for (const Ref<GameObject>& object : PlaneLevelObjects)
         if (GameObject* hidden = object.get(); hidden && hidden->activeSelf()) hidden->setActive(false);

@@ -30,14 +30,14 @@ void throwDown(GameObject& target, glm::vec3 point, glm::vec3 direction, const T
 
 }  // namespace
 
-bool downWalkedTarget(GameObject& hit, glm::vec3 point, glm::vec3 direction, const TargetBlast& blast) {
+GameObject* downWalkedTarget(GameObject& hit, glm::vec3 point, glm::vec3 direction, const TargetBlast& blast) {
     SplineWalkerBase* walker = walkerOf(hit);
-    if (!walker || !walker->enabled()) return false;
+    if (!walker || !walker->enabled()) return nullptr;
     GameObject& target = walker->gameObject();
     if (LevelController* level = LevelController::instance.get()) level->EnemyKilled(&target.transform(), false);
     walker->setEnabled(false);
     throwDown(target, point, direction, blast);
-    return true;
+    return &target;
 }
 
 }  // namespace quarn::game

@@ -15,7 +15,7 @@ struct TargetBlast {
     float upwards = 0.6f;  // share of the throw that goes up, so targets tumble off the ridge
 };
 
-// True when the hit object (or one of its parents) was a walked target and is now downed.
-bool downWalkedTarget(GameObject& hit, glm::vec3 point, glm::vec3 direction, const TargetBlast& blast);
+// The target downed when the hit object (or one of its parents) was a walked target, else nullptr.
+GameObject* downWalkedTarget(GameObject& hit, glm::vec3 point, glm::vec3 direction, const TargetBlast& blast);
 
 }  // namespace quarn::game

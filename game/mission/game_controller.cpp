@@ -11,6 +11,8 @@
 #include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/shooter_events.h"
 
+#include <algorithm>
+
 namespace quarn::game {
 
 const std::array<std::string_view, 59> GameController::RandomNames = {
@@ -61,7 +63,9 @@ void activate(const Ref<GameObject>& object) {
 
 }  // namespace
 
+// A fight lost below zero health shows no health and pays no negative bonus.
 FightSummary summarizeFight(int enemiesKilled, int headShots, float hitPoints) {
+    hitPoints = std::max(hitPoints, 0.0f);
     return {enemiesKilled,
             enemiesKilled * 100,
             headShots,
@@ -72,8 +76,7 @@ FightSummary summarizeFight(int enemiesKilled, int headShots, float hitPoints) {
 
 
 void GameController::awake() {
-    // A replayed fight's scene wakes while the old one waits for the end of the frame to be destroyed;
-    // the controller of a scene on its way out no longer counts.
+    // A reload builds the new scene before the old one's objects are gone: theirs no longer counts.
     if (!Instance || Instance->gameObject().destroying()) {
         Instance = this;
         music = gameObject().getComponent<AudioSource>();
@@ -105,7 +108,7 @@ void GameController::onDestroy() {
     if (!deaths_) return;
     events.deaths.unsubscribe(deaths_);
     events.vehicleDestroyed.unsubscribe(vehicles_);
-    if (Instance.get() == this) events.nameProvider = nullptr;  // not the names of the fight that replaced it
+    if (Instance.get() == this) events.nameProvider = nullptr;  // a reloaded scene's controller names them now
 }
 
 void GameController::StartGame() {

@@ -42,7 +42,7 @@ MissionHud* missionHud() {
 }  // namespace
 
 void LevelController::awake() {
-    if (!instance || instance->gameObject().destroying()) instance = this;  // a replay's old level goes
+    if (!instance || instance->gameObject().destroying()) instance = this;  // the one of a scene being replaced is gone
 }
 
 // Leaving the application in the middle of a level counts as losing it.

@@ -10,6 +10,8 @@
 #include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/player/smooth_look.h"
 
+#include <fmt/format.h>
+
 namespace quarn::game {
 
 namespace {
@@ -47,9 +49,26 @@ void LevelsManager::awake() {
 
 // A scene whose levels do not include the current one cannot be played: say so and return to the menu.
 void LevelsManager::goHome(int current) {
-    world().log().error("campaign level {} is not in the gameplay scene: it has {} level{} with a level controller",
-                        current, levelCount(), levelCount() == 1 ? "" : "s");
+    world().log().error("campaign level {} is not in the gameplay scene: it has {}", current, playableLevels());
     if (auto* scenes = world().service<SceneManager>()) scenes->loadSceneAsync(kMenuScene);
+}
+
+// "3 levels (1 to 3)", "9 levels (1 to 4, 6 to 10)": the numbers whose entry has a level controller.
+std::string LevelsManager::playableLevels() const {
+    std::vector<std::pair<int, int>> runs;
+    int count = 0;
+    for (int n = 1; n <= levelCount(); ++n) {
+        GameObject* root = levels[n - 1].get();
+        if (!root || !root->getComponent<LevelController>()) continue;
+        ++count;
+        if (!runs.empty() && runs.back().second == n - 1) runs.back().second = n;
+        else runs.emplace_back(n, n);
+    }
+    std::string numbers;
+    for (const auto& [first, last] : runs)
+        numbers += (numbers.empty() ? "" : ", ") +
+                   (first == last ? std::to_string(first) : std::to_string(first) + " to " + std::to_string(last));
+    return fmt::format("{} level{}{}", count, count == 1 ? "" : "s", numbers.empty() ? "" : " (" + numbers + ")");
 }
 
 void LevelsManager::start() {

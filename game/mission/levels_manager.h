@@ -7,6 +7,7 @@
 #include "game/mission/fight_roles.h"
 #include "game/mission/level_controller.h"
 
+#include <string>
 #include <vector>
 
 namespace quarn::game {
@@ -33,6 +34,7 @@ private:
     void holdPlayer(bool held);
     void showBriefing(LevelController& current);
     void goHome(int current);
+    std::string playableLevels() const;
 };
 
 }  // namespace quarn::game

@@ -23,6 +23,7 @@ const bool registered = [] {
         .field("round", &Minimap::round)
         .field("markerSize", &Minimap::markerSize)
         .field("arrowSize", &Minimap::arrowSize)
+        .field("rimWidth", &Minimap::rimWidth)
         .field("panelColor", &Minimap::panelColor)
         .field("rimColor", &Minimap::rimColor)
         .field("arrowColor", &Minimap::arrowColor)
@@ -48,9 +49,9 @@ void solidPolygon(UiMeshWriter& writer, const UvRect& white, std::span<const glm
 
 }  // namespace
 
-glm::vec2 Minimap::panelPoint(glm::vec3 world, const Transform& centre, float scale) const {
+glm::vec2 Minimap::panelPoint(glm::vec3 where, const Transform& centre, float scale) const {
     const glm::vec3 origin = centre.position();
-    const glm::vec2 offset{world.x - origin.x, world.z - origin.z};
+    const glm::vec2 offset{where.x - origin.x, where.z - origin.z};
     const glm::vec2 ahead = groundHeading(centre);
     const glm::vec2 right{ahead.y, -ahead.x};
     return glm::vec2(glm::dot(offset, right), glm::dot(offset, ahead)) * scale;
@@ -73,7 +74,7 @@ std::vector<MarkerPlacement> Minimap::placements(const UiRect& rect) const {
     const float rimDistance = std::max(0.0f, radius - markerSize * 0.5f);
     for (const Ref<MapMarker>& ref : markers->all()) {
         MapMarker* marker = ref.get();
-        if (!marker || !marker->shown || !marker->isActiveAndEnabled()) continue;
+        if (!marker || !marker->shown) continue;
         MarkerPlacement placed{marker, panelPoint(marker->transform().position(), *centre, scale)};
         placed.onRim = keepInside(placed.point, rimDistance);
         placed.point += rect.center();
@@ -89,12 +90,12 @@ void Minimap::populate(UiMeshWriter& writer, const UiRect& rect, UiDrawContext& 
     const UvRect& white = context.sprites.find("white").uv;
     const UvRect& disc = context.sprites.find(round ? "circle" : "white").uv;
 
-    writer.setShapeColor(panelColor);
+    // The rim is the whole panel in its colour, with the inside drawn over it.
+    const float rim = std::clamp(rimWidth, 0.0f, side * 0.5f);
+    writer.setShapeColor(rimColor);
     writer.rect(panel, disc);
-    if (round) {
-        writer.setShapeColor(rimColor);
-        writer.rect(panel, context.sprites.find("ring").uv);
-    }
+    writer.setShapeColor(panelColor);
+    writer.rect({panel.min + glm::vec2(rim), panel.size - glm::vec2(2 * rim)}, disc);
 
     const float half = markerSize * 0.5f;
     const UvRect& dot = context.sprites.find("circle").uv;

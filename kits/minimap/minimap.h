@@ -24,12 +24,13 @@ struct MarkerPlacement {
 class Minimap : public Graphic {
 public:
     Ref<Transform> target;
-    float range = 60;  // world metres from the centre to the rim
+    float range = 50;  // world metres from the centre to the rim
     bool round = true;
     float markerSize = 12;  // canvas units across
     float arrowSize = 18;
-    Color panelColor{0.05f, 0.06f, 0.08f, 0.6f};
-    Color rimColor{1, 1, 1, 0.35f};
+    float rimWidth = 3;  // canvas units
+    Color panelColor{0.05f, 0.06f, 0.09f, 0.8f};
+    Color rimColor{0.91f, 0.92f, 0.94f, 0.85f};
     Color arrowColor{1, 1, 1, 1};
     Color enemyColor{0.93f, 0.18f, 0.15f, 1};
     Color objectiveColor{1, 0.84f, 0.2f, 1};
@@ -42,7 +43,7 @@ public:
     void populate(UiMeshWriter& writer, const UiRect& rect, UiDrawContext& context) override;
 
 private:
-    glm::vec2 panelPoint(glm::vec3 world, const Transform& centre, float scale) const;
+    glm::vec2 panelPoint(glm::vec3 where, const Transform& centre, float scale) const;
     // Pulls a point beyond the rim back onto it (inset so the whole marker stays inside).
     bool keepInside(glm::vec2& point, float rimDistance) const;
 };

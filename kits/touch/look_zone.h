@@ -1,7 +1,8 @@
 #pragma once
 // A screen area whose drags turn the view: each frame it holds how far the finger that pressed it
-// moved, in the same units as the mouse's look axes, so whoever steers the view reads it without a
-// reference. A control drawn above it (a button) takes its own touches first.
+// moved, in the units of the mouse's look axes, so whoever steers the view reads it without a
+// reference; it also feeds those axes ("Mouse X", "Mouse Y"). A control drawn above it (a button)
+// takes its own touches first.
 #include "engine/ui/selectable.h"
 
 #include <glm/glm.hpp>
@@ -10,8 +11,8 @@ namespace quarn::touch {
 
 class LookZone : public Selectable {
 public:
-    // Look units per pixel of finger travel (the mouse's look axes use the same scale).
-    float unitsPerPixel = 0.1f;
+    // Look units per canvas unit of finger travel (the mouse's look axes give 0.1 per pixel).
+    float lookPerUnit = 0.1f;
 
     // This frame's look, x right and y up.
     static glm::vec2 Look() { return look_; }
@@ -22,6 +23,8 @@ public:
     void onDisable() override;
 
 private:
+    void feedLookAxes() const;
+
     static inline glm::vec2 look_{0};
     glm::vec2 lastPosition_{0};
 };

@@ -26,13 +26,20 @@ void OnScreenJoystick::AllowSprint(bool allowed) {
     if (!allowed) state.cancelRequest = true;
 }
 
-void OnScreenJoystick::start() { state.direction = glm::vec3(0); }
+// A new stick (a new fight) starts at rest: a run latched when the last fight ended must not carry over.
+void OnScreenJoystick::start() { state = {}; }
 
+// Forbidding sprint ends a latched run; a finger still steering the stick keeps its walk, only the
+// sprint button goes (stopping the player because they aimed or reloaded on the move would be wrong).
 void OnScreenJoystick::update() {
     if (!state.cancelRequest) return;
     state.cancelRequest = false;
-    state.sprintLock = false;
-    centre();
+    if (state.sprintLock || !isPressed()) {
+        state.sprintLock = false;
+        centre();
+    } else {
+        showSprintButton(false);
+    }
 }
 
 void OnScreenJoystick::pointerDown(const PointerEvent& event) {

@@ -65,10 +65,11 @@ TEST(QaScript, EveryActionParsesAndAMissingFileIsAnError) {
         {"expectField": "A", "component": "C", "field": "f", "near": 2, "within": 0.5, "timeout": 1},
         {"setField": "A", "component": "C", "field": "f", "value": [1, 2]}, {"call": "A", "component": "C", "method": "M", "arg": 3},
         {"expectPosition": "A", "awayFrom": "B", "by": 2}, {"expectPosition": "A", "near": [1, 2, 3]},
-        {"lookAt": "A/Head"}, {"play": "campaign:3", "timeout": 10}, {"expectTimeScale": 0, "timeout": 1}
+        {"lookAt": "A/Head"}, {"play": "campaign:3", "timeout": 10}, {"expectTimeScale": 0, "timeout": 1},
+        {"expectEvent": "Abort_Campaign_Mission_11"}
     ]})", "all.json");
     EXPECT_EQ(script.error, "");
-    EXPECT_EQ(script.steps.size(), 26u);
+    EXPECT_EQ(script.steps.size(), 27u);
     EXPECT_EQ(script.steps[4].text, R"({"click":"A","finger":2})");
 
     const QaScript missing = loadQaScript(quarn::testing::TempFolder().file("none.json"));

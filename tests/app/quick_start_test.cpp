@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -91,27 +92,32 @@ TEST_F(QuickStart, PlaysTheChosenLevelAndPrintsOneLineWhenTheFightEnds) {
     EXPECT_NEAR(report["seconds"].get<double>(), 2.0, 0.05) << "game time from the start to the end call";
 }
 
+// Headless and in a window (offscreen without a display) alike.
 TEST(PlayOption, WithAScriptTheScriptDecidesAndTheLineStillPrints) {
     if (!quarn::testing::haveQuarnBinary()) GTEST_SKIP() << "QUARN_BIN is not set (run the tests through ctest)";
-    quarn::testing::TempFolder data;
-    const std::string script = data.write("lose.json", R"({"steps": [
-        {"waitActive": "InGameUi/Popup/Dialog/Buttons/Button1", "timeout": 5},
-        {"click": "InGameUi/Popup/Dialog/Buttons/Button1"},
-        {"waitActive": "Level 01", "timeout": 1},
-        {"call": "GameController", "component": "GameController", "method": "MissionOver"},
-        {"wait": 2},
-        {"expectScene": "gameplay"}]})");
-    const auto run = quarn::testing::runQuarn("--headless --fresh-data --data-dir " + data.file("data") +
-                                              " --play campaign:1 --drive " + script);
-    EXPECT_EQ(run.status, 0) << run.output;
-    std::istringstream lines(run.output);
-    std::vector<nlohmann::json> reports;
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line.front() == '{') reports.push_back(nlohmann::json::parse(line));
-    ASSERT_EQ(reports.size(), 1u) << run.output;
-    EXPECT_EQ(reports[0]["result"], "lost");
-    EXPECT_EQ(reports[0]["level"], 1);
-    EXPECT_NE(run.output.find("qa: all 6 steps passed"), std::string::npos) << "the script ran to its end";
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    for (const char* mode : {"--headless", ""}) {
+        SCOPED_TRACE(*mode ? mode : "windowed");
+        quarn::testing::TempFolder data;
+        const std::string script = data.write("lose.json", R"({"steps": [
+            {"waitActive": "InGameUi/Popup/Dialog/Buttons/Button1", "timeout": 5},
+            {"click": "InGameUi/Popup/Dialog/Buttons/Button1"},
+            {"waitActive": "Level 01", "timeout": 1},
+            {"call": "GameController", "component": "GameController", "method": "MissionOver"},
+            {"wait": 2},
+            {"expectScene": "gameplay"}]})");
+        const auto run = quarn::testing::runQuarn(std::string(mode) + " --fresh-data --data-dir " + data.file("data") +
+                                                  " --play campaign:1 --drive " + script);
+        EXPECT_EQ(run.status, 0) << run.output;
+        std::istringstream lines(run.output);
+        std::vector<nlohmann::json> reports;
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && line.front() == '{') reports.push_back(nlohmann::json::parse(line));
+        ASSERT_EQ(reports.size(), 1u) << run.output;
+        EXPECT_EQ(reports[0]["result"], "lost");
+        EXPECT_EQ(reports[0]["level"], 1);
+        EXPECT_NE(run.output.find("qa: all 6 steps passed"), std::string::npos) << "the script ran to its end";
+    }
 }
 
 TEST(PlayOption, ALevelTheSceneDoesNotHaveGoesHomeToTheMenu) {

@@ -11,7 +11,6 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 import ui_prefabs  # noqa: E402  (the shared JSON layout)
 
-SAND = "#c9a86b"
 ROAD = "#a88c5c"
 PLASTER = "#d8c39a"
 STONE = "#b39772"
@@ -76,12 +75,13 @@ def box(name, pos, size, color, collider=True, rot=None):
     return obj(name, centre, rot, size, parts)
 
 
-def model(name, kind, pos, yaw=0, collider=True, extra=()):
+def model(name, kind, pos, yaw=0):
+    """A model with a box round what it draws, when it is one the player takes cover behind."""
     parts = [comp("ModelRenderer", model=kind)]
-    if collider and kind in MODEL_BOXES:
+    if kind in MODEL_BOXES:
         size, centre = MODEL_BOXES[kind]
         parts.append(comp("BoxCollider", size=size, center=centre))
-    return obj(name, pos, yaw, components=parts + list(extra))
+    return obj(name, pos, yaw, components=parts)
 
 
 def soldier(name, pos, yaw, look="soldier_tan", active=True):

@@ -13,7 +13,7 @@ from desert_pieces import (barrel, bounds, cactus, count_enemies, crate, dog, fe
                            terrain, wall, write_level)
 
 NUMBER = 2
-SPAWN_INTERVAL = 20  # game seconds between two groups coming in
+SPAWN_INTERVAL = 25  # game seconds between two groups coming in
 
 
 def well():
@@ -42,6 +42,7 @@ def village():
         # Outer houses: the lanes bend behind them, so the groups coming in are out of sight.
         house("Barn West", "house_medium", [-30, 0, 9], 0),
         house("Barn East", "house_medium", [30, 0, -3], 180),
+        wall("Lane West Wall", [-34.5, 0, 4], 0),
         wall("North Gate Wall 1", [6, 0, 35], 0),
         wall("North Gate Wall 2", [10, 0, 35], 0),
         wall("North Gate Wall 3", [14, 0, 35], 0),
@@ -52,6 +53,7 @@ def village():
 def cover():
     return [
         # The road in from the south: rocks and sandbags to advance between.
+        sandbags("Sandbags Start", [-3, 0, -36], 25),
         rock("Rock Start L", [-3, 0, -31], 20),
         rock("Rock Start R", [4, 0, -29], -40),
         sandbags("Sandbags Road 1", [-2, 0, -22], 10),
@@ -82,18 +84,21 @@ def cover():
 
 def guards():
     return [
-        soldier("Guard Well W", [-3, 0, 0.2], 180),
-        soldier("Guard Well E", [3.5, 0, 0.2], 180),
-        soldier("Guard North House", [-3, 0, 19], 180),
+        # At their ease round the well, facing each other: the player coming up the road gets the first shot.
+        soldier("Guard Well W", [-3, 0, 0.4], 80),
+        soldier("Guard Well E", [3.5, 0, 0.4], -80),
+        soldier("Guard North House", [-6, 0, 14.5], 150),
         soldier("Guard East", [10, 0, 8], 200,
                 route={"waypoints": ["Routes/East A", "Routes/East B"]}),
     ]
 
 
 def dog_pack():
+    """Three dogs let loose on their round of the western huts as the fight starts."""
     loop = ["Routes/Huts 1", "Routes/Huts 2", "Routes/Huts 3", "Routes/Huts 4"]
-    return [dog(f"Dog {i + 1}", p, 90, route={"waypoints": loop[i:] + loop[:i]})
-            for i, p in enumerate([[-20, 0, -8], [-19, 0, -9.5], [-21, 0, -10]])]
+    return spawner("Dog Pack", [-20, 0, -8], [
+        dog(f"Dog {i + 1}", p, 90, route={"waypoints": loop[i:] + loop[:i]})
+        for i, p in enumerate([[0, 0, 0], [1, 0, -1.5], [-1, 0, -2]])])
 
 
 def routes():
@@ -105,27 +110,30 @@ def routes():
     ]}
 
 
-def lane_group(name, at, rally, count, olive):
-    """Soldiers waiting behind an outer house, who run for the square when their spawner wakes."""
-    return spawner(name, at, [soldier(f"Soldier {i + 1}", [1.2 * i, 0, 0], 0,
+def lane_group(name, at, rally, olive, step):
+    """Two soldiers waiting in the lee of an outer barn or wall, `step` apart, who run for the square
+    when their spawner wakes."""
+    return spawner(name, at, [soldier(f"Soldier {i + 1}", [step[0] * i, 0, step[1] * i], 0,
                                       route={"rallyPoint": rally, "run": True}, olive=olive)
-                              for i in range(count)])
+                              for i in range(2)])
 
 
-def reinforcements():
+def arrivals():
+    """The dog pack at once, then a group from each lane, SPAWN_INTERVAL apart."""
     groups = [
-        lane_group("West Lane", [-36, 0, 10], "Routes/Rally West", 2, False),
-        lane_group("North Lane", [10, 0, 40], "Routes/Rally Well", 2, True),
-        lane_group("East Lane", [36, 0, -4], "Routes/Rally East", 2, False),
+        dog_pack(),
+        lane_group("West Lane", [-36, 0, 10], "Routes/Rally West", False, (0, -1.5)),
+        lane_group("North Lane", [10, 0, 40], "Routes/Rally Well", True, (1.2, 0)),
+        lane_group("East Lane", [36, 0, -3], "Routes/Rally East", False, (0, 1.3)),
     ]
-    paths = [f"Reinforcements/{g['name']}" for g in groups]
-    return spawners_controller("Reinforcements", paths, SPAWN_INTERVAL, groups)
+    paths = [f"Arrivals/{g['name']}" for g in groups]
+    return spawners_controller("Arrivals", paths, SPAWN_INTERVAL, groups)
 
 
 def build():
     ground = terrain(seed=22, pads=[pad([0, 0], 46, 20)])
-    children = [ground, navigation(), point("Start", [0, 0, -36], 0), bounds(), routes()]
-    children += village() + cover() + guards() + dog_pack() + [reinforcements()]
+    children = [ground, navigation(), point("Start", [0, 0, -40], 0), bounds(), routes()]
+    children += village() + cover() + guards() + [arrivals()]
     root = {"children": children}
     return level_root(NUMBER, children, enemies=count_enemies(root))
 

@@ -56,14 +56,16 @@ def pump_house():
 def hostage():
     """The hostage tied to a post; while the player frees him a yellow ring shows on the floor, and
     at the end the ropes fall away and he stands free."""
-    body = {"name": "Figure", "transform": place([0, 0, 0], 160), "components": [model("player_body")]}
+    body = {"name": "Figure", "transform": place([0, 0, 0], 180), "components": [model("player_body")]}
     ropes = {"name": "Ropes", "components": [activator()],
-             "children": [shape(f"Rope {i + 1}", "Box", [0, y, -0.02], [0.74, 0.07, 0.46], ROPE)
+             "children": [shape(f"Rope {i + 1}", "Box", [0, y, 0.05], [0.62, 0.06, 0.5], ROPE)
                           for i, y in enumerate([0.95, 1.2, 1.42])]}
-    post = shape("Post", "Box", [0, 1.1, -0.35], [0.16, 2.2, 0.16], "#5e3c22")
+    post = shape("Post", "Box", [0, 1.1, 0.32], [0.16, 2.2, 0.16], "#5e3c22")  # behind him
     ring = shape("Freeing", "Cylinder", [0, 0.02, 0], [1.8, 0.01, 1.8], HAZARD + "aa")
     ring["active"] = False
-    return {"name": "Hostage", "transform": place(HOSTAGE_AT), "children": [post, body, ropes, ring]}
+    solid = {"type": "CapsuleCollider", "fields": {"radius": 0.4, "height": 1.9, "center": [0, 0.95, 0.1]}}
+    return {"name": "Hostage", "transform": place(HOSTAGE_AT), "components": [solid],
+            "children": [post, body, ropes, ring]}
 
 
 def objectives():
@@ -74,7 +76,8 @@ def objectives():
                   shape("Pad", "Cylinder", [0, 0.02, 0], [6, 0.01, 6], HAZARD + "66")])
     extraction["active"] = False
     rescue = objective(
-        "Hostage Rescue", [HOSTAGE_AT[0], 0.15, HOSTAGE_AT[2]], [3, 2.4, 2.6], hostage=True,
+        # The volume reaches from the hostage towards the doorway, where the player comes from.
+        "Hostage Rescue", [HOSTAGE_AT[0] + 1.2, 0.15, HOSTAGE_AT[2] - 0.5], [3.4, 2.4, 3.0], hostage=True,
         visual="Hostage/Freeing",
         on_action=[call("Hostage/Ropes", "ObjectActivator", "SetActive", False),
                    call("Extraction", "ObjectActivator", "SetActive", True),
@@ -104,7 +107,7 @@ def yard_guards(olive):
     return {"name": group, "active": False, "children": [
         soldier("Yard Guard W", [-7, 0, 13], 180, olive=olive),
         soldier("Yard Guard E", [6, 0, 14.5], 200, olive=olive),
-        soldier("Pump Guard", [1.4, 0.15, 21], 180, olive=olive),
+        soldier("Pump Guard", [3.2, 0.15, 20.6], 220, olive=olive),
     ]}
 
 
@@ -131,15 +134,17 @@ def routes():
     return {"name": "Routes", "children": [
         point("East 1", [19, 0, 2]), point("East 2", [19, 0, 33]),
         point("North 1", [-18, 0, 34]), point("North 2", [-18, 0, 2]),
-        point("Rally Gate", [0, 0, 0]),
+        point("Rally Gate", [0, 0, 0]), point("Pump Door", [1.5, 0, 16.5]),
+        point("Pump Inside", [1.5, 0.15, 21.2]),
     ]}
 
 
 def counterattack():
-    """A squad that comes round the compound from the north once the hostage is free."""
+    """A squad that comes round the compound from the north once the hostage is free: one runs for the
+    pump house, one for the gate."""
     squad = spawner("North Squad", [-4, 0, 46], [
-        soldier(f"Soldier {i + 1}", [1.5 * i, 0, 0], 180, route={"rallyPoint": "Routes/Rally Gate", "run": True})
-        for i in range(2)])
+        soldier(f"Soldier {i + 1}", [1.5 * i, 0, 0], 180, route={"rallyPoint": f"Routes/{rally}", "run": True})
+        for i, rally in enumerate(["Pump Door", "Rally Gate"])])
     controller = spawners_controller("Counterattack", ["Counterattack/North Squad"], 0, [squad])
     controller["active"] = False
     controller["components"].append(activator())

@@ -76,9 +76,10 @@ def camp():
         house("Command House", "house_large", [0, 0, 32], 180),
         house("Barracks", "house_medium", [22, 0, 32], 180),
         watch_tower("Watch Tower", [0, 0, 14], 180),
-        prop("Truck", "convoy_truck", [-3, 0, -6], 100, [([3.2, 3.0, 7.4], [0, 1.5, 0])]),
+        prop("Truck", "convoy_truck", [-4, 0, -14], 100, [([3.2, 3.0, 7.4], [0, 1.5, 0])]),
         sandbags("Nest W 1", [-6, 0, 6], 10), sandbags("Nest W 2", [-8.6, 0, 7.2], 60),
         sandbags("Nest E 1", [7, 0, 4], -10), sandbags("Nest E 2", [9.6, 0, 5.3], -60),
+        sandbags("Sandbags Start", [-3, 0, -36], 20), sandbags("Sandbags Field", [8, 0, -8], -10),
         rock("Rock 1", [6, 0, -22], 10), rock("Rock 2", [-7, 0, -18], 80), rock("Rock 3", [12, 0, -10], 150),
         rock("Rock 4", [-16, 0, -4], 40), rock("Rock 5", [20, 0, 2], -20),
         crate("Crate 1", [3, 0, 10]), crate("Crate 2", [3.9, 0, 10.6], 25), crate("Crate 3", [-3, 0, 18]),
@@ -105,15 +106,16 @@ def objectives():
 
 def defenders():
     round_mast = {"waypoints": ["Routes/Mast 1", "Routes/Mast 2", "Routes/Mast 3"]}
+    # The nests watch the road; the others keep to their posts, facing their own work.
     return [
-        soldier("Nest W Gunner", [-6.5, 0, 7.2], 180),
-        soldier("Nest E Gunner", [7.5, 0, 5.2], 180),
-        soldier("Mast Guard", [-10, 0, 16], 160),
+        soldier("Nest W Gunner", [-6.5, 0, 7.2], 195),
+        soldier("Nest E Gunner", [7.5, 0, 5.2], 165),
+        soldier("Mast Guard", [-10, 0, 16], 270),
         soldier("Hut Guard", [-15, 0, 28.5], 180),
-        soldier("Generator Guard", [12, 0, 13], 200),
-        soldier("Shed Guard", [18, 0, 12], 180),
-        soldier("Tower Guard", [1.8, 0, 15], 180),
-        soldier("Command Guard", [1, 0.15, 29], 180),
+        soldier("Generator Guard", [12, 0, 13], 90),
+        soldier("Shed Guard", [18, 0, 12], 20),
+        soldier("Tower Guard", [1.8, 0, 15], 90),
+        soldier("Command Guard", [-2.5, 0, 25.5], 180),
         dog("Mast Dog 1", [-8, 0, 12], 0, route=round_mast),
         dog("Mast Dog 2", [-9, 0, 11], 0, route=round_mast),
     ]
@@ -127,12 +129,13 @@ def routes():
 
 
 def relief():
-    """Two groups waiting behind the command house; the first charge planted sends them out."""
+    """Two groups waiting in the lee of the command house, out of sight from both sites; the first
+    charge planted sends them out."""
     def group(name, at, rally):
         return spawner(name, at, [soldier(f"Soldier {i + 1}", [1.4 * i, 0, 0], 180,
                                           route={"rallyPoint": rally, "run": True}, olive=True) for i in range(2)])
-    groups = [group("Relief West", [-6, 0, 42], "Routes/Rally Mast"),
-              group("Relief East", [8, 0, 42], "Routes/Rally Generator")]
+    groups = [group("Relief West", [-2.5, 0, 40], "Routes/Rally Mast"),
+              group("Relief East", [1.5, 0, 40], "Routes/Rally Generator")]
     controller = spawners_controller("Relief", [f"Relief/{g['name']}" for g in groups], RELIEF_INTERVAL, groups)
     controller["active"] = False
     controller["components"].append(activator())
@@ -141,7 +144,7 @@ def relief():
 
 def build():
     ground = terrain(seed=44, pads=[pad([0, 8], 50, 20)])
-    children = [ground, navigation(), point("Start", [0, 0, -34], 0), bounds(), routes()]
+    children = [ground, navigation(), point("Start", [0, 0, -40], 0), bounds(), routes()]
     children += mast_yard() + generator_shed() + camp() + objectives() + defenders() + [relief()]
     return level_root(NUMBER, children, enemies=count_enemies({"children": children}), objectives=2)
 

@@ -13,10 +13,10 @@ def perch():
     """The player's block: a flat roof with a parapet to duck behind, and crates on it."""
     return obj("Perch", children=[
         box("Block", [0, 0, -5], [10, ROOF, 10], PLASTER),
-        box("Parapet Front", [0, ROOF, -0.2], [10, 1.1, 0.4], STONE),
-        box("Parapet Left", [-4.8, ROOF, -5], [0.4, 1.1, 10], STONE),
-        box("Parapet Right", [4.8, ROOF, -5], [0.4, 1.1, 10], STONE),
-        box("Parapet Back", [0, ROOF, -9.8], [10, 1.1, 0.4], STONE),
+        box("Parapet Front", [0, ROOF, -0.2], [10, 0.8, 0.4], STONE),
+        box("Parapet Left", [-4.8, ROOF, -5], [0.4, 0.8, 10], STONE),
+        box("Parapet Right", [4.8, ROOF, -5], [0.4, 0.8, 10], STONE),
+        box("Parapet Back", [0, ROOF, -9.8], [10, 0.8, 0.4], STONE),
         box("Roof Hatch", [-3, ROOF, -8], [1.4, 0.5, 1.4], DARK_STONE),
         model("Roof Crate 1", "crate", [3.2, ROOF, -1.4], 15),
         model("Roof Crate 2", "crate", [-3.4, ROOF, -1.3], -10),
@@ -63,7 +63,7 @@ def dunes():
 
 def soldiers():
     # Near ones see the roof and answer; the far ones stand their ground until the shots come close.
-    places = [(-5, 56, 175), (5.5, 70, 190), (-2, 87, 180), (6, 99, 200), (-6.5, 113, 170), (2.5, 124, 185),
+    places = [(-5, 56, 175), (7, 75, 190), (-2, 87, 180), (6, 99, 200), (-6.5, 113, 170), (2.5, 124, 185),
               (-3.5, 146, 180), (1.5, 162, 175)]
     return obj("Soldiers", children=[
         soldier(f"Soldier {i + 1}", [x, 0, z], yaw, "soldier_olive" if i % 2 else "soldier_tan")
@@ -81,7 +81,7 @@ def level():
         street_cover(),
         soldiers(),
         nav_mesh(),
-        obj("Start", [0, ROOF, -3], 0),
+        obj("Start", [0, ROOF, -1.5], 0),
     ]
     return level_root(8, children, totalEnemiesCount=8)
 

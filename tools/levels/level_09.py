@@ -8,7 +8,7 @@ from late_levels import MODEL_BOXES, comp, level_root, nav_mesh, obj, write_leve
 SIZE, CELL = 320, 8
 CREST = 22.0          # the crest's flat top
 CREST_Z = (52, 84)    # where it is flat
-DECK_HEIGHT = 45.0
+DECK_HEIGHT = 32.0
 
 
 def smoothstep(a, b, x):
@@ -44,7 +44,8 @@ def loop(name, half_length, near_z, far_z):
 
 
 def walked(name, path, start, speed, look, collider, extra=()):
-    return obj(name, components=[
+    """A target carried along its loop; its "Centre" marks the middle of its body."""
+    return obj(name, children=[obj("Centre", collider[1])], components=[
         look,
         comp("BoxCollider", size=collider[0], center=collider[1]),
         comp("Rigidbody", isKinematic=True, mass=500),
@@ -71,16 +72,16 @@ def deck():
     """The flying deck: a floor with rails, the gun on its post, and the seat the player is held at."""
     plate = lambda name, pos, size, color: obj(name, pos, scale=size,
                                                  components=[comp("MeshRenderer", mesh="Box", color=color)])
-    barrel = obj("Barrel", [0.55, 1.35, 0.5], children=[
-        plate("Receiver", [0, 0, 0.1], [0.22, 0.22, 0.6], "#3b3f3a"),
-        plate("Tube", [0, 0, 0.75], [0.09, 0.09, 0.9], "#2a2d2a"),
-        obj("Muzzle", [0, 0, 1.25]),
+    barrel = obj("Barrel", [0.5, 1.0, 0.7], children=[
+        plate("Receiver", [0, 0, 0.1], [0.16, 0.16, 0.45], "#3b3f3a"),
+        plate("Tube", [0, 0, 0.6], [0.06, 0.06, 0.7], "#2a2d2a"),
+        obj("Muzzle", [0, 0, 0.95]),
     ])
     gun = obj("Gun", [0, 0.15, 0], children=[
-        plate("Post", [0.55, 0.6, 0.45], [0.12, 1.2, 0.12], "#4a4f48"),
+        plate("Post", [0.5, 0.45, 0.7], [0.1, 0.9, 0.1], "#4a4f48"),
         barrel,
     ], components=[
-        comp("MountedGun", crosshair="Gun Sight/Crosshair", seat="Gunship/Seat", barrel="Gunship/Gun/Barrel",
+        comp("MountedGun", crosshair="Gun Sight/Crosshair", touchControls="Gun Sight/Crosshair/Touch", seat="Gunship/Seat", barrel="Gunship/Gun/Barrel",
              fireRate=0.12, range=600, blast={"force": 11, "upwards": 0.6}),
         comp("AudioSource", spatialBlend=0),
     ])
@@ -98,7 +99,7 @@ def deck():
 
 
 def flight_path():
-    points = [[55 * math.sin(a), DECK_HEIGHT, 8 + 14 * math.cos(a)]
+    points = [[45 * math.sin(a), DECK_HEIGHT, 8 + 14 * math.cos(a)]
               for a in (i * math.pi / 4 for i in range(8))]
     return obj("Flight Path", components=[comp("Spline", points=[[round(v, 2) for v in p] for p in points],
                                                  closed=True)])
@@ -110,12 +111,14 @@ def rect(anchor, size, position=(0, 0)):
 
 
 def gun_sight():
-    """The gun's own crosshair, and a trigger for the touch screen (the on-foot buttons are hidden)."""
+    """The gun's own crosshair, and a look zone and trigger for the touch screen (the on-foot controls
+    are hidden on this level)."""
     tick = lambda name, size, pos: obj(name, components=[rect([0.5, 0.5], size, pos),
-                                                          comp("Image", color="#ffb347e6")])
-    crosshair = obj("Crosshair", active=False, children=[
-        tick("Top", (3, 16), (0, 20)), tick("Bottom", (3, 16), (0, -20)),
-        tick("Left", (16, 3), (-20, 0)), tick("Right", (16, 3), (20, 0)), tick("Dot", (4, 4), (0, 0)),
+                                                          comp("Image", color="#1e1e1ee6")])
+    look = obj("LookZone", components=[
+        comp("RectTransform", anchorMin=[0.3, 0], anchorMax=[1, 0.84], sizeDelta=[0, 0]),
+        comp("Image", sprite="white", color="#ffffff00"),
+        comp("LookZone"),
     ])
     trigger = obj("Fire", components=[
         rect([1, 0], (150, 150), (-130, 150)),
@@ -125,15 +128,26 @@ def gun_sight():
         comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
         comp("Text", text="FIRE", fontSize=30, color="#ffffff", alignment="MiddleCenter"),
     ])])
-    return obj("Gun Sight", components=[comp("Canvas", referenceResolution=[1280, 720], sortOrder=4)],
-               children=[crosshair, trigger])
+    # Shown while the gun can fire, trigger and all; full screen so its children anchor to the screen.
+    crosshair = obj("Crosshair", active=False, components=[
+        comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+    ], children=[
+        tick("Top", (3, 16), (0, 20)), tick("Bottom", (3, 16), (0, -20)),
+        tick("Left", (16, 3), (-20, 0)), tick("Right", (16, 3), (20, 0)), tick("Dot", (4, 4), (0, 0)),
+        obj("Touch", active=False, components=[
+            comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+        ], children=[look, trigger]),
+    ])
+    # Beside the on-screen controls, under the HUD's dialogs.
+    return obj("Gun Sight", components=[comp("Canvas", referenceResolution=[1280, 720], sortOrder=2)],
+               children=[crosshair])
 
 
 def level():
     children = [
         terrain(),
-        loop("Vehicle Loop", 110, 57, 79),
-        loop("Patrol Loop", 80, 64, 72),
+        loop("Vehicle Loop", 85, 57, 79),
+        loop("Patrol Loop", 60, 64, 72),
         targets(),
         flight_path(),
         deck(),
@@ -141,7 +155,8 @@ def level():
         nav_mesh(),
         obj("Start", [0, 0, -10], 0),
     ]
-    plane = comp("PlaneLevel", PlaneLevelObjects=[], weaponLauncher="Gunship/Gun")
+    # The fight's own crosshair would sit on the gun's: the gameplay scene's one is kept hidden here.
+    plane = comp("PlaneLevel", PlaneLevelObjects=["FeedbackCanvas/Crosshair"], weaponLauncher="Gunship/Gun")
     return level_root(9, children, [plane], UsingTime=True, levelTime=180, totalEnemiesCount=10)
 
 

@@ -8,15 +8,16 @@ HALF = 18  # the fort's walls stand this far from its centre
 
 
 def fort_walls():
-    """Four walls of 4 m segments; the north one leaves a gate open in the middle."""
+    """Four walls of 4 m segments; the north one leaves an 8 m gate open that looks out on the tank."""
     walls = []
     for i in range(9):
         offset = -HALF + 2 + i * 4
         walls.append(model(f"South {i + 1}", "wall", [offset, 0, -HALF], 0))
         walls.append(model(f"West {i + 1}", "wall", [-HALF, 0, offset], 90))
         walls.append(model(f"East {i + 1}", "wall", [HALF, 0, offset], 90))
-        if i not in (4,):
+        if i not in (4, 5):
             walls.append(model(f"North {i + 1}", "wall", [offset, 0, HALF], 0))
+    walls.append(obj("Gate", [2, 0, HALF]))
     return obj("Fort Walls", children=walls)
 
 
@@ -28,23 +29,25 @@ def inside():
         model("Sandbags Gate R", "sandbags", [4, 0, 12], 0),
         model("Crate Yard 1", "crate", [2, 0, 2], 20),
         model("Crate Yard 2", "crate", [-6, 0, -4], -15),
-        model("Truck", "convoy_truck_wreck", [8, 0, 4], 70),
+        model("Truck", "convoy_truck_wreck", [11, 0, 5], 0),
         barrel("Barrel Yard", [12.5, 0, 9]),
+        obj("Yard Middle", [0, 0, 6]),
     ])
 
 
 def ammunition_dump():
-    """The objective: a stack of crates with a bomb site marked on the minimap."""
-    charge = obj("Charge", [0, 1.05, 0.9], scale=[0.5, 0.35, 0.25], active=False,
+    """The objective: a stack of crates with a bomb site before it, on the side the player comes from,
+    marked on the minimap."""
+    charge = obj("Charge", [0, 1.05, 1.6], scale=[0.5, 0.35, 0.25], active=False,
                  components=[comp("MeshRenderer", mesh="Box", color="#d03020", emissive="#601808")])
-    site = obj("Bomb Site", [0, 0, 2.2], components=[
+    site = obj("Bomb Site", [0, 0, -2.2], components=[
         comp("BoxCollider", isTrigger=True, size=[4, 2.5, 2.4], center=[0, 1.25, 0]),
         map_marker(),
         comp("ObjectiveTrigger", objective="Ammunition Dump/Bomb Site/Charge", Hostage=False),
     ], children=[charge])
     crates = [model(f"Dump Crate {i + 1}", "crate", pos, yaw) for i, (pos, yaw) in enumerate([
         ([-1.1, 0, 0], 0), ([0, 0, 0], 5), ([1.1, 0, 0], -5), ([-0.5, 1, 0], 10), ([0.6, 1, 0.1], 0), ([0, 2, 0], 15)])]
-    return obj("Ammunition Dump", [-11, 0, 8], children=crates + [site, box("Tarp", [0, 0, -0.9], [4, 0.05, 1], DARK_STONE, False)])
+    return obj("Ammunition Dump", [-11, 0, 8], children=crates + [site, box("Tarp", [0, 0, 0.9], [4, 0.05, 1], DARK_STONE, False)])
 
 
 def outside():
@@ -71,7 +74,7 @@ def guards():
         soldier("Gate Guard 1", [-7, 0, 29], 180),
         soldier("Gate Guard 2", [9.5, 0, 31], 185, "soldier_olive"),
         soldier("Track Guard", [-4, 0, 48], 175),
-        soldier("Yard Guard", [-6, 0, 10], 150, "soldier_olive"),
+        soldier("Yard Guard", [-13, 0, 14], 20, "soldier_olive"),
     ])
 
 

@@ -67,6 +67,9 @@ void FPSMovement::start() {
     fitCollider();
 }
 
+// Back on after something else carried the body: the legs start from where it was left.
+void FPSMovement::onEnable() { feet_ = previousFeet_ = transform().position(); }
+
 void FPSMovement::update() {
     const FPSPlayer* player = gameObject().getComponent<FPSPlayer>();
     const PlayerInput* controls = gameObject().getComponent<PlayerInput>();
@@ -74,11 +77,14 @@ void FPSMovement::update() {
 }
 
 glm::vec3 FPSMovement::eyePosition() const {
+    const glm::vec3 eyeAboveFeet(0, height_ - eyeBelowTop, 0);
+    // With the legs switched off something else carries the body (an auto-walk): the eye goes with it.
+    if (!isActiveAndEnabled()) return transform().position() + eyeAboveFeet;
     const Time& t = time();
     const float alpha = t.fixedDeltaTime > 0
                             ? std::clamp(float((t.time - t.fixedTime) / t.fixedDeltaTime), 0.0f, 1.0f)
                             : 1.0f;
-    return glm::mix(previousFeet_, feet_, alpha) + glm::vec3(0, height_ - eyeBelowTop, 0);
+    return glm::mix(previousFeet_, feet_, alpha) + eyeAboveFeet;
 }
 
 void FPSMovement::teleport(glm::vec3 feet) {

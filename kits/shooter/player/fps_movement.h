@@ -61,6 +61,7 @@ public:
     void teleport(glm::vec3 feet);
 
     void start() override;
+    void onEnable() override;
     void update() override;
     void fixedUpdate() override;
 

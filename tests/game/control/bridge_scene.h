@@ -108,6 +108,12 @@ protected:
         world.frame(kFrame);
     }
     GameObject* object(const char* path) const { return world.findAnywhere(path); }
+    // The screen point at the middle of an on-screen control.
+    glm::vec2 centre(const char* path) {
+        const auto rect = world.service<UiSystem>()->screenRect(*object(path));
+        EXPECT_TRUE(rect.has_value()) << path << " is not on screen";
+        return rect ? rect->center() : glm::vec2(0);
+    }
 
     TempFolder folder;
     World world{5};

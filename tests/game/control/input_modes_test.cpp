@@ -1,5 +1,7 @@
 // The two ways to play, through real device and pointer input: keyboard and mouse with the on-screen
 // combat controls hidden, and touch with the stick, the buttons and drags in the look zone.
+#include "engine/ui/image.h"
+#include "game/control/toggle_lights.h"
 #include "kits/shooter/player/smooth_look.h"
 #include "kits/touch/look_zone.h"
 #include "tests/game/control/bridge_scene.h"
@@ -77,10 +79,11 @@ TEST_F(InputModes, AKeyboardClickOnTheHudDoesNotAlsoFire) {
 TEST_F(InputModes, TouchTheStickWalksThePlayer) {
     load();
     const glm::vec3 start = feet();
-    drag({210, 200}, {210, 320}, 6, false);  // up from the middle of the pad
+    const glm::vec2 pad = centre("ControlsCanvas/CombatControls/Joystick/Pad");
+    drag(pad, pad + glm::vec2(0, 100), 6, false);  // up from the middle of the pad
     EXPECT_GT(record->moveY, 0.7f);
     run(1.0);
-    input.injectTouch(0, TouchPhase::Ended, {210, 320});
+    input.injectTouch(0, TouchPhase::Ended, pad + glm::vec2(0, 100));
     world.frame(kFrame);
     EXPECT_GT(feet().z - start.z, 2.0f);
     EXPECT_EQ(record->moveY, 0);
@@ -89,25 +92,43 @@ TEST_F(InputModes, TouchTheStickWalksThePlayer) {
 TEST_F(InputModes, TouchButtonsWorkTheBridge) {
     load();
     struct Case {
-        glm::vec2 at;
+        const char* button;
         bool shooter::PlayerInput::*flag;
-        const char* what;
     };
-    const Case cases[] = {{{1120, 170}, &shooter::PlayerInput::fireHold, "fire"},
-                          {{1080, 510}, &shooter::PlayerInput::selectNextPress, "weapon change"}};
+    const Case cases[] = {{"Fire", &shooter::PlayerInput::fireHold},
+                          {"Grenade", &shooter::PlayerInput::grenadeHold},
+                          {"WeaponChange", &shooter::PlayerInput::selectNextPress}};
     for (const Case& c : cases) {
-        input.injectTouch(0, TouchPhase::Began, c.at);
+        const glm::vec2 at = centre(("ControlsCanvas/CombatControls/Buttons/" + std::string(c.button)).c_str());
+        input.injectTouch(0, TouchPhase::Began, at);
         world.frame(kFrame);
-        EXPECT_TRUE(record->*c.flag) << c.what;
-        input.injectTouch(0, TouchPhase::Ended, c.at);
+        EXPECT_TRUE(record->*c.flag) << c.button << " held";
+        input.injectTouch(0, TouchPhase::Ended, at);
         world.frame(kFrame);
-        EXPECT_FALSE(record->*c.flag) << c.what;
+        EXPECT_FALSE(record->*c.flag) << c.button << " released";
     }
-    input.injectTouch(0, TouchPhase::Began, {930, 220});  // crouch toggles on the press
-    world.frame(kFrame);
-    input.injectTouch(0, TouchPhase::Ended, {930, 220});
-    world.frame(kFrame);
-    EXPECT_TRUE(record->crouchHold);
+    struct Toggle {
+        const char* button;
+        bool shooter::PlayerInput::*flag;
+    };
+    for (const Toggle& t : {Toggle{"Crouch", &shooter::PlayerInput::crouchHold},
+                            Toggle{"Aim", &shooter::PlayerInput::zoomHold}}) {
+        const glm::vec2 at = centre(("ControlsCanvas/CombatControls/Buttons/" + std::string(t.button)).c_str());
+        input.injectTouch(0, TouchPhase::Began, at);  // a toggle acts on the press
+        world.frame(kFrame);
+        EXPECT_TRUE(record->*t.flag) << t.button;
+        input.injectTouch(0, TouchPhase::Ended, at);
+        world.frame(kFrame);
+        EXPECT_TRUE(record->*t.flag) << t.button << " stays on after the finger lifts";
+    }
+    // Lit while on: the toggles the taps left on, and the one they did not touch.
+    const auto* lights = object("ControlsCanvas/CombatControls/Buttons")->getComponent<ToggleLights>();
+    auto colour = [&](const char* button) {
+        return object(("ControlsCanvas/CombatControls/Buttons/" + std::string(button)).c_str())->getComponent<Image>()->color;
+    };
+    EXPECT_EQ(colour("Crouch"), lights->onColor);
+    EXPECT_EQ(colour("Aim"), lights->onColor);
+    EXPECT_EQ(colour("Prone"), lights->offColor);
 }
 
 // Drags in the look zone turn the view through the kit's look, so its limits and lock apply.

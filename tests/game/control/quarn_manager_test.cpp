@@ -76,15 +76,17 @@ TEST_F(Bridge, VehicleSwitchesWaitForTheHudsCoolDown) {
         double at;
         bool getIn;  // GetInVehicle, otherwise GetOutVehicle
         bool driving;
+        float timer;  // the HUD's count just after
     };
-    const Step steps[] = {{0, true, true}, {1, false, true}, {2.9, false, true}, {3.1, false, false},
-                          {3.5, true, false}, {6.2, true, true}};
+    const Step steps[] = {{0, true, true, 3},       {1, true, true, 2},      {2.9, false, true, 0.1f},
+                          {3.1, false, false, 3},   {3.5, true, false, 2.6f}, {6.2, true, true, 3}};
     double now = 0;
     for (const Step& s : steps) {
         for (; now < s.at - 1e-9; now += kFrame) world.frame(kFrame);
         if (s.getIn) bridge->GetInVehicle();
         else bridge->GetOutVehicle();
         EXPECT_EQ(QuarnManager::driving, s.driving) << "at " << s.at;
+        EXPECT_NEAR(hud->drivingTimer, s.timer, 0.03f) << "at " << s.at;
     }
 }
 
@@ -141,10 +143,13 @@ TEST_F(Bridge, EachStanceAndAimingForbidsSprintWhileItLasts) {
         EXPECT_EQ(flag, s.flagAfter) << s.what;
         EXPECT_EQ(OnScreenJoystick::state.sprintAllowed, s.sprintAllowed) << s.what;
     }
-    bridge->Zoom();
-    EXPECT_FALSE(bridge->cameraControl->thirdPerson) << "aiming looks down the sights";
-    bridge->Zoom();
-    EXPECT_TRUE(bridge->cameraControl->thirdPerson);
+    for (bool thirdPerson : {false, true}) {
+        bridge->cameraControl->thirdPerson = thirdPerson;
+        bridge->Zoom();
+        EXPECT_FALSE(bridge->cameraControl->thirdPerson) << "aiming looks down the sights";
+        bridge->Zoom();
+        EXPECT_EQ(bridge->cameraControl->thirdPerson, thirdPerson) << "back to the view the player had";
+    }
     bridge->Reload(true);
     EXPECT_TRUE(record->reloadPress);
     EXPECT_FALSE(OnScreenJoystick::state.sprintAllowed);

@@ -104,13 +104,15 @@ TEST_F(DamageEdges, AnEnemyBurstFromTheLeftLightsTheLeftEdgeOnScreen) {
     EXPECT_GT(edge->strength(ScreenEdge::Left), 0.5f);
     EXPECT_EQ(edge->strength(ScreenEdge::Right), 0);
     scene.world.frame(testing::FightScene::kFrame);
-    // Drawn along the left of the 1280 x 720 screen only: four bands reaching at most 110 px in.
+    // One red strip along the left of the 1280 x 720 screen, as deep as the glow reaches, glowing at the edge only.
     const UiDrawList& list = *scene.world.service<UiDrawList>();
-    ASSERT_EQ(list.vertices.size(), 16u);
+    ASSERT_EQ(list.vertices.size(), 4u);
     for (const UiVertex& v : list.vertices) {
-        EXPECT_LE(v.x, 110.5f);
+        EXPECT_LE(v.x, edge->depth + 0.5f);
         EXPECT_GT(v.r, 200);
         EXPECT_LT(v.g, 30);
+        if (v.x < 0.5f) EXPECT_GT(v.a, 60) << "bright on the edge";
+        else EXPECT_EQ(v.a, 0) << "nothing at its inner side";
     }
 }
 

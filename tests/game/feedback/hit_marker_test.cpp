@@ -62,7 +62,7 @@ TEST_F(HitMarks, TheMarkFadesWithinItsTimeAndDrawsOnlyWhileItShows) {
     target.getComponent<shooter::CharacterDamage>()->ApplyDamage(shot);
     scene.world.frame(testing::FightScene::kFrame);
     EXPECT_GT(marker->opacity(), 0.9f);
-    EXPECT_EQ(drawnVertices(), 16u) << "four arms";
+    EXPECT_EQ(drawnVertices(), 32u) << "four arms over their shadows";
     scene.run(0.15);
     EXPECT_NEAR(marker->opacity(), 0.45f, 0.1f) << "half way";
     scene.run(0.2);
@@ -83,7 +83,7 @@ TEST_F(HitMarks, AHeadShotAndAKillDrawInTheirOwnColoursAndTheKillLarger) {
         for (const UiVertex& v : list.vertices) reach = std::max(reach, std::abs(v.x - 640));
         return reach;
     };
-    const auto firstRed = [&] { return scene.world.service<UiDrawList>()->vertices.at(0).g; };
+    const auto firstRed = [&] { return scene.world.service<UiDrawList>()->vertices.at(16).g; };  // past the shadows
     struct Case {
         bool head;
         float amount;

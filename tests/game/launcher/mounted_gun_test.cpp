@@ -95,7 +95,7 @@ TEST_F(PlaneLevelFight, AHitOnAWalkedTargetReportsOneKillStopsItsWalkerAndThrows
     plane->setCrosshairShown(true);
     const auto hit = settleAndFire();
     ASSERT_TRUE(hit);
-    EXPECT_NEAR(hit->z, 19, 0.1f);
+    EXPECT_NEAR(hit->z, 19, 0.4f);
     EXPECT_EQ(level->enemiesKilled, 1);
     EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(PlayerStat::Kills), 1);
     EXPECT_FALSE(target.enabled());
@@ -109,6 +109,9 @@ TEST_F(PlaneLevelFight, AHitOnAWalkedTargetReportsOneKillStopsItsWalkerAndThrows
     scene.run(0.2);
     gun->fire();
     EXPECT_EQ(level->enemiesKilled, 1);
+    Ref<GameObject> wreck = &target.gameObject();
+    scene.run(gun->downedStayTime - 2.5 + 0.1);
+    EXPECT_FALSE(wreck) << "cleared away so it does not shield the targets behind it";
 }
 
 TEST_F(PlaneLevelFight, AHitOnATargetWhoseWalkerIsOffReportsNothing) {

@@ -20,6 +20,9 @@ protected:
     RidgeLevel() {
         scene.world.addService<PreferenceStore>(folder.path(), scene.world.log());
         scene.world.addService<ContentFolder>().root = std::string(QUARN_SOURCE_DIR) + "/content";
+        // The fight's own crosshair, which the level hides while its gun is manned.
+        GameObject& feedback = scene.world.createObject("FeedbackCanvas");
+        fightCrosshair = &scene.world.createObject("Crosshair", &feedback.transform());
         std::string error;
         const bool loaded = loadSceneText(
             scene.world, 0, "ridge.json",
@@ -46,6 +49,7 @@ protected:
     CurrentWorldScope scope{scene.world};
     GameObject* root = nullptr;
     GameObject* player = nullptr;
+    GameObject* fightCrosshair = nullptr;
 };
 
 TEST_F(RidgeLevel, EveryPatrollingTargetCanBeShotDownAndTheLastOneWinsWithTheCrosshairOff) {
@@ -59,6 +63,7 @@ TEST_F(RidgeLevel, EveryPatrollingTargetCanBeShotDownAndTheLastOneWinsWithTheCro
     MountedGun* gun = root->getComponent<PlaneLevel>()->weaponLauncher.get();
     ASSERT_TRUE(level && gun);
     scene.run(1);
+    EXPECT_FALSE(fightCrosshair->activeSelf()) << "only the gun's crosshair shows";
     std::vector<SplineWalker*> targets;
     for (Transform* child : root->transform().find("Targets")->children())
         targets.push_back(child->gameObject().getComponent<SplineWalker>());
@@ -66,7 +71,11 @@ TEST_F(RidgeLevel, EveryPatrollingTargetCanBeShotDownAndTheLastOneWinsWithTheCro
     for (SplineWalker* target : targets) {
         ASSERT_TRUE(target && target->enabled());
         const int before = level->enemiesKilled;
-        for (int tries = 0; tries < 3 && target->enabled(); ++tries) turnToAndFire(target->transform(), *gun);
+        // A target behind a downed one is clear once the wreck is taken away.
+        for (int tries = 0; tries < 4 && target->enabled(); ++tries) {
+            if (tries > 0) scene.run(2);
+            turnToAndFire(target->transform(), *gun);
+        }
         EXPECT_FALSE(target->enabled()) << target->gameObject().name << " was not downed";
         EXPECT_EQ(level->enemiesKilled, before + 1) << target->gameObject().name;
     }

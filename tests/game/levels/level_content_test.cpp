@@ -4,10 +4,12 @@
 #include "app/game_services.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_manager.h"
 #include "game/mission/level_controller.h"
 #include "game/mission/levels_manager.h"
 #include "game/mission/objective_trigger.h"
+#include "game/scenery/spline_walker_base.h"
 #include "game/state/game_world.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/npc/npc_outfit.h"
@@ -16,6 +18,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
@@ -24,13 +27,18 @@ namespace {
 
 constexpr float kOnMesh = 1.0f;  // metres a point may lie from the mesh
 
-int levelFilesInContent() {
-    int count = 0;
-    const std::regex levelFile(R"(level_\d\d\.json)");
+// The numbers of the level files in the content folder, in order.
+std::vector<int> levelFilesInContent() {
+    std::vector<int> numbers;
+    const std::regex levelFile(R"(level_(\d\d)\.json)");
+    std::smatch match;
     for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(QUARN_SOURCE_DIR) + "/content/prefabs/levels"))
-        if (std::regex_match(entry.path().filename().string(), levelFile)) ++count;
-    return count;
+         std::filesystem::directory_iterator(std::string(QUARN_SOURCE_DIR) + "/content/prefabs/levels")) {
+        const std::string name = entry.path().filename().string();
+        if (std::regex_match(name, match, levelFile)) numbers.push_back(std::stoi(match[1]));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 // The points of a level that must be reachable on foot: every enemy and every enemy spawn point.
@@ -44,6 +52,16 @@ std::vector<Transform*> enemyPoints(GameObject& root) {
     };
     visit(root.transform());
     return points;
+}
+
+// What a level's kills can come from: its soldiers and dogs, and on a level flown from a mounted gun
+// the solid things walked along its paths, which the gun downs.
+int killable(GameObject& root) {
+    int count = static_cast<int>(root.getComponentsInChildren<shooter::NpcOutfit>(true).size());
+    if (!root.getComponent<LauncherCrosshair>()) return count;
+    for (SplineWalkerBase* walker : root.getComponentsInChildren<SplineWalkerBase>(true))
+        if (walker->gameObject().getComponent<Collider>()) ++count;
+    return count;
 }
 
 std::string where(const Transform& t) {
@@ -63,15 +81,20 @@ protected:
     CurrentWorldScope scope{world};
 };
 
-TEST_F(LevelContent, EveryLevelFileIsPlacedInLevelOrderAndWaitsInactive) {
+// Level N is entry N - 1 of the manager's list; numbers without a file yet are empty entries.
+TEST_F(LevelContent, EveryLevelFileIsPlacedAtItsNumberAndWaitsInactive) {
     auto* manager = world.findObjectOfType<LevelsManager>(true);
     ASSERT_NE(manager, nullptr);
-    ASSERT_EQ(manager->levelCount(), levelFilesInContent());
-    ASSERT_GE(manager->levelCount(), 1);
-    for (int i = 0; i < manager->levelCount(); ++i) {
-        GameObject* root = manager->levels[i].get();
-        ASSERT_NE(root, nullptr) << "level " << i + 1;
-        EXPECT_EQ(root->name, fmt::format("Level {:02d}", i + 1));
+    const std::vector<int> files = levelFilesInContent();
+    ASSERT_FALSE(files.empty());
+    ASSERT_EQ(manager->levelCount(), files.back());
+    for (int n = 1; n <= manager->levelCount(); ++n) {
+        SCOPED_TRACE(n);
+        GameObject* root = manager->levels[n - 1].get();
+        const bool hasFile = std::find(files.begin(), files.end(), n) != files.end();
+        ASSERT_EQ(root != nullptr, hasFile);
+        if (!root) continue;
+        EXPECT_EQ(root->name, fmt::format("Level {:02d}", n));
         EXPECT_FALSE(root->activeSelf()) << root->name << " is inactive until its briefing closes";
         EXPECT_NE(root->getComponent<LevelController>(), nullptr) << root->name;
     }
@@ -82,18 +105,19 @@ TEST_F(LevelContent, EveryLevelCanBeWonAndItsStartAndEnemiesStandOnItsNavigation
     ASSERT_NE(manager, nullptr);
     NavMesh& nav = *world.service<NavMesh>();
     for (const Ref<GameObject>& levelRef : manager->levels) {
+        if (!levelRef) continue;  // a number without its level file yet
         GameObject& root = *levelRef.get();
         SCOPED_TRACE(root.name);
         auto& level = *root.getComponent<LevelController>();
-        const auto enemies = root.getComponentsInChildren<shooter::NpcOutfit>(true);
         EXPECT_GE(level.totalEnemiesCount, 1);
-        EXPECT_LE(level.totalEnemiesCount, static_cast<int>(enemies.size())) << "kills needed <= enemies there";
+        EXPECT_LE(level.totalEnemiesCount, killable(root)) << "kills needed <= enemies there";
         EXPECT_LE(level.totalObjectives, static_cast<int>(root.getComponentsInChildren<ObjectiveTrigger>(true).size()));
         EXPECT_EQ(level.missionDetails.empty(), false) << "the briefing says what to do";
         ASSERT_NE(level.playerStartingPosition.get(), nullptr);
         EXPECT_TRUE(level.playerStartingPosition->isChildOf(root.transform())) << "the start belongs to the level";
 
-        for (const Ref<GameObject>& other : manager->levels) other->setActive(false);
+        for (const Ref<GameObject>& other : manager->levels)
+            if (other) other->setActive(false);
         root.setActive(true);
         ASSERT_TRUE(nav.build());
         const auto onMesh = [&](Transform& t) {

@@ -162,6 +162,12 @@ TEST_F(FightTest, TheSummaryComesOnceAfterOnePointFiveSecondsOfGameTime) {
     EXPECT_EQ(hud->health, 87);
 }
 
+TEST(FightSummary, HealthBelowZeroCountsAsNoneSoTheBonusIsNeverNegative) {
+    EXPECT_EQ(summarizeFight(2, 1, -7.5f), (FightSummary{2, 200, 1, 50, 0, 0}));
+    EXPECT_EQ(summarizeFight(0, 0, 0.9f), (FightSummary{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(rewardTotal(summarizeFight(2, 1, 87.9f)), 200 + 50 + 43);
+}
+
 TEST_F(FightTest, MusicFadesInOverPointEightSecondsAndOutBeforeTheSummary) {
     GameConfiguration::SetIntegerGameKeyValue(GameKey::Sound, 1);
     audio->setMasterVolume(0.3f);

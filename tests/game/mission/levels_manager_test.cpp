@@ -6,12 +6,14 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/reflection.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/text.h"
 #include "game/mission/game_controller.h"
 #include "game/mission/level_controller.h"
 #include "game/mission/levels_manager.h"
 #include "game/state/game_configuration.h"
 #include "game/state/game_world.h"
 #include "kits/shooter/player/fps_movement.h"
+#include "kits/shooter/shooter_events.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +52,8 @@ protected:
         LevelController::instance.reset();
     }
 
-    void build(bool customLevel = false, int levelNumber = 1) {
+    // missing: a level number whose entry is left empty, as a level without its file yet.
+    void build(bool customLevel = false, int levelNumber = 1, int missing = 0) {
         GameObject& scene = world.createObject("Gameplay", nullptr, false);
         player = &world.createObject("Player", &scene.transform());
         GameObject& managerObject = world.createObject("LevelsManager", &scene.transform(), false);
@@ -64,15 +67,14 @@ protected:
             start.transform().setPosition({float(n) * 10, 0, -5});
             level.playerStartingPosition = &start.transform();
             if (n == 3) crosshair = &root.addComponent<CrosshairProbe>();
-            manager->levels.push_back(&root);
+            manager->levels.push_back(n == missing ? Ref<GameObject>() : Ref<GameObject>(&root));
         }
         GameObject& holder = world.createObject("GameController", &scene.transform());
         controller = &holder.addComponent<GameController>();
         controller->levelsManager = &managerObject;
         controller->fpsPlayer = player;
         controller->MainPlayer = player;
-        scene.setActive(true);
-        world.frame(1.0 / 60);
+        scene.setActive(true);  // the manager's creation step runs now, its start in the next frame
     }
     bool active(int n) const { return manager->levels[n - 1]->activeSelf(); }
     int logged(std::string_view fragment) const {
@@ -103,6 +105,7 @@ TEST_F(LevelsManagerScene, TheCurrentLevelPlaysFromItsStartAndTheOthersStayOff) 
         GameController::Instance.reset();
         GameConfiguration::CurrentLevel(c.stored);
         build(c.custom, c.customNumber);
+        world.frame(1.0 / 60);
         EXPECT_EQ(GameConfiguration::CurrentLevel(), c.plays) << "a fixed level is stored as the current one";
         EXPECT_EQ(manager->levelCount(), 3);
         ASSERT_NE(manager->level.get(), nullptr);
@@ -120,20 +123,27 @@ TEST_F(LevelsManagerScene, TheCurrentLevelPlaysFromItsStartAndTheOthersStayOff) 
 TEST_F(LevelsManagerScene, APlaneLevelsCrosshairIsOffUntilTheLevelComesToLife) {
     GameConfiguration::CurrentLevel(3);
     build();
+    EXPECT_EQ(crosshair->shown, (std::vector<bool>{false}));
+    world.frame(1.0 / 60);
     EXPECT_EQ(crosshair->shown, (std::vector<bool>{false, true}));
 }
 
 TEST_F(LevelsManagerScene, ALevelTheSceneDoesNotHaveIsReportedAndTheGameGoesHome) {
-    for (int current : {4, 0}) {
-        SCOPED_TRACE(current);
+    struct Case {
+        int current, missing;
+        const char* has;
+    } cases[] = {{4, 0, "3 levels (1 to 3)"}, {0, 0, "3 levels (1 to 3)"}, {2, 2, "2 levels (1, 3)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
         log.clear();
         GameController::Instance.reset();
-        GameConfiguration::CurrentLevel(current);
-        build();
-        EXPECT_EQ(logged(fmt::format("campaign level {} is not in the gameplay scene: it has 3 levels", current)), 1);
+        GameConfiguration::CurrentLevel(c.current);
+        build(false, 1, c.missing);
+        EXPECT_EQ(logged(fmt::format("campaign level {} is not in the gameplay scene: it has {}", c.current, c.has)), 1);
         EXPECT_EQ(manager->level.get(), nullptr);
         EXPECT_EQ(controller->gameStatus, GameStatus::NotStarted) << "no fight starts";
-        for (int n = 1; n <= 3; ++n) EXPECT_FALSE(active(n));
+        for (int n = 1; n <= 3; ++n)
+            if (n != c.missing) EXPECT_FALSE(active(n));
         for (int i = 0; i < 30 && !world.find("MenuMarker"); ++i) world.frame(1.0 / 60);
         EXPECT_NE(world.find("MenuMarker"), nullptr) << "the menu is loaded";
     }
@@ -169,6 +179,71 @@ TEST(GameplayLevelStart, TheBriefingHoldsThePlayerAtTheStartUntilItCloses) {
     EXPECT_TRUE(level.activeSelf());
     EXPECT_TRUE(legs->enabled());
     EXPECT_LT(glm::distance(legs->transform().position(), start.position()), 0.3f) << "standing on the level's ground";
+    GameController::Instance.reset();
+    LevelController::instance.reset();
+}
+
+std::string textAt(World& world, const char* path) {
+    GameObject* object = world.find(path);
+    Text* text = object ? object->getComponent<Text>() : nullptr;
+    return text ? text->text : "(no text at " + std::string(path) + ")";
+}
+
+// Every level of the real scene starts as its record says: the briefing names the mission and says
+// the level's text, the top bar shows the timer only on a timed level, and a stealth level hides the stick.
+TEST(GameplayLevelStart, EveryLevelStartsWithItsBriefingTimerAndStick) {
+    for (int number = 1; number <= 10; ++number) {
+        SCOPED_TRACE(number);
+        quarn::testing::TempFolder data;
+        World world{3};
+        CurrentWorldScope scope{world};
+        ASSERT_TRUE(app::addGameServices(world, data.path(), std::string(QUARN_SOURCE_DIR) + "/content", nullptr));
+        GameConfiguration::gameMode = GameMode::Campaign;
+        GameConfiguration::CurrentLevel(number);
+        ASSERT_TRUE(world.service<SceneManager>()->loadScene(2));
+        for (int i = 0; i < 30; ++i) world.frame(1.0 / 60);
+        auto* manager = world.findObjectOfType<LevelsManager>();
+        if (!manager || number > manager->levelCount() || !manager->levels[number - 1]) continue;  // not built yet
+        ASSERT_NE(manager->level.get(), nullptr);
+        const LevelController& level = *manager->level;
+        EXPECT_EQ(textAt(world, "InGameUi/Popup/Banner/Text"), "Mission " + std::to_string(number));
+        EXPECT_EQ(textAt(world, "InGameUi/Popup/Dialog/Description"), level.missionDetails);
+        GameObject* timer = world.findAnywhere("InGameUi/TopBar/Timer");
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->activeSelf(), level.UsingTime);
+        GameObject* stick = world.findAnywhere("ControlsCanvas/CombatControls/Joystick");
+        ASSERT_NE(stick, nullptr);
+        EXPECT_EQ(stick->activeSelf(), !level.StelthMission);
+        GameController::Instance.reset();
+        LevelController::instance.reset();
+    }
+}
+
+// Replay and Next load the gameplay scene over itself: the new scene's controllers take over from the
+// old ones, which are still being destroyed while the new scene is created.
+TEST(GameplayLevelStart, AReloadedSceneHasItsOwnControllersAndTheyNameTheEnemies) {
+    quarn::testing::TempFolder data;
+    World world{3};
+    CurrentWorldScope scope{world};
+    ASSERT_TRUE(app::addGameServices(world, data.path(), std::string(QUARN_SOURCE_DIR) + "/content", nullptr));
+    GameConfiguration::gameMode = GameMode::Campaign;
+    auto& scenes = *world.service<SceneManager>();
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        ASSERT_TRUE(scenes.loadScene(2));
+        world.frame(1.0 / 60);
+        auto* manager = world.findObjectOfType<LevelsManager>();
+        ASSERT_NE(manager, nullptr);
+        GameController* controller = GameController::Instance.get();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_FALSE(controller->gameObject().destroying());
+        EXPECT_EQ(&controller->levelsManager->getComponent<LevelsManager>()->gameObject(), &manager->gameObject());
+        EXPECT_EQ(controller->gameStatus, GameStatus::Playing) << "this scene's fight started";
+        manager->ActiveLevel();  // the briefing closed: the level's controller is created
+        ASSERT_NE(LevelController::instance.get(), nullptr);
+        EXPECT_EQ(LevelController::instance.get(), manager->level.get());
+        EXPECT_TRUE(shooter::ShooterEvents::of(world).nameProvider) << "the enemies get names";
+    }
     GameController::Instance.reset();
     LevelController::instance.reset();
 }

@@ -91,6 +91,37 @@ TEST_F(JoystickTest, ForbiddingSprintReleasesTheLatchOnTheNextFrame) {
     EXPECT_TRUE(sprint->activeSelf());
 }
 
+TEST_F(JoystickTest, ForbiddingSprintUnderASteeringFingerKeepsTheWalkAndHidesTheSprintButton) {
+    ui.pointer(0, TouchPhase::Began, {250, 250});
+    ui.pointer(0, TouchPhase::Moved, {250, 390});
+    ASSERT_TRUE(sprint->activeSelf());
+    const glm::vec3 walking = direction();
+    OnScreenJoystick::AllowSprint(false);  // aiming on the move
+    world.frame(1.0 / 60);
+    EXPECT_EQ(direction(), walking);
+    EXPECT_FALSE(sprint->activeSelf());
+    EXPECT_NE(knob->anchoredPosition, glm::vec2(0));
+    ui.pointer(0, TouchPhase::Ended, {250, 390});
+    EXPECT_EQ(direction(), glm::vec3(0));
+}
+
+TEST_F(JoystickTest, ANewStickStartsAtRestEvenAfterALatchedRun) {
+    ui.pointer(0, TouchPhase::Began, {250, 250});
+    ui.pointer(0, TouchPhase::Moved, {250, 395});
+    ui.pointer(0, TouchPhase::Moved, {250, 500});
+    ui.pointer(0, TouchPhase::Ended, {250, 500});
+    OnScreenJoystick::AllowSprint(false);  // and the fight ended crouching
+    ASSERT_TRUE(OnScreenJoystick::IsSprinting());
+    GameObject& next = element("Next Stick", {100, 100}, {300, 300});
+    next.addComponent<Image>();
+    next.addComponent<OnScreenJoystick>();
+    world.frame(1.0 / 60);
+    EXPECT_FALSE(OnScreenJoystick::IsSprinting());
+    EXPECT_EQ(direction(), glm::vec3(0));
+    EXPECT_TRUE(OnScreenJoystick::state.sprintAllowed);
+    EXPECT_FALSE(OnScreenJoystick::state.cancelRequest);
+}
+
 TEST_F(JoystickTest, AStickPivotedOnItsRightEdgeReadsTheSameDeflection) {
     auto* area = stick->gameObject().getComponent<RectTransform>();
     area->pivot = {1, 1};

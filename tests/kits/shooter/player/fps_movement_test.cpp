@@ -230,5 +230,19 @@ TEST_F(Movement, AnEdgeClimbVolumePullsThePlayerOverTheLedge) {
     EXPECT_GT(feet().z, 3.5f);
 }
 
+TEST_F(Movement, WithTheLegsSwitchedOffTheEyeGoesWhereverTheBodyIsCarried) {
+    block({0, -0.5f, 0}, {40, 1, 40});
+    GameObject& body = spawn({0, 0, 0});
+    run(0.2);
+    const float eyeHeight = legs->eyePosition().y - feet().y;
+    legs->setEnabled(false);
+    body.transform().setPosition({6, 0, 4});  // an auto-walk's agent carrying the body
+    EXPECT_NEAR(glm::distance(legs->eyePosition(), glm::vec3(6, eyeHeight, 4)), 0, 1e-4f);
+    legs->setEnabled(true);
+    EXPECT_NEAR(glm::distance(legs->eyePosition(), glm::vec3(6, eyeHeight, 4)), 0, 1e-4f) << "the legs take over there";
+    run(0.1);
+    EXPECT_NEAR(glm::distance(legs->eyePosition(), glm::vec3(6, eyeHeight, 4)), 0, 0.05f);
+}
+
 }  // namespace
 }  // namespace quarn::shooter

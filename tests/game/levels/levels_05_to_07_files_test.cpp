@@ -1,0 +1,16 @@
+// Levels 5 to 7 are written by small generators; the committed files must be what they write.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+TEST(ConvoyDepotCampLevelFiles, TheCommittedLevelsAreWhatTheirGeneratorsWrite) {
+    for (const char* level : {"level_05", "level_06", "level_07"}) {
+        const std::string command = "python3 " + std::string(QUARN_SOURCE_DIR) + "/tools/levels/" + level + ".py --check";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    }
+}
+
+}  // namespace
