@@ -137,21 +137,12 @@ def placed(prefabs):
     return [{"prefab": p} for p in prefabs if exists(p)]
 
 
-def crosshair():
-    """Two thin white bars at the centre of the view, where the rifle's rounds go."""
-    def bar(name, size):
-        return {"name": name, "components": [
-            {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": size}},
-            {"type": "Image", "fields": {"color": "#ffffffcc", "raycastTarget": False}}]}
-    return [bar("Crosshair H", [20, 2]), bar("Crosshair V", [2, 20])]
-
-
 def feedback():
-    """The crosshair and the feedback canvas's prefabs; the minimap centres on the player's body."""
+    """The feedback canvas's prefabs; the minimap centres on the player's body."""
     _, body = player_paths()
-    out = crosshair() + placed(FEEDBACK_PREFABS)
+    out = placed(FEEDBACK_PREFABS)
     for o in out:
-        if o.get("prefab") == MINIMAP:
+        if o["prefab"] == MINIMAP:
             o["overrides"] = [{"component": "Minimap", "fields": {"target": body}}]
     return out
 

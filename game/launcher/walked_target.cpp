@@ -1,5 +1,6 @@
 #include "game/launcher/walked_target.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigidbody.h"
 #include "game/mission/level_controller.h"
@@ -36,6 +37,7 @@ GameObject* downWalkedTarget(GameObject& hit, glm::vec3 point, glm::vec3 directi
     GameObject& target = walker->gameObject();
     if (LevelController* level = LevelController::instance.get()) level->EnemyKilled(&target.transform(), false);
     walker->setEnabled(false);
+    if (auto* gait = target.getComponent<Animator>()) gait->setEnabled(false);  // a downed figure walks no more
     throwDown(target, point, direction, blast);
     return &target;
 }

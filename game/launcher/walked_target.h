@@ -1,7 +1,7 @@
 #pragma once
 // A target the plane level's gun shoots at: anything a spline walker carries along the ridge. A hit
 // on one whose walker still runs downs it: the kill goes to the current level, the walker stops and
-// the target drops, thrown by a blast at the point of the hit.
+// the target drops, thrown by a blast at the point of the hit, and a walking figure stops walking.
 #include <glm/glm.hpp>
 
 namespace quarn {

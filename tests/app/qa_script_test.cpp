@@ -40,6 +40,7 @@ TEST(QaScript, MistakesNameTheFileTheStepAndTheReason) {
         {R"({"steps": [{"expectField": "A", "component": "C", "field": "f", "below": 1, "above": 0}]})", "/steps/0: one of 'equals', 'below', 'above' or 'near', not two"},
         {R"({"steps": [{"expectField": "A", "component": "C", "field": "f", "below": "low"}]})", "/steps/0: 'below' must be a number"},
         {R"({"steps": [{"setField": "A", "component": "C", "field": "f"}]})", "/steps/0: 'value' is missing"},
+        {R"({"steps": [{"expectNoComponent": "A", "timeout": 1}]})", "/steps/0: 'component' (a registered component type) is missing"},
         {R"({"steps": [{"call": "A", "component": "C", "method": "M", "arg": [1]}]})", "/steps/0: 'arg' must be a number, a bool or a string"},
         {R"({"steps": [{"expectPosition": "A"}]})", "/steps/0: expectPosition needs 'near' or 'awayFrom'"},
         {R"({"steps": [{"expectPosition": "A", "near": [1, 2]}]})", "/steps/0: 'near' must be [x, y, z] or an object path, not [1,2]"},
@@ -66,10 +67,10 @@ TEST(QaScript, EveryActionParsesAndAMissingFileIsAnError) {
         {"setField": "A", "component": "C", "field": "f", "value": [1, 2]}, {"call": "A", "component": "C", "method": "M", "arg": 3},
         {"expectPosition": "A", "awayFrom": "B", "by": 2}, {"expectPosition": "A", "near": [1, 2, 3]},
         {"lookAt": "A/Head"}, {"play": "campaign:3", "timeout": 10}, {"expectTimeScale": 0, "timeout": 1},
-        {"expectEvent": "Abort_Campaign_Mission_11"}
+        {"expectEvent": "Abort_Campaign_Mission_11"}, {"expectNoComponent": "A", "component": "C", "timeout": 1}
     ]})", "all.json");
     EXPECT_EQ(script.error, "");
-    EXPECT_EQ(script.steps.size(), 27u);
+    EXPECT_EQ(script.steps.size(), 28u);
     EXPECT_EQ(script.steps[4].text, R"({"click":"A","finger":2})");
 
     const QaScript missing = loadQaScript(quarn::testing::TempFolder().file("none.json"));

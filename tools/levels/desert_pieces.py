@@ -177,11 +177,11 @@ def objective(name, position, size, hostage, visual=None, on_action=(), last=Fal
             "children": list(children)}
 
 
-def terrain(seed, pads=(), roads=(), size=220, hills=16):
+def terrain(seed, pads=(), roads=(), size=180, hills=16):
     """Desert ground: a flat fighting floor at height 0 (the pads) inside hills that close the view."""
     return {"name": "Ground", "components": [{"type": "Terrain", "fields": {
-        "seed": seed, "chunkCells": 28,
-        "shape": {"size": [size, size], "cellSize": 4, "hillHeight": hills, "featureSize": 70,
+        "seed": seed, "chunkCells": 12,
+        "shape": {"size": [size, size], "cellSize": 5, "hillHeight": hills, "featureSize": 70,
                   "pads": list(pads), "roads": list(roads)}}}]}
 
 

@@ -8,7 +8,7 @@ Run: python3 tools/levels/level_07.py   (--check: exit 1 when the committed file
 import desert_level as d
 
 NUMBER = 7
-PROXIMITY = 36  # metres across the square that wakes the guards round the player
+PROXIMITY = 44  # metres across the square that wakes the guards round the player
 # The route: where the player stands at each hide, and the low cover in front of it: crouched behind
 # it the player is hidden, standing the player fires over it.
 HIDES = [
@@ -17,8 +17,16 @@ HIDES = [
     {"at": (-5, 8.5), "cover": [("sandbags", (-5.5, 10.5), 15), ("crates", (-2.6, 10.8), 0)]},
     {"at": (6, 27), "cover": [("sandbags", (6, 29), 0)]},
 ]
-GUARDS = [("Guard 1", (-2, -12), 200), ("Guard 2", (-15, -15), 150), ("Guard 3", (16, 4), 220),
-          ("Guard 4", (2, 2), 180), ("Guard 5", (-13, 22), 160), ("Guard 6", (10, 40), 190)]
+# Each guard waits at a post hidden behind a tent (or the truck) from the way the player comes, out
+# of reach of the volume at the hide before; woken, it runs to a spot in the open before the hide.
+GUARDS = [
+    {"post": (-4, -8), "yaw": 180, "rally": (2, -19), "tent": ((-4, -12), 0)},
+    {"post": (-17, -9), "yaw": 150, "rally": (-12, -19), "tent": ((-16, -14), 90)},
+    {"post": (21.5, 8), "yaw": 220, "rally": (14, -1), "tent": ((18, 6), 90)},
+    {"post": (0, 8.5), "yaw": 180, "rally": (2, -3), "tent": ((0, 4), 0)},
+    {"post": (-19.5, 25), "yaw": 160, "rally": (-10, 17), "tent": ((-16, 22), 90)},
+    {"post": (-1, 40), "yaw": 190, "rally": (10, 36), "tent": None},
+]
 
 
 def height(x, z):
@@ -52,11 +60,17 @@ def hides():
 def guard_posts():
     """Each post is a small trigger tagged "npcSpawn" whose first child is its guard, asleep until woken."""
     posts = []
-    for i, (name, (x, z), yaw) in enumerate(GUARDS):
-        guard = d.soldier(name, (0, -1, 0), 0, "soldier_olive" if i % 2 else "soldier_tan", active=False)
-        posts.append(d.obj("Post %d" % (i + 1), GROUND.at(x, z, 1), yaw, tag="npcSpawn",
+    for i, guard in enumerate(GUARDS):
+        n = i + 1
+        soldier = d.soldier("Guard %d" % n, (0, -1, 0), 0, "soldier_olive" if i % 2 else "soldier_tan", active=False)
+        soldier["components"].append(d.component("EnemyRoute", rallyPoint="Rally %d" % n, run=True))
+        posts.append(d.obj("Post %d" % n, GROUND.at(*guard["post"], 1), guard["yaw"], tag="npcSpawn",
                            components=[d.box_collider((0.5, 0.5, 0.5), (0, 0, 0), trigger=True)],
-                           children=[guard]))
+                           children=[soldier]))
+        posts.append(d.obj("Rally %d" % n, GROUND.at(*guard["rally"])))
+        if guard["tent"]:
+            (x, z), yaw = guard["tent"]
+            posts.append(d.prop("Tent %d" % n, "house_small", GROUND.at(x, z), yaw, d.HOUSE_SMALL))
     return posts
 
 
@@ -69,9 +83,10 @@ def proximity():
 
 
 def move_control():
-    """The level's own on-screen control, where the hidden stick would be: one press, one hide."""
+    """The level's own on-screen control, where the hidden stick would be (clear of the grenade and weapon
+    buttons beside it): one press, one hide."""
     rect = d.component("RectTransform", anchorMin=[0, 0], anchorMax=[0, 0], pivot=[0, 0],
-                       anchoredPosition=[70, 120], sizeDelta=[270, 96])
+                       anchoredPosition=[185, 110], sizeDelta=[250, 96])
     label = d.obj("Label", components=[
         d.component("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
                     anchoredPosition=[0, 0], sizeDelta=[0, 0]),
@@ -85,8 +100,6 @@ def move_control():
 
 
 def camp():
-    tents = [d.prop("Tent %d" % (i + 1), "house_small", (x, 0, z), yaw, d.HOUSE_SMALL)
-             for i, ((x, z), yaw) in enumerate([((-16, -4), 90), ((15, -16), -90), ((17, 16), -90), ((-17, 33), 90)])]
     fences = [d.prop("Fence %d" % (i + 1), "fence", (x, 0, z), yaw, d.FENCE)
               for i, ((x, z), yaw) in enumerate([((-24, -30), 90), ((-24, -26), 90), ((24, -2), 90), ((24, 2), 90),
                                                  ((-10, 46), 0), ((-6, 46), 0)])]
@@ -95,7 +108,7 @@ def camp():
              d.crate("Supply Crate 1", (12, 0, -1)), d.crate("Supply Crate 2", (-9, 0, 26)),
              d.prop("Camp Cactus 1", "cactus", GROUND.at(-27, -40)), d.prop("Camp Cactus 2", "cactus", GROUND.at(27, 44)),
              d.rock("Camp Rock", GROUND.at(20, -36), 40)]
-    return tents + fences + props
+    return fences + props
 
 
 def build():

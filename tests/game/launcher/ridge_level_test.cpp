@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/content_folder.h"
 #include "engine/scene/scene_loader.h"
@@ -77,6 +78,8 @@ TEST_F(RidgeLevel, EveryPatrollingTargetCanBeShotDownAndTheLastOneWinsWithTheCro
             turnToAndFire(target->transform(), *gun);
         }
         EXPECT_FALSE(target->enabled()) << target->gameObject().name << " was not downed";
+        if (auto* gait = target->gameObject().getComponent<Animator>())
+            EXPECT_FALSE(gait->enabled()) << target->gameObject().name << " walks on when downed";
         EXPECT_EQ(level->enemiesKilled, before + 1) << target->gameObject().name;
     }
     EXPECT_FALSE(gun->crosshairShown) << "off once the level is won";
