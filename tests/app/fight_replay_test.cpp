@@ -1,7 +1,7 @@
-// A level of the real gameplay scene played ten times in one world, each fight left by Replay from the
-// pause popup after a few seconds of shooting: every fight opens on the same count of objects, components, hooks, routines, physics
-// and navigation entries, particles, voices, log sinks, event handlers and registered enemies, so a
-// long evening of fights keeps nothing of the fights before.
+// A level of the real gameplay scene played ten times in one world, each fight left by Replay from
+// the pause popup after a few seconds of shooting: every fight opens on the same count of objects,
+// components, hooks, routines, physics and navigation entries, particles, voices, log sinks, event
+// handlers and registered enemies, so a long evening of fights keeps nothing of the fights before.
 #include "app/game_services.h"
 #include "app/quick_start.h"
 #include "engine/audio/audio_device.h"
