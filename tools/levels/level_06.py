@@ -22,14 +22,21 @@ GROUND = d.Heightmap(200, 4, height)
 
 
 def walls():
-    """Four walls of 4 m segments with an 8 m gate in the middle of the south and north sides."""
+    """Four walls of 8 m segments (the 4 m wall drawn twice as long, so the depot costs half the
+    drawing) with an 8 m gate in the middle of the south and north sides."""
     out = []
-    for i in range(-HALF + 2, HALF, 4):
-        if abs(i) > 4:
-            out.append(d.prop("Wall South %d" % i, "wall", (i, 0, -HALF), 0, d.WALL))
-            out.append(d.prop("Wall North %d" % i, "wall", (i, 0, HALF), 180, d.WALL))
-        out.append(d.prop("Wall West %d" % i, "wall", (-HALF, 0, i), 90, d.WALL))
-        out.append(d.prop("Wall East %d" % i, "wall", (HALF, 0, i), -90, d.WALL))
+
+    def segment(name, position, yaw):
+        wall = d.prop(name, "wall", position, yaw, d.WALL)
+        wall["transform"]["scale"] = [2, 1, 1]
+        return wall
+
+    for i in range(-HALF + 4, HALF, 8):
+        if i != 0:
+            out.append(segment("Wall South %d" % i, (i, 0, -HALF), 0))
+            out.append(segment("Wall North %d" % i, (i, 0, HALF), 180))
+        out.append(segment("Wall West %d" % i, (-HALF, 0, i), 90))
+        out.append(segment("Wall East %d" % i, (HALF, 0, i), -90))
     return out
 
 
