@@ -8,7 +8,7 @@ Run `python3 tools/levels/level_02.py` to write content/prefabs/levels/level_02.
 
 import sys
 
-from level_kit import (barrel, bounds, count_enemies, dog, house, level_root, navigation, pad, point, prop, shape,
+from level_kit import (barrel, bounds, box_collider, count_enemies, dog, house, level_root, navigation, obj, pad, point, prop, shape,
                        soldier, spawner, spawners_controller, terrain, uniform, write_or_check)
 
 NUMBER = 2
@@ -17,16 +17,14 @@ SPAWN_INTERVAL = 25  # game seconds between two groups coming in
 
 def well():
     stone, dark, wood = "#a19d94", "#2a2420", "#6e4a2c"
-    return {"name": "Well", "transform": {"position": [0, 0, 4]},
-            "components": [{"type": "BoxCollider", "fields": {"size": [2.6, 0.9, 2.6], "center": [0, 0.45, 0]}}],
-            "children": [
+    return obj("Well", [0, 0, 4], components=[box_collider([2.6, 0.9, 2.6])], children=[
                 shape("Ring", "Cylinder", [0, 0.45, 0], [2.6, 0.45, 2.6], stone),
                 shape("Shaft", "Cylinder", [0, 0.9, 0], [2.0, 0.02, 2.0], dark),
                 shape("Post L", "Box", [-1.15, 1.2, 0], [0.16, 2.4, 0.16], wood),
                 shape("Post R", "Box", [1.15, 1.2, 0], [0.16, 2.4, 0.16], wood),
                 shape("Beam", "Box", [0, 2.35, 0], [2.6, 0.16, 0.16], wood),
                 shape("Bucket", "Cylinder", [0.3, 1.7, 0], [0.35, 0.2, 0.35], "#5a5650"),
-            ]}
+            ])
 
 
 def village():
@@ -101,12 +99,12 @@ def dog_pack():
 
 
 def routes():
-    return {"name": "Routes", "children": [
+    return obj("Routes", children=[
         point("East A", [10, 0, 8]), point("East B", [9, 0, -7]),
         point("Huts 1", [-20, 0, -6]), point("Huts 2", [-20, 0, -24]),
         point("Huts 3", [-7, 0, -24]), point("Huts 4", [-8, 0, -2]),
         point("Rally Well", [0, 0, -2]), point("Rally West", [-6, 0, 4]), point("Rally East", [6, 0, 4]),
-    ]}
+    ])
 
 
 def lane_group(name, at, rally, olive, step):

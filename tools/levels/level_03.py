@@ -13,8 +13,8 @@ Run `python3 tools/levels/level_03.py` to write content/prefabs/levels/level_03.
 import sys
 
 from level_kit import (HAZARD, activator, barrel, bounds, box_collider, call, component, count_enemies, dog, house,
-                       level_root, navigation, objective, pad, point, prop, shape, soldier, spawner,
-                       spawners_controller, terrain, transform, uniform, write_or_check)
+                       level_root, navigation, obj, objective, pad, point, prop, shape, soldier, spawner,
+                       spawners_controller, terrain, uniform, write_or_check)
 
 NUMBER = 3
 ROPE = "#d8d2c0"
@@ -39,16 +39,14 @@ def pump_house():
     """The house the hostage is held in, its doorway towards the gate, and the pump beside it."""
     return [
         house("Pump House", "house_medium", [0, 0, 22], 180),
-        {"name": "Pump", "transform": transform([2.4, 0.15, 23.4]),
-         "components": [box_collider([1.6, 1.2, 1.0], [0, 0.6, 0])],
-         "children": [shape("Body", "Box", [0, 0.5, 0], [1.6, 1.0, 1.0], "#4d5a2e"),
+        obj("Pump", [2.4, 0.15, 23.4], components=[box_collider([1.6, 1.2, 1.0])], children=[
+            shape("Body", "Box", [0, 0.5, 0], [1.6, 1.0, 1.0], "#4d5a2e"),
                       shape("Motor", "Cylinder", [0.3, 1.2, 0], [0.6, 0.25, 0.6], "#33363b"),
-                      shape("Pipe", "Box", [-0.9, 0.6, 0], [0.3, 0.3, 0.3], "#4b4f55")]},
-        {"name": "Water Tank", "transform": transform([9, 0, 25]),
-         "components": [box_collider([3.2, 6, 3.2], [0, 3, 0])],
-         "children": [shape("Tank", "Cylinder", [0, 4.6, 0], [3.2, 1.4, 3.2], "#85817a")] +
+                      shape("Pipe", "Box", [-0.9, 0.6, 0], [0.3, 0.3, 0.3], "#4b4f55")]),
+        obj("Water Tank", [9, 0, 25], components=[box_collider([3.2, 6, 3.2])],
+            children=[shape("Tank", "Cylinder", [0, 4.6, 0], [3.2, 1.4, 3.2], "#85817a")] +
                      [shape(f"Leg {i + 1}", "Box", [x, 1.6, z], [0.25, 3.2, 0.25], "#5e3c22")
-                      for i, (x, z) in enumerate([(-1.2, -1.2), (-1.2, 1.2), (1.2, -1.2), (1.2, 1.2)])]},
+                      for i, (x, z) in enumerate([(-1.2, -1.2), (-1.2, 1.2), (1.2, -1.2), (1.2, 1.2)])]),
         prop("Watch Tower", "watch_tower", [-10.5, 0, 26.5], 180),
     ]
 
@@ -56,16 +54,15 @@ def pump_house():
 def hostage():
     """The hostage tied to a post; while the player frees him a yellow ring shows on the floor, and
     at the end the ropes fall away and he stands free."""
-    body = {"name": "Figure", "transform": transform([0, 0, 0], 180), "components": [component("ModelRenderer", model="player_body")]}
-    ropes = {"name": "Ropes", "components": [activator()],
-             "children": [shape(f"Rope {i + 1}", "Box", [0, y, 0.05], [0.62, 0.06, 0.5], ROPE)
-                          for i, y in enumerate([0.95, 1.2, 1.42])]}
+    body = prop("Figure", "player_body", [0, 0, 0], 180)
+    ropes = obj("Ropes", components=[activator()],
+                children=[shape(f"Rope {i + 1}", "Box", [0, y, 0.05], [0.62, 0.06, 0.5], ROPE)
+                          for i, y in enumerate([0.95, 1.2, 1.42])])
     post = shape("Post", "Box", [0, 1.1, 0.32], [0.16, 2.2, 0.16], "#5e3c22")  # behind him
     ring = shape("Freeing", "Cylinder", [0, 0.02, 0], [1.8, 0.01, 1.8], HAZARD + "aa")
     ring["active"] = False
-    solid = {"type": "CapsuleCollider", "fields": {"radius": 0.4, "height": 1.9, "center": [0, 0.95, 0.1]}}
-    return {"name": "Hostage", "transform": transform(HOSTAGE_AT), "components": [solid],
-            "children": [post, body, ropes, ring]}
+    solid = component("CapsuleCollider", radius=0.4, height=1.9, center=[0, 0.95, 0.1])
+    return obj("Hostage", HOSTAGE_AT, components=[solid], children=[post, body, ropes, ring])
 
 
 def objectives():
@@ -102,20 +99,19 @@ def approach_cover():
 def yard_guards(olive):
     """One of the two alternative groups of yard guards; both wait inactive, the activator picks one."""
     group = "Yard Olive" if olive else "Yard Tan"
-    return {"name": group, "active": False, "children": [
+    return obj(group, active=False, children=[
         soldier("Yard Guard W", [-7, 0, 13], 180, outfit=uniform(olive)),
         soldier("Yard Guard E", [6, 0, 14.5], 200, outfit=uniform(olive)),
         soldier("Pump Guard", [3.2, 0.15, 20.6], 220, outfit=uniform(olive)),
-    ]}
+    ])
 
 
 def yard():
     """The yard's volume: an EnemyActivator that picks the guards' group, and wakes it when the player
     comes in."""
-    return {"name": "Yard", "transform": transform([0, 0, 18]),
-            "components": [box_collider([26, 4, 22], [0, 2, 0], trigger=True),
-                           {"type": "EnemyActivator", "fields": {"RussianSoldier": "Yard Tan",
-                                                                 "GermanSoldier": "Yard Olive"}}]}
+    return obj("Yard", [0, 0, 18], components=[
+        box_collider([26, 4, 22], trigger=True),
+        component("EnemyActivator", RussianSoldier="Yard Tan", GermanSoldier="Yard Olive")])
 
 
 def outer_guards():
@@ -129,12 +125,12 @@ def outer_guards():
 
 
 def routes():
-    return {"name": "Routes", "children": [
+    return obj("Routes", children=[
         point("East 1", [19, 0, 2]), point("East 2", [19, 0, 33]),
         point("North 1", [-18, 0, 34]), point("North 2", [-18, 0, 2]),
         point("Rally Gate", [0, 0, 0]), point("Pump Door", [1.5, 0, 16.5]),
         point("Pump Inside", [1.5, 0.15, 21.2]),
-    ]}
+    ])
 
 
 def counterattack():

@@ -11,8 +11,8 @@ Run `python3 tools/levels/level_04.py` to write content/prefabs/levels/level_04.
 import sys
 
 from level_kit import (HAZARD, activator, barrel, bounds, box_collider, call, count_enemies, dog, house, level_root,
-                       navigation, objective, pad, point, prop, shape, soldier, spawner, spawners_controller,
-                       terrain, transform, write_or_check)
+                       navigation, obj, objective, pad, point, prop, shape, soldier, spawner, spawners_controller,
+                       terrain, write_or_check)
 
 NUMBER = 4
 RED, WHITE, STEEL = "#c4221b", "#eceae4", "#4b4f55"
@@ -23,12 +23,9 @@ RELIEF_INTERVAL = 6  # game seconds between the relief squad's two groups
 
 def charge(name, position, active):
     """A demolition charge: a yellow box with a red light."""
-    o = {"name": name, "transform": transform(position), "components": [activator()], "children": [
+    return obj(name, position, components=[activator()], active=active, children=[
         shape("Box", "Box", [0, 0.15, 0], [0.5, 0.3, 0.32], HAZARD),
-        shape("Light", "Sphere", [0.15, 0.34, 0.1], [0.1, 0.1, 0.1], RED)]}
-    if not active:
-        o["active"] = False
-    return o
+        shape("Light", "Sphere", [0.15, 0.34, 0.1], [0.1, 0.1, 0.1], RED)])
 
 
 def mast():
@@ -39,9 +36,8 @@ def mast():
               shape("Dish 2", "Cylinder", [0.45, 12, 0], [0.9, 0.06, 0.9], WHITE)]
     base = shape("Base", "Box", [0, 0.5, 0], [2.4, 1, 2.4], "#a19d94")
     top = shape("Beacon", "Sphere", [0, 19.3, 0], [0.4, 0.4, 0.4], RED)
-    return {"name": "Radio Mast", "transform": transform(MAST_AT),
-            "components": [box_collider([2.4, 1, 2.4], [0, 0.5, 0]), box_collider([0.6, 18, 0.6], [0, 10, 0])],
-            "children": [base] + sections + dishes + [top]}
+    return obj("Radio Mast", MAST_AT, components=[box_collider([2.4, 1, 2.4]), box_collider([0.6, 18, 0.6], [0, 10, 0])],
+               children=[base] + sections + dishes + [top])
 
 
 def mast_yard():
@@ -55,12 +51,11 @@ def mast_yard():
 def generator_shed():
     """Three walls round the generator, open to the south."""
     x, z = GENERATOR_AT[0], GENERATOR_AT[2]
-    machine = {"name": "Generator", "transform": transform([x, 0, z + 1]),
-               "components": [box_collider([2.6, 1.6, 1.4], [0, 0.8, 0])],
-               "children": [shape("Body", "Box", [0, 0.8, 0], [2.6, 1.6, 1.4], "#4d5a2e"),
+    machine = obj("Generator", [x, 0, z + 1], components=[box_collider([2.6, 1.6, 1.4])], children=[
+                  shape("Body", "Box", [0, 0.8, 0], [2.6, 1.6, 1.4], "#4d5a2e"),
                             shape("Panel", "Box", [-0.8, 1.0, -0.72], [0.6, 0.5, 0.05], "#33363b"),
                             shape("Exhaust", "Cylinder", [0.9, 2.0, 0.3], [0.25, 0.4, 0.25], STEEL),
-                            shape("Warning", "Box", [0.3, 1.2, -0.71], [0.5, 0.3, 0.02], HAZARD)]}
+                            shape("Warning", "Box", [0.3, 1.2, -0.71], [0.5, 0.3, 0.02], HAZARD)])
     return [
         prop("Shed Back 1", "wall", [x - 2, 0, z + 3]), prop("Shed Back 2", "wall", [x + 2, 0, z + 3]),
         prop("Shed Side W", "wall", [x - 4, 0, z + 1], 90), prop("Shed Side E", "wall", [x + 4, 0, z + 1], 90),
@@ -121,10 +116,10 @@ def defenders():
 
 
 def routes():
-    return {"name": "Routes", "children": [
+    return obj("Routes", children=[
         point("Mast 1", [-8, 0, 12]), point("Mast 2", [-22, 0, 12]), point("Mast 3", [-14, 0, 30]),
         point("Rally Mast", [-8, 0, 14]), point("Rally Generator", [10, 0, 10]),
-    ]}
+    ])
 
 
 def relief():
