@@ -128,11 +128,10 @@ def model_colliders(model_name):
     return []
 
 
-def prop(name, model_name, position, yaw=0.0, colliders=None, scale=None, children=(), extra=()):
+def prop(name, model_name, position, yaw=0.0, colliders=None, scale=None, children=()):
     """A model with the colliders of what it draws (or `colliders` given instead)."""
     solid = model_colliders(model_name) if colliders is None else list(colliders)
-    return obj(name, position, yaw, scale, [component("ModelRenderer", model=model_name)] + solid + list(extra),
-               children)
+    return obj(name, position, yaw, scale, [component("ModelRenderer", model=model_name)] + solid, children)
 
 
 def _house_walls(model_name):
@@ -260,12 +259,10 @@ def pad(center, radius, falloff, height=0):
     return {"center": list(center), "radius": radius, "height": height, "falloff": falloff}
 
 
-def terrain(seed, pads=(), roads=(), size=180, cell=5, hills=16, feature=70, chunk_cells=12, name="Ground"):
+def terrain(seed, pads=(), size=180, cell=5, hills=16, feature=70, chunk_cells=12, name="Ground"):
     """Desert ground from noise: flat fighting floors (the pads) inside hills that close the view."""
     shape_fields = {"size": [size, size], "cellSize": cell, "hillHeight": hills, "featureSize": feature,
                     "pads": list(pads)}
-    if roads:
-        shape_fields["roads"] = list(roads)
     return obj(name, components=[component("Terrain", seed=seed, chunkCells=chunk_cells, shape=shape_fields)])
 
 
