@@ -126,7 +126,9 @@ def reward_row(name, caption, y, accent=False):
 def dialog():
     me = "Popup/Dialog"
     slider = f"{me}/PausePanel/Volume/Slider"
-    return m.node("Dialog", [m.at(0, -40, 660, 440), m.image(m.PANEL)], [
+    # It fades in and takes touches only once it is fully there.
+    opening = [{"type": "CanvasGroup", "fields": {"alpha": 0.0, "interactable": False}}, {"type": "DialogOpening"}]
+    return m.node("Dialog", [m.at(0, -40, 660, 440), m.image(m.PANEL)] + opening, [
         m.node("Accent", [m.rect((0, 1), (1, 1), (0, -16), (-48, 6)), picture(m.ACCENT, "white")]),
         m.node("Title", [m.rect((0, 1), (1, 1), (0, -64), (-60, 64)), text("", 44, m.ACCENT)]),
         m.node("Description", [m.rect((0, 0), (1, 1), (0, 5), (-90, -230)), text("", 30)]),

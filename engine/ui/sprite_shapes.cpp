@@ -99,7 +99,7 @@ float person(vec2 p) {
 float bomb(vec2 p) {
     const float shell = circle(p - vec2(-4, -6), 19);
     const float neck = roundedBox(p - vec2(8, 10), {6, 6}, 1.5f);
-    const float fuse = unite(segment(p, {10, 16}, {16, 22}, 2), segment(p, {16, 22}, {22, 21}, 2));
+    const float fuse = unite(segment(p, {10, 16}, {16, 22}, 2.6f), segment(p, {16, 22}, {22, 21}, 2.6f));
     const float spark = circle(p - vec2(25, 22), 4.5f);
     return unite(unite(shell, neck), unite(fuse, spark));
 }

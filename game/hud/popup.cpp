@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/menus/menu_grid.h"
+#include "game/hud/dialog_opening.h"
 #include "game/hud/in_game_ui_manager.h"
 #include "game/menus/ads_manager.h"
 #include "game/state/game_configuration.h"
@@ -132,6 +133,8 @@ void Popup::setPopup(popupButtons buttons, const std::string& topbarHeaderText, 
     setShown(rewardPopup, showRewardPanel);
     setShown(pausePopup, showPausePanel);
     setShown(mainPopup, true);
+    if (GameObject* dialog = mainPopup.get())
+        if (auto* opening = dialog->getComponent<DialogOpening>()) opening->restart();
 }
 
 void Popup::dismisPopUp() {

@@ -248,9 +248,9 @@ TEST_F(PopupTest, EveryDialogDimsTheFightBehindItUntilItCloses) {
     EXPECT_FALSE(shown("Popup/Dim"));
 }
 
-// A tap in the very frame a dialog appears, before anything else has run, lands on the button drawn
-// under the finger, not on one left where the previous dialog had its buttons.
-TEST_F(PopupTest, ATapRightAfterADialogOpensPressesTheButtonUnderTheFinger) {
+// A dialog takes no touch while it opens, and its buttons sit from its first frame where they stay, so
+// a tap lands on the button drawn under the finger, never on one left where the previous dialog had it.
+TEST_F(PopupTest, ATapOnAnOpeningDialogWaitsThenPressesTheButtonUnderTheFinger) {
     UiSystem& ui = world.addService<UiSystem>(world);
     const struct {
         bool fromPause;
@@ -262,12 +262,16 @@ TEST_F(PopupTest, ATapRightAfterADialogOpensPressesTheButtonUnderTheFinger) {
         {true, false, -106, "Replay"},  // pause menu (three) then the loss screen's left button
         {true, false, 106, "Home"},
     };
+    const auto tap = [&ui](glm::vec2 at) {
+        ui.pointer(0, TouchPhase::Began, at);
+        ui.pointer(0, TouchPhase::Ended, at);
+    };
     for (const auto& c : cases) {
         if (c.fromPause)
             hud->PauseGame();
         else
             hud->showLevelStartDetails("Take the yard", 1, nullptr);
-        run(kFrame);
+        run(0.5);
         hud->inGamePopup.dismisPopUp();
         loadingScreen()->gameObject().setActive(false);
         if (c.won)
@@ -277,12 +281,23 @@ TEST_F(PopupTest, ATapRightAfterADialogOpensPressesTheButtonUnderTheFinger) {
         const auto row = ui.screenRect(*object("InGameUi/Popup/Dialog/Buttons"));
         ASSERT_TRUE(row);
         const glm::vec2 at = row->center() + glm::vec2(c.offsetFromCentre, 0);
+        const auto buttonPlaces = [&] {
+            std::vector<glm::vec2> places;
+            for (const char* slot : {"Button1", "Button2", "Button3"})
+                if (auto rect = ui.screenRect(*object(std::string("InGameUi/Popup/Dialog/Buttons/") + slot)))
+                    places.push_back(rect->min);
+            return places;
+        };
+        const std::vector<glm::vec2> firstFrame = buttonPlaces();
+        tap(at);
+        EXPECT_FALSE(loadingScreen()->gameObject().activeSelf()) << "the opening dialog took a tap: " << c.expected;
+        run(0.3);
+        EXPECT_EQ(buttonPlaces(), firstFrame) << "the buttons stay where the first frame drew them";
         Selectable* control = ui.controlAt(at);
         ASSERT_NE(control, nullptr) << c.expected;
         EXPECT_EQ(control->gameObject().transform().children().front()->gameObject().getComponent<Text>()->text,
                   c.expected);
-        ui.pointer(0, TouchPhase::Began, at);
-        ui.pointer(0, TouchPhase::Ended, at);
+        tap(at);
         EXPECT_TRUE(loadingScreen()->gameObject().activeSelf()) << c.expected;
         EXPECT_EQ(loadingScreen()->toScreen,
                   std::string(c.expected) == "Home" ? LoadingScreen::MainMenu : LoadingScreen::GamePlay);
