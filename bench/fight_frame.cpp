@@ -1,10 +1,12 @@
 // A campaign fight's frame, from the gameplay scene as the quick start plays it, briefing closed,
 // HUD and on-screen controls showing: the simulation of one frame without drawing, and whole frames
-// drawn at 1280 x 720 by Mesa's software renderer held to 2 threads on 2 cores, in a child process
-// so the thread limit holds from the first GL call. Every figure is printed against its goal.
+// drawn at 1280 x 720 by Mesa's software renderer held to 2 threads on 2 cores, at the middle and the
+// highest quality level, each in a child process so the thread limit holds from the first GL call.
+// Every figure is printed against its goal; the program fails when a run fails.
 #include "bench/fight_frame.h"
 #include "bench/ratio.h"
 #include "engine/platform/window.h"
+#include "engine/render/quality_level.h"
 #include "engine/render/renderer.h"
 
 #include <benchmark/benchmark.h>
@@ -26,7 +28,7 @@ namespace quarn::bench {
 namespace {
 
 // The levels measured: level 1 and the heaviest ones. Adding a level is one entry here.
-constexpr std::array kLevels{1, 4, 10};
+constexpr std::array kLevels{1, 4, 5, 10};
 
 // The campaign lists its level files in number order, so level N plays only once every level
 // before it is there too.
@@ -39,6 +41,9 @@ bool inCampaign(int level) {
 }
 
 constexpr glm::ivec2 kScreen{1280, 720};
+// The quality levels drawn: the middle one, which the target machine is meant to run, and the
+// highest, which a first run starts on.
+constexpr std::array kQualities{1, 2};
 constexpr double kDrawnGoalMs = 1000.0 / 60;
 // The simulation's share of a 16.7 ms frame: a quarter, so drawing keeps the rest.
 constexpr double kSimulationGoalMs = 4.0;
@@ -65,11 +70,13 @@ double cpuSeconds() {
 struct DrawnFigures {
     double medianMs = 0, worstMs = 0, cpuMs = 0;
     int drawCalls = 0;
+    double scale = 1;  // of the 3D view at the end: the quality level's automatic scale lowers it on slow frames
+    int quality = 0;   // as the renderer took it
 };
 
 // Runs in the child: the fight with a window, then 240 frames drawn and swapped as the game's loop
 // does, each counted from the end of the one before.
-int measureDrawnFrames(int level, const char* screenshot) {
+int measureDrawnFrames(int level, int quality, const char* screenshot) {
     ScratchFolder data;
     World world(1);
     Window* window = nullptr;
@@ -84,6 +91,8 @@ int measureDrawnFrames(int level, const char* screenshot) {
         return 1;
     }
     Renderer& renderer = *world.service<Renderer>();
+    renderer.setQualityLevel(quality);
+    for (int i = 0; i < 60; ++i) world.frame(kFightFrame);  // the automatic scale settles
     renderer.waitForGpu();
     std::vector<double> times;
     const double cpuBefore = cpuSeconds();
@@ -98,26 +107,27 @@ int measureDrawnFrames(int level, const char* screenshot) {
     }
     const double cpuMsPerFrame = (cpuSeconds() - cpuBefore) * 1000 / double(times.size());
     std::sort(times.begin(), times.end());
-    std::printf("figures %.3f %.3f %.3f %d\n", times[times.size() / 2], times.back(), cpuMsPerFrame,
-                renderer.lastFrameStats().drawCalls);
+    std::printf("figures %.3f %.3f %.3f %d %.2f %d\n", times[times.size() / 2], times.back(), cpuMsPerFrame,
+                renderer.lastFrameStats().drawCalls, renderer.resolutionScale(), renderer.qualityLevel());
     if (screenshot && !renderer.saveScreenshot(screenshot)) return 1;
     world.quit();
     return 0;
 }
 
 // False when the child failed; `note` then says why when it said so.
-bool runDrawnChild(int level, DrawnFigures& out, std::string& note) {
+bool runDrawnChild(int level, int quality, DrawnFigures& out, std::string& note) {
     char self[4096] = {};
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     if (length <= 0) return false;
-    const std::string command = "LP_NUM_THREADS=2 taskset -c 0,1 '" + std::string(self, std::size_t(length)) +
-                                "' --measure-drawn " + std::to_string(level);
+    const std::string command = "SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 taskset -c 0,1 '" + std::string(self, std::size_t(length)) +
+                                "' --measure-drawn " + std::to_string(level) + " " + std::to_string(quality);
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return false;
     std::array<char, 512> line{};
     bool found = false;
     while (std::fgets(line.data(), line.size(), pipe)) {
-        if (std::sscanf(line.data(), "figures %lf %lf %lf %d", &out.medianMs, &out.worstMs, &out.cpuMs, &out.drawCalls) == 4)
+        if (std::sscanf(line.data(), "figures %lf %lf %lf %d %lf %d", &out.medianMs, &out.worstMs, &out.cpuMs, &out.drawCalls,
+                        &out.scale, &out.quality) == 6)
             found = true;
         else if (std::strncmp(line.data(), "skipped", 7) == 0)
             note = line.data();
@@ -129,13 +139,36 @@ void verdict(const std::string& what, double figure, double goal) {
     std::printf("%-58s %8.2f ms (goal at most %.1f ms) %s\n", what.c_str(), figure, goal, figure <= goal ? "met" : "MISSED");
 }
 
+// Prints the drawn figures of one level at one quality level; false when the run failed.
+bool reportDrawn(int level, int quality) {
+    const std::string name = fmt::format("level {}, quality {}", level, qualityLevels()[std::size_t(quality)].name);
+    DrawnFigures drawn;
+    std::string note;
+    if (!runDrawnChild(level, quality, drawn, note)) {
+        std::printf("%s: the drawn run failed\n", name.c_str());
+        return false;
+    }
+    if (!note.empty()) {
+        std::printf("%s: no drawn figures: %s", name.c_str(), note.c_str());
+        return true;
+    }
+    verdict(name + ": drawn frame (median)", drawn.medianMs, kDrawnGoalMs);
+    std::printf("%-58s %8.2f ms\n", (name + ": drawn frame (worst)").c_str(), drawn.worstMs);
+    // On a busy machine the wall clock also counts waiting for the cores; the processor time over
+    // the two cores is what a free machine would take at best.
+    verdict(name + ": processor time per frame over 2 cores", drawn.cpuMs / 2, kDrawnGoalMs);
+    std::printf("%-58s %8d\n", (name + ": draw calls").c_str(), drawn.drawCalls);
+    std::printf("%-58s %8.2f\n", (name + ": 3D view scale at the end").c_str(), drawn.scale);
+    return true;
+}
+
 }  // namespace
 }  // namespace quarn::bench
 
 int main(int argc, char** argv) {
     using namespace quarn::bench;
-    if (argc >= 3 && std::strcmp(argv[1], "--measure-drawn") == 0)
-        return measureDrawnFrames(std::atoi(argv[2]), argc >= 4 ? argv[3] : nullptr);
+    if (argc >= 4 && std::strcmp(argv[1], "--measure-drawn") == 0)
+        return measureDrawnFrames(std::atoi(argv[2]), std::atoi(argv[3]), argc >= 5 ? argv[4] : nullptr);
 
     std::vector<int> levels;
     for (int level : kLevels) {
@@ -151,26 +184,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&keeper);
     bool failed = keeper.failed();
 
-    std::printf("\ncampaign fight, briefing closed, HUD and on-screen controls showing:\n");
+    std::printf("\ncampaign fight, briefing closed, HUD and on-screen controls showing; drawn at 1280 x 720 by the\n"
+                "software renderer on 2 threads:\n");
     for (int level : levels) {
         const std::string name = "level " + std::to_string(level);
         if (const double* ms = keeper.time(simulationName(level)))
             verdict(name + ": simulation frame, headless", *ms, kSimulationGoalMs);
-        DrawnFigures drawn;
-        std::string note;
-        if (!runDrawnChild(level, drawn, note)) {
-            std::printf("%s: the drawn run failed\n", name.c_str());
-            failed = true;
-        } else if (!note.empty()) {
-            std::printf("%s: no drawn figures: %s", name.c_str(), note.c_str());
-        } else {
-            verdict(name + ": drawn frame 1280x720, 2 threads (median)", drawn.medianMs, kDrawnGoalMs);
-            std::printf("%-58s %8.2f ms\n", (name + ": drawn frame (worst)").c_str(), drawn.worstMs);
-            // On a busy machine the wall clock also counts waiting for the cores; the processor
-            // time over the two cores is what a free machine would take at best.
-            verdict(name + ": processor time per drawn frame over 2 cores", drawn.cpuMs / 2, kDrawnGoalMs);
-            std::printf("%-58s %8d\n", (name + ": draw calls").c_str(), drawn.drawCalls);
-        }
+        for (int quality : kQualities) failed = !reportDrawn(level, quality) || failed;
     }
     benchmark::Shutdown();
     return failed ? 1 : 0;

@@ -142,8 +142,12 @@ bool UiSystem::draw() {
         contexts.push_back({atlas_, font_, sprites_, frame.pixelsPerUnit});
     for (const UiElement& e : layout_.elements()) {
         if (!e.graphic || e.alpha <= 0) continue;
+        const Color color = multiply(e.graphic->color, e.graphic->tint(), e.alpha);
+        // Invisible graphics (touch zones, faded panels) still take pointers but cost no pixels:
+        // the software renderer pays for every blended one, however transparent.
+        if (color.a <= 0) continue;
         UiDrawContext& context = contexts[std::size_t(e.canvas)];
-        writer.setElement(e.toScreen, multiply(e.graphic->color, e.graphic->tint(), e.alpha));
+        writer.setElement(e.toScreen, color);
         e.graphic->populate(writer, e.rect, context);
         if (context.atlasFull) return false;
     }

@@ -1,7 +1,7 @@
-// Level 1 of the real gameplay scene played ten times in one world, each fight left by Replay from the
-// pause popup: every fight opens on the same count of objects, components, hooks, routines, physics
-// and navigation entries, particles, voices, log sinks, event handlers and registered enemies, so a
-// long evening of fights keeps nothing of the fights before.
+// A level of the real gameplay scene played ten times in one world, each fight left by Replay from
+// the pause popup after a few seconds of shooting: every fight opens on the same count of objects,
+// components, hooks, routines, physics and navigation entries, particles, voices, log sinks, event
+// handlers and registered enemies, so a long evening of fights keeps nothing of the fights before.
 #include "app/game_services.h"
 #include "app/quick_start.h"
 #include "engine/audio/audio_device.h"
@@ -24,6 +24,7 @@
 #include "kits/shooter/shooter_events.h"
 #include "tests/support/temp_folder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -71,12 +72,12 @@ Census census(World& world) {
     return c;
 }
 
-class FightReplay : public ::testing::Test {
+class FightReplay : public ::testing::TestWithParam<int> {
 protected:
     FightReplay() {
         EXPECT_TRUE(addGameServices(world, data.path(), std::string(QUARN_SOURCE_DIR) + "/content", nullptr));
         world.log().setMinimumLevel(LogLevel::Warning);
-        EXPECT_TRUE(quickStart(world, PlayRequest{game::GameMode::Campaign, 1}));
+        EXPECT_TRUE(quickStart(world, PlayRequest{game::GameMode::Campaign, GetParam()}));
     }
     ~FightReplay() override { world.quit(); }
 
@@ -101,17 +102,18 @@ protected:
         return nullptr;
     }
     bool briefingShows() {
-        return world.find("InGameUi/Popup/Dialog/Buttons/Button1") && !world.find("Level 01") &&
+        return world.find("InGameUi/Popup/Dialog/Buttons/Button1") && !world.find(levelRoot) &&
                game::InGameUiManager::Instance.get();
     }
 
     static constexpr double kFrame = 1.0 / 60;
+    const std::string levelRoot = fmt::format("Level {:02d}", GetParam());
     quarn::testing::TempFolder data;
     World world{5};
     game::CurrentWorldScope scope{world};
 };
 
-TEST_F(FightReplay, TenFightsInOneWorldEachOpenOnTheSameCounts) {
+TEST_P(FightReplay, TenFightsInOneWorldEachOpenOnTheSameCounts) {
     Census atBriefing, atStart;
     for (int fight = 1; fight <= 10; ++fight) {
         SCOPED_TRACE("fight " + std::to_string(fight));
@@ -130,7 +132,7 @@ TEST_F(FightReplay, TenFightsInOneWorldEachOpenOnTheSameCounts) {
         Button* ok = dialogButton("Ok");
         ASSERT_NE(ok, nullptr) << "no Ok on the briefing";
         ok->onClick.invoke();
-        ASSERT_TRUE(runUntil(2, [&] { return world.find("Level 01") != nullptr; })) << "the level never started";
+        ASSERT_TRUE(runUntil(2, [&] { return world.find(levelRoot) != nullptr; })) << "the level never started";
         ASSERT_NE(game::LevelController::instance.get(), nullptr);
         EXPECT_TRUE(game::LevelController::instance->gameObject().activeInHierarchy());
         run(0.1);  // a fixed step or two: the hook lists drop the components that have no such hook
@@ -147,6 +149,9 @@ TEST_F(FightReplay, TenFightsInOneWorldEachOpenOnTheSameCounts) {
         ASSERT_TRUE(runUntil(10, [&] { return world.activeScene() != scene; })) << "Replay loaded nothing";
     }
 }
+
+// Level 1, the convoy ambush (splines, trucks, explosives) and the finale (spawners, a tank).
+INSTANTIATE_TEST_SUITE_P(Levels, FightReplay, ::testing::Values(1, 5, 10));
 
 }  // namespace
 }  // namespace quarn::app

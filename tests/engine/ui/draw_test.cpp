@@ -1,5 +1,5 @@
 // What the UI hands the renderer: one batch for a whole canvas, fills cut to their amount, glyphs
-// of the font in the atlas, colours multiplied by the canvas groups.
+// of the font in the atlas, colours multiplied by the canvas groups, nothing for invisible graphics.
 #include "engine/ui/text.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -106,6 +106,15 @@ TEST_F(Draw, ColourIsMultipliedByTheGroupsAlphaAndAFadedOutGroupDrawsNothing) {
     EXPECT_EQ(list.vertices[0].a, 64);
     canvasGroup.alpha = 0;
     EXPECT_TRUE(drawn().vertices.empty());
+}
+
+TEST_F(Draw, AnInvisibleTouchZoneDrawsNothingYetTakesTheTap) {
+    int presses = 0;
+    Button& zone = button("Zone", {0, 0}, {640, 720}, presses);
+    zone.gameObject().getComponent<Image>()->color = {1, 1, 1, 0};
+    EXPECT_TRUE(drawn().vertices.empty());
+    tap({100, 100});
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(Draw, TextIsAlignedInsideItsRectangle) {
