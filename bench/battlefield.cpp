@@ -13,7 +13,6 @@
 
 #include <sched.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>

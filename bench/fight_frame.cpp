@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
