@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
 
 namespace quarn::app {
 
@@ -113,29 +114,43 @@ private:
 
 class Click : public QaStep {
 public:
+    // A dialog still opening keeps its buttons from taking touches this long at most; the click waits.
+    static constexpr double kOpeningWait = 1.0;
+
     Click(std::string path, int finger) : path_(std::move(path)), finger_(finger) {}
-    QaOutcome tick(QaContext& c, int frame, double) override {
+    QaOutcome tick(QaContext& c, int frame, double elapsed) override {
         QaOutcome failure;
         Input* input = need<Input>(c.world, "an input service", failure);
         if (!input) return failure;
-        if (frame == 0) {
+        if (!downAt_) {
             UiSystem* ui = need<UiSystem>(c.world, "a UI system", failure);
             const auto at = ui ? resolve(c.world, {path_}, failure) : std::nullopt;
             if (!at) return failure;
-            if (auto blocked = obstruction(*ui, *c.world.find(path_), *at))
+            GameObject& object = *c.world.find(path_);
+            if (auto blocked = obstruction(*ui, object, *at)) {
+                if (opening(object) && elapsed < kOpeningWait) return QaOutcome::running();
                 return QaOutcome::failed(fmt::format("a touch at ({:.0f}, {:.0f}) to press '{}'", at->x, at->y, path_), *blocked);
+            }
             at_ = *at;
+            downAt_ = frame;
             input->injectTouch(finger_, TouchPhase::Began, at_);
-        } else if (frame == 1) {
+        } else if (frame == *downAt_ + 1) {
             input->injectTouch(finger_, TouchPhase::Ended, at_);
         }
-        return frame >= 1 + kSettleFrames ? QaOutcome::passed() : QaOutcome::running();
+        return frame >= *downAt_ + 1 + kSettleFrames ? QaOutcome::passed() : QaOutcome::running();
     }
 
 private:
+    // The object's control is switched off for now, as a dialog's are while it opens.
+    static bool opening(GameObject& object) {
+        const auto* control = object.getComponentInParent<Selectable>();
+        return control && !control->isInteractable();
+    }
+
     std::string path_;
     int finger_;
     glm::vec2 at_{0};
+    std::optional<int> downAt_;
 };
 
 class Key : public QaStep {

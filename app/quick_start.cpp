@@ -5,7 +5,6 @@
 #include "game/menus/loading_screen.h"
 #include "game/mission/fight_end.h"
 #include "game/state/game_configuration.h"
-#include "game/state/game_settings.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -33,13 +32,11 @@ void storeFightChoice(const PlayRequest& request) {
     game::GameConfiguration::CurrentLevel(request.level);
 }
 
-// The start-up scene's set-up runs as it is created; the gameplay scene replaces it before its
-// wait for the menu has passed, so that wait never ends. The menu's settings page would have applied
-// the stored graphics quality; the fight gets it here instead.
+// The start-up scene's set-up (the stored graphics quality included) runs as it is created; the
+// gameplay scene replaces it before its wait for the menu has passed, so that wait never ends.
 bool quickStart(World& world, const PlayRequest& request) {
     SceneManager* scenes = world.service<SceneManager>();
     if (!scenes || !scenes->loadScene(game::kStartupScene)) return false;
-    game::applyQuality(world, game::GameConfiguration::GetIntegerGameKeyValue(game::kSelectedQualityKey));
     storeFightChoice(request);
     return scenes->loadScene(game::kGameplayScene);
 }

@@ -4,6 +4,7 @@
 // limit applies from the first GL call and each run's peak resident memory is its own. Also: the
 // simulation cost of 2,000 live particles. Every figure is printed against its goal.
 #include "bench/battlefield_scene.h"
+#include "bench/drawn_frames.h"
 #include "engine/fx/effects.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -12,11 +13,8 @@
 
 #include <sched.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,12 +34,6 @@ struct FrameFigures {
     double peakMb = 0;
     double cpuMs = 0;  // processor time of all the run's threads, per frame
 };
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
 
 double peakResidentMb() {
     rusage usage{};
@@ -67,34 +59,18 @@ int measureFrames(const char* screenshot) {
     Effects::of(world);
     buildBattlefield(world);
     for (int i = 0; i < 120; ++i) world.frame(1.0 / 60);  // the emitters fill up
-    renderer.waitForGpu();
-    std::vector<double> times;
-    const double cpuBefore = cpuSeconds();
-    // Frames follow each other as in the game's loop (the GPU finishes one while the next is
-    // prepared); each counts from the end of the one before.
-    auto last = std::chrono::steady_clock::now();
-    for (int i = 0; i < 240; ++i) {
-        world.frame(1.0 / 60);
-        window->swapBuffers();
-        if (i == 239) renderer.waitForGpu();
-        const auto now = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-        last = now;
-    }
-    const double cpuMsPerFrame = (cpuSeconds() - cpuBefore) * 1000 / double(times.size());
-    std::sort(times.begin(), times.end());
+    const DrawnTiming timing = timeDrawnFrames(world, *window, renderer, 1.0 / 60, 240);
     const RenderStats& stats = renderer.lastFrameStats();
-    std::printf("figures %.3f %.3f %d %d %zu %.1f %.3f %d\n", times[times.size() / 2], times.back(), stats.drawCalls,
-                stats.instances, Effects::of(world).liveParticles(), peakResidentMb(), cpuMsPerFrame, stats.triangles);
+    std::printf("figures %.3f %.3f %d %d %zu %.1f %.3f %d\n", timing.medianMs, timing.worstMs, stats.drawCalls,
+                stats.instances, Effects::of(world).liveParticles(), peakResidentMb(), timing.cpuMsPerFrame, stats.triangles);
     if (screenshot && !renderer.saveScreenshot(screenshot)) return 1;
     return 0;
 }
 
 bool runChild(const std::string& prefix, FrameFigures& out, std::string& note) {
-    char self[4096] = {};
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0) return false;
-    const std::string command = prefix + " '" + std::string(self, std::size_t(length)) + "' --measure-frames";
+    const std::string self = ownExecutable();
+    if (self.empty()) return false;
+    const std::string command = prefix + " '" + self + "' --measure-frames";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return false;
     std::array<char, 512> line{};

@@ -3,6 +3,7 @@
 // drawn at 1280 x 720 by Mesa's software renderer held to 2 threads on 2 cores, at the middle and the
 // highest quality level, each in a child process so the thread limit holds from the first GL call.
 // Every figure is printed against its goal; the program fails when a run fails.
+#include "bench/drawn_frames.h"
 #include "bench/fight_frame.h"
 #include "bench/ratio.h"
 #include "engine/platform/window.h"
@@ -12,12 +13,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -61,12 +58,6 @@ void BM_FightSimulation(benchmark::State& state, int level) {
     world.quit();
 }
 
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
-
 struct DrawnFigures {
     double medianMs = 0, worstMs = 0, cpuMs = 0;
     int drawCalls = 0;
@@ -93,21 +84,8 @@ int measureDrawnFrames(int level, int quality, const char* screenshot) {
     Renderer& renderer = *world.service<Renderer>();
     renderer.setQualityLevel(quality);
     for (int i = 0; i < 60; ++i) world.frame(kFightFrame);  // the automatic scale settles
-    renderer.waitForGpu();
-    std::vector<double> times;
-    const double cpuBefore = cpuSeconds();
-    auto last = std::chrono::steady_clock::now();
-    for (int i = 0; i < 240; ++i) {
-        world.frame(kFightFrame);
-        window->swapBuffers();
-        if (i == 239) renderer.waitForGpu();
-        const auto now = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-        last = now;
-    }
-    const double cpuMsPerFrame = (cpuSeconds() - cpuBefore) * 1000 / double(times.size());
-    std::sort(times.begin(), times.end());
-    std::printf("figures %.3f %.3f %.3f %d %.2f %d\n", times[times.size() / 2], times.back(), cpuMsPerFrame,
+    const DrawnTiming timing = timeDrawnFrames(world, *window, renderer, kFightFrame, 240);
+    std::printf("figures %.3f %.3f %.3f %d %.2f %d\n", timing.medianMs, timing.worstMs, timing.cpuMsPerFrame,
                 renderer.lastFrameStats().drawCalls, renderer.resolutionScale(), renderer.qualityLevel());
     if (screenshot && !renderer.saveScreenshot(screenshot)) return 1;
     world.quit();
@@ -116,10 +94,9 @@ int measureDrawnFrames(int level, int quality, const char* screenshot) {
 
 // False when the child failed; `note` then says why when it said so.
 bool runDrawnChild(int level, int quality, DrawnFigures& out, std::string& note) {
-    char self[4096] = {};
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0) return false;
-    const std::string command = "SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 taskset -c 0,1 '" + std::string(self, std::size_t(length)) +
+    const std::string self = ownExecutable();
+    if (self.empty()) return false;
+    const std::string command = "SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 taskset -c 0,1 '" + self +
                                 "' --measure-drawn " + std::to_string(level) + " " + std::to_string(quality);
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return false;

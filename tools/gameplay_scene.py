@@ -150,10 +150,10 @@ def feedback():
 def in_game_ui():
     """The HUD, pointed at the controls it shows and hides, the player and the loading screen."""
     if exists(IN_GAME_UI):
-        rig, body = player_paths()
+        _, body = player_paths()
+        # No playerCamera: that is the vehicle kit's orbit camera, which the leave-vehicle sequence switches
+        # off, so it must never be the object that carries the player's own view.
         fields = {"player": body, "loadingScreen": "LoadingCanvas/LoadingScreen"}
-        if exists(PLAYER_RIG):
-            fields["playerCamera"] = f"{rig}/Main Camera"
         combat = CONTROLS_PREFABS[0]
         if exists(combat):
             controls = f"ControlsCanvas/{prefab_root_name(combat)}"

@@ -126,7 +126,9 @@ def reward_row(name, caption, y, accent=False):
 def dialog():
     me = "Popup/Dialog"
     slider = f"{me}/PausePanel/Volume/Slider"
-    return m.node("Dialog", [m.at(0, -40, 660, 440), m.image(m.PANEL)], [
+    # It fades in and takes touches only once it is fully there.
+    opening = [{"type": "CanvasGroup", "fields": {"alpha": 0.0, "interactable": False}}, {"type": "DialogOpening"}]
+    return m.node("Dialog", [m.at(0, -40, 660, 440), m.image(m.PANEL)] + opening, [
         m.node("Accent", [m.rect((0, 1), (1, 1), (0, -16), (-48, 6)), picture(m.ACCENT, "white")]),
         m.node("Title", [m.rect((0, 1), (1, 1), (0, -64), (-60, 64)), text("", 44, m.ACCENT)]),
         m.node("Description", [m.rect((0, 0), (1, 1), (0, 5), (-90, -230)), text("", 30)]),
@@ -164,11 +166,14 @@ def dialog():
 
 
 def popup():
+    """The shade dims the fight and takes the touches meant for the controls under it while a dialog is up;
+    the banner comes last so that the ticker is never dimmed."""
     return m.node("Popup", [m.stretch()], [
+        m.node("Dim", [m.stretch(), m.image(SHADE, "white")], active=False),
+        dialog(),
         m.node("Banner", [corner((0.5, 1), (0, -100), (560, 60), (0.5, 1)), picture(m.ACCENT, "panel")], [
             m.node("Text", [m.stretch(), text("", 34, m.DARK_TEXT)]),
         ], active=False),
-        dialog(),
     ])
 
 
@@ -180,7 +185,7 @@ def fader():
 def hud_fields():
     d, r = "Popup/Dialog", "Popup/Dialog/RewardPanel"
     popup_fields = {
-        "topbarPanel": "Popup/Banner", "mainPopup": d, "rewardPopup": r, "pausePopup": f"{d}/PausePanel",
+        "topbarPanel": "Popup/Banner", "mainPopup": d, "dimPanel": "Popup/Dim", "rewardPopup": r, "pausePopup": f"{d}/PausePanel",
         "button1": f"{d}/Buttons/Button1", "button2": f"{d}/Buttons/Button2", "button3": f"{d}/Buttons/Button3",
         "topbarHeader": ref("Popup/Banner/Text", "Text"), "dialogHeader": ref(f"{d}/Title", "Text"),
         "discription": ref(f"{d}/Description", "Text"),
@@ -189,8 +194,8 @@ def hud_fields():
         "healthBonus": ref(f"{r}/Health/Count", "Text"), "healthBonusCash": ref(f"{r}/Health/Cash", "Text"),
         "totalReward": ref(f"{r}/Total/Cash", "Text"),
     }
-    kinds = [("Pickup", "plus"), ("DriveBike", "play"), ("DriveCar", "play"), ("OutofCar", "back"),
-             ("OutofBike", "back"), ("Hostage", "lock"), ("BombPlant", "crosshair")]
+    kinds = [("Pickup", "hand"), ("DriveBike", "play"), ("DriveCar", "car"), ("OutofCar", "back"),
+             ("OutofBike", "back"), ("Hostage", "person"), ("BombPlant", "bomb")]
     return {
         "timerDisplay": "TopBar/Timer", "enemiesKilledDisplay": "TopBar/Kills", "enemiesRemainingDisplay": "TopBar/Enemies",
         "timeText": ref("TopBar/Timer/Value", "Text"), "enemiesKilledText": ref("TopBar/Kills/Value", "Text"),

@@ -252,18 +252,18 @@ void ScenePass::drawCamera(const Camera& camera, const RenderScene& scene, const
               float(viewport.w) / (2 * std::tan(glm::radians(camera.fieldOfView) * 0.5f)),
               float(viewport.w),
               quality.meshDetail};
-    collect(scene, camera, view, quality);
-    order();
-    upload();
-
     const Sun sun = sunOf(scene);
     const bool shadowed = quality.shadows == ShadowQuality::Map && sun.shines;
     glm::mat4 shadowMatrix(1);
     if (shadowed) {
         if (!shadow_) shadow_ = std::make_unique<ShadowPass>();
         shadowMatrix = shadow_->fit(sun.towards, view.eye, view.forward, kShadowRange);
-        drawShadowMap(stats);
     }
+    castingShadows_ = shadowed;
+    collect(scene, camera, view, quality);
+    order();
+    upload();
+    if (shadowed) drawShadowMap(stats);
     const glm::vec2 fogRange(fogStart, 1.0f / (fogEnd - fogStart));
     for (auto& pair : shadings_)
         for (Shading& shading : pair) setUniforms(shading, settings, sun.towards, sun.colour, view, fogRange, shadowMatrix);
@@ -310,17 +310,18 @@ void ScenePass::setUniforms(Shading& shading, const RenderSettings& settings, gl
     if (shading.shadowMatrix >= 0) glUniformMatrix4fv(shading.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
 }
 
-// The opaque meshes in the view cast the shadows (what lies outside it rarely throws a shadow into it).
+// The opaque meshes in the view that reach the map's volume cast the shadows (what lies outside the
+// view rarely throws a shadow into it; what lies beyond the map's square cannot).
 void ScenePass::drawShadowMap(RenderStats& stats) {
     GLint framebuffer = 0, viewport[4] = {};
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
     glGetIntegerv(GL_VIEWPORT, viewport);
     shadow_->begin();
-    for (const Run& run : runs_[kOpaque]) {
-        const Item& item = items_[kOpaque][run.first];
+    for (const Run& run : runs_[kCasters]) {
+        const Item& item = items_[kCasters][run.first];
         const GpuMesh& mesh = meshes_.get(*library_, item.mesh, item.level);
         glBindVertexArray(mesh.vertexArray);
-        bindInstances(firstInstance_[kOpaque] + run.first);
+        bindInstances(firstInstance_[kCasters] + run.first);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(run.count));
         ++stats.shadowDrawCalls;
     }
@@ -371,6 +372,7 @@ void ScenePass::consider(Group group, const View& view, const std::array<glm::ve
     int level = view.detail;
     for (float step : kDetailSteps) level -= pixels < step * view.height ? 1 : 0;
     items_[group].push_back({depth, mesh, library_->level(mesh, std::max(level, 0)), texture, instance});
+    if (group == kOpaque && castingShadows_ && shadow_->reaches(centre, radius)) items_[kCasters].push_back(items_[group].back());
 }
 
 // Opaque draws go nearest first so hidden pixels fail the depth test before they are shaded; alpha
@@ -382,7 +384,7 @@ void ScenePass::order() {
         if (a.texture != b.texture) return a.texture < b.texture;
         return a.depth < b.depth;
     };
-    for (Group group : {kOpaque, kShadows, kAdditive}) std::sort(items_[group].begin(), items_[group].end(), byDraw);
+    for (Group group : {kOpaque, kShadows, kAdditive, kCasters}) std::sort(items_[group].begin(), items_[group].end(), byDraw);
     std::stable_sort(items_[kAlpha].begin(), items_[kAlpha].end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
     for (int group = 0; group < kGroups; ++group) {
         std::vector<Run>& runs = runs_[group];

@@ -57,7 +57,8 @@ private:
         float height;       // of the viewport, pixels
         int detail;         // the quality level's mesh detail up close
     };
-    enum Group { kOpaque, kShadows, kAlpha, kAdditive, kGroups };
+    // kCasters: the opaque items that reach the sun's shadow map, drawn into it.
+    enum Group { kOpaque, kShadows, kAlpha, kAdditive, kCasters, kGroups };
     // An instance as the GPU reads it: the model matrix's top three rows, colours in bytes.
     struct GpuInstance {
         glm::vec4 rows[3];
@@ -88,6 +89,7 @@ private:
 
     Shading shadings_[2][2];  // [sun shadows][textured]
     std::unique_ptr<ShadowPass> shadow_;  // made when a level first asks for shadow maps
+    bool castingShadows_ = false;         // this view draws a shadow map, so opaque items may be casters
     SkyPass sky_;
     MeshCache meshes_;
     const MeshLibrary* library_ = nullptr;

@@ -65,6 +65,7 @@ glm::mat4 ShadowPass::fit(glm::vec3 towardsLight, glm::vec3 eye, glm::vec3 forwa
     const glm::vec3 flatForward = glm::length(glm::vec2(forward.x, forward.z)) > 1e-3f
                                       ? glm::normalize(glm::vec3(forward.x, 0, forward.z)) : glm::vec3(0, 0, 1);
     const float half = range * 0.5f;
+    halfRange_ = half;
     glm::mat4 view = glm::lookAt(glm::vec3(0), -sun, up);
     // The square's centre moves in whole texels of the map, seen from the sun.
     glm::vec3 centre = glm::vec3(view * glm::vec4(eye + flatForward * half * 0.8f, 1));
@@ -76,6 +77,13 @@ glm::mat4 ShadowPass::fit(glm::vec3 towardsLight, glm::vec3 eye, glm::vec3 forwa
     lightViewProjection_ = projection * view;
     const glm::mat4 toTexture = glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
     return toTexture * lightViewProjection_;
+}
+
+bool ShadowPass::reaches(glm::vec3 centre, float radius) const {
+    if (halfRange_ <= 0) return false;
+    const glm::vec4 clip = lightViewProjection_ * glm::vec4(centre, 1);
+    const float across = 1 + radius / halfRange_, deep = 1 + radius / kDepthReach;
+    return std::abs(clip.x) <= across && std::abs(clip.y) <= across && std::abs(clip.z) <= deep;
 }
 
 void ShadowPass::begin() {

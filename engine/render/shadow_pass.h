@@ -10,7 +10,7 @@ namespace quarn {
 
 class ShadowPass {
 public:
-    static constexpr int kSize = 1024;  // texels along a side
+    static constexpr int kSize = 512;  // texels along a side
 
     ShadowPass();
     ShadowPass(const ShadowPass&) = delete;
@@ -20,6 +20,8 @@ public:
     // Aims the map at the `range` metres in front of the eye; returns the matrix from world space
     // to map coordinates (0..1 across, depth 0..1). Whole texels steps keep edges from crawling.
     glm::mat4 fit(glm::vec3 towardsLight, glm::vec3 eye, glm::vec3 forward, float range);
+    // Whether a sphere reaches into the volume the map last fitted covers, so it may cast into it.
+    bool reaches(glm::vec3 centre, float radius) const;
     // Binds the map's framebuffer and depth program for the casters' draws (instance attributes as
     // the scene pass binds them); end() returns to the framebuffer and viewport given.
     void begin();
@@ -31,6 +33,7 @@ private:
     GLint viewProjection_;
     GLuint framebuffer_ = 0, texture_ = 0;
     glm::mat4 lightViewProjection_{1};
+    float halfRange_ = 0;
 };
 
 }  // namespace quarn

@@ -1,8 +1,8 @@
 #pragma once
 // The built-in sprites, drawn by code into the atlas at start: "white", a rounded "panel" (drawn
 // nine-sliced), "circle", "ring" and flat icons ("pause", "play", "close", "back", "next", "check",
-// "plus", "minus", "menu", "star", "lock", "gear", "clock", "heart", "crosshair"), the two currencies
-// ("cash", a banknote; "gold", a coin), and any the game adds.
+// "plus", "minus", "menu", "star", "lock", "gear", "clock", "heart", "crosshair", "person", "bomb", "hand",
+// "car"), the two currencies ("cash", a banknote; "gold", a coin), and any the game adds.
 #include "engine/ui/sprite_shapes.h"
 #include "engine/ui/ui_atlas.h"
 

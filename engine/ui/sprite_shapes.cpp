@@ -88,6 +88,41 @@ float crosshair(vec2 p) {
     return d;
 }
 
+// Head and shoulders, for a figure the player can lead away.
+float person(vec2 p) {
+    const float head = circle(p - vec2(0, 13), 10);
+    const float shoulders = std::max(roundedBox(p - vec2(0, -18), {18, 14}, 10), -(p.y + 26));
+    return unite(head, subtract(shoulders, circle(p - vec2(0, 13), 13)));
+}
+
+// A round bomb with its neck, a bent fuse and a spark at the fuse's end.
+float bomb(vec2 p) {
+    const float shell = circle(p - vec2(-4, -6), 19);
+    const float neck = roundedBox(p - vec2(8, 10), {6, 6}, 1.5f);
+    const float fuse = unite(segment(p, {10, 16}, {16, 22}, 2.6f), segment(p, {16, 22}, {22, 21}, 2.6f));
+    const float spark = circle(p - vec2(25, 22), 4.5f);
+    return unite(unite(shell, neck), unite(fuse, spark));
+}
+
+// An open hand: the palm, four fingers and the thumb.
+float hand(vec2 p) {
+    float d = roundedBox(p - vec2(2, -12), {14, 13}, 6);
+    const vec2 fingers[] = {{-9, 12}, {-2, 19}, {5, 18}, {12, 12}};
+    for (vec2 tip : fingers) d = unite(d, segment(p, {tip.x, -6}, tip, 3.4f));
+    return unite(d, segment(p, {-10, -14}, {-22, 0}, 3.8f));
+}
+
+// A car from the side: the body, the cabin with its two windows, and two wheels set in their arches.
+float car(vec2 p) {
+    const float body = roundedBox(p - vec2(0, -5), {29, 9}, 4);
+    const float cabin = polygon(p, {{-17, 2}, {-10, 17}, {11, 17}, {20, 2}});
+    const float windows = unite(polygon(p, {{-12, 6}, {-8, 13}, {-1, 13}, {-1, 6}}),
+                                polygon(p, {{3, 6}, {3, 13}, {9, 13}, {14, 6}}));
+    const float arches = unite(circle(p - vec2(-16, -14), 10), circle(p - vec2(16, -14), 10));
+    const float wheels = unite(circle(p - vec2(-16, -14), 7.5f), circle(p - vec2(16, -14), 7.5f));
+    return unite(subtract(subtract(unite(body, cabin), windows), arches), wheels);
+}
+
 // A banknote: a wide note with a round medallion cut out of its middle and a corner mark each side.
 float cash(vec2 p) {
     const float note = roundedBox(p, {30, 18}, 4);
@@ -130,6 +165,10 @@ std::vector<ShapeSpec> builtInShapes() {
         {"clock", 64, 0, clock},
         {"heart", 64, 0, heart},
         {"crosshair", 64, 0, crosshair},
+        {"person", 64, 0, person},
+        {"bomb", 64, 0, bomb},
+        {"hand", 64, 0, hand},
+        {"car", 64, 0, car},
         {"cash", 64, 0, cash},
         {"gold", 64, 0, gold},
     };

@@ -100,6 +100,7 @@ const bool registered = [] {
         .method("Sound", &H::Sound)
         .method("Senstivity", &H::Senstivity)
         .method("PauseGame", &H::PauseGame)
+        .method("ShowTicker", static_cast<void (H::*)(const std::string&)>(&H::ShowTicker))
         .method("UpdateTimer", &H::UpdateTimer);
     return true;
 }();

@@ -131,6 +131,8 @@ public:
     void PauseGame();
     void showLevelStartDetails(std::string message, int level, std::function<void()> perform);
     void ShowTicker(std::string message, float time);
+    // The same, for a scene or a test script that passes one text.
+    void ShowTicker(const std::string& message) { ShowTicker(message, static_cast<float>(kTickerSeconds)); }
     void MissionComplete(int enemiesKilled, int enemiesReward, int headShots, int headshotsReward,
                          int healthRemaining, int healthBonusReward);
     void GameOver(int enemiesKilled, int enemiesReward, int headShots, int headshotsReward, int healthRemaining,

@@ -4,6 +4,8 @@
 #include "engine/scene/reflection.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/menus/menu_grid.h"
+#include "game/hud/dialog_opening.h"
 #include "game/hud/in_game_ui_manager.h"
 #include "game/menus/ads_manager.h"
 #include "game/state/game_configuration.h"
@@ -20,6 +22,7 @@ const bool registered = [] {
     reflectRecord<Popup>("Popup")
         .field("topbarPanel", &Popup::topbarPanel)
         .field("mainPopup", &Popup::mainPopup)
+        .field("dimPanel", &Popup::dimPanel)
         .field("rewardPopup", &Popup::rewardPopup)
         .field("pausePopup", &Popup::pausePopup)
         .field("button1", &Popup::button1)
@@ -70,6 +73,13 @@ void bindButton(GameObject* object, const PopupButton& pair) {
         if (auto* label = children.front()->gameObject().getComponent<Text>()) label->text = pair.first;
 }
 
+// The buttons' grid would otherwise place the newly shown buttons only at its next update, so a tap
+// in between would land on a button still sitting where the last popup had it.
+void arrangeButtons(GameObject* aButton) {
+    Transform* row = aButton ? aButton->transform().parent() : nullptr;
+    if (auto* grid = row ? row->gameObject().getComponent<MenuGrid>() : nullptr) grid->arrange();
+}
+
 template <class Call>
 void tellAds(Call call) {
     if (AdsManager* ads = AdsManager::Instance.get()) call(*ads);
@@ -116,16 +126,21 @@ void Popup::setPopup(popupButtons buttons, const std::string& topbarHeaderText, 
         else
             object->world().log().warning("Popup \"{}\" has no action for button {}", dialogHeaderText, i + 1);
     }
+    arrangeButtons(button1.get());
     setShown(topbarPanel, true);
+    setShown(dimPanel, true);
     if (Text* body = discription.get()) body->gameObject().setActive(showDiscription);
     setShown(rewardPopup, showRewardPanel);
     setShown(pausePopup, showPausePanel);
     setShown(mainPopup, true);
+    if (GameObject* dialog = mainPopup.get())
+        if (auto* opening = dialog->getComponent<DialogOpening>()) opening->restart();
 }
 
 void Popup::dismisPopUp() {
     setShown(topbarPanel, false);
     setShown(mainPopup, false);
+    setShown(dimPanel, false);
 }
 
 bool Popup::showing() const {

@@ -27,6 +27,8 @@ public:
 
     Ref<GameObject> topbarPanel;
     Ref<GameObject> mainPopup;
+    // Full-screen shade under the dialog, over the fight and its controls; the banner stays above it.
+    Ref<GameObject> dimPanel;
     Ref<GameObject> rewardPopup;
     Ref<GameObject> pausePopup;
     // Each carries a button and, as its first child, its label.

@@ -1,5 +1,5 @@
 #pragma once
-// The start-up scene's one job: show for two seconds, then load the menu.
+// The start-up scene's job: apply the stored graphics quality, show for two seconds, then load the menu.
 #include "engine/core/component.h"
 
 namespace quarn::game {

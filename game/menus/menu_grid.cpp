@@ -19,7 +19,9 @@ const bool registered = [] {
 }();
 }  // namespace
 
-void MenuGrid::update() {
+void MenuGrid::update() { arrange(); }
+
+void MenuGrid::arrange() {
     const int perRow = std::max(1, columns);
     int index = 0;
     std::vector<RectTransform*> cells;

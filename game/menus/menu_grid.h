@@ -14,6 +14,8 @@ public:
     int columns = 5;
 
     void update() override;
+    // Places the cells now, for a panel whose buttons must be where they are drawn this very frame.
+    void arrange();
 };
 
 }  // namespace quarn::game

@@ -13,7 +13,7 @@ TEST_F(ContextButtonTest, ShowsTheKindsPictureAndRunsItsActionUntilThatKindIsHid
     int pressed = 0;
     hud->SwitchButton(MpButtonType::Hostage, [&] { ++pressed; });
     EXPECT_TRUE(contextButton(*hud).activeSelf());
-    EXPECT_EQ(contextButton(*hud).getComponent<Image>()->sprite, "lock");
+    EXPECT_EQ(contextButton(*hud).getComponent<Image>()->sprite, "person");
     hud->HideButton(MpButtonType::Pickup);
     EXPECT_TRUE(contextButton(*hud).activeSelf()) << "another kind leaves the button";
     hud->mpButton->onClick.invoke();
@@ -28,10 +28,10 @@ TEST_F(ContextButtonTest, ShowsTheKindsPictureAndRunsItsActionUntilThatKindIsHid
 TEST_F(ContextButtonTest, AKindWithoutAPictureChangesNothing) {
     int pickups = 0;
     hud->SwitchButton(MpButtonType::Pickup, [&] { ++pickups; });
-    hud->buttons = {{MpButtonType::Pickup, "plus"}};
+    hud->buttons = {{MpButtonType::Pickup, "hand"}};
     hud->SwitchButton(MpButtonType::BombPlant, [] { ADD_FAILURE() << "the unknown kind's action ran"; });
     EXPECT_EQ(hud->currentButton, MpButtonType::Pickup);
-    EXPECT_EQ(contextButton(*hud).getComponent<Image>()->sprite, "plus");
+    EXPECT_EQ(contextButton(*hud).getComponent<Image>()->sprite, "hand");
     hud->PerformAction();
     EXPECT_EQ(pickups, 1);
 }

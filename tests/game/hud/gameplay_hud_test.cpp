@@ -5,6 +5,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_paths.h"
 #include "engine/ui/text.h"
+#include "game/control/quarn_manager.h"
 #include "game/hud/in_game_ui_manager.h"
 #include "game/menus/loading_my.h"
 #include "game/state/game_configuration.h"
@@ -55,6 +56,22 @@ TEST_F(GameplayHud, TheFightOpensOnTheBriefingWithTheEquippedWeaponsShown) {
               std::to_string(hud->primaryWeaponRemaining) + " / " + std::to_string(hud->primaryWeaponTotal));
     ASSERT_NE(hud->loadingScreen.get(), nullptr);
     EXPECT_EQ(hud->loadingScreen->gameObject().name, "LoadingScreen");
+}
+
+TEST_F(GameplayHud, LeavingAVehicleKeepsThePlayersViewAndTheHudKeepsThePlayersBody) {
+    ASSERT_NE(hud, nullptr);
+    GameObject* view = findInScene(world, world.activeScene(), "PlayerRig/Main Camera");
+    GameObject* body = findInScene(world, world.activeScene(), "PlayerRig/Player");
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(body, nullptr);
+    ASSERT_TRUE(view->activeInHierarchy());
+    EXPECT_EQ(hud->player.get(), &body->transform()) << "traffic vehicles are handed the player's body";
+    QuarnManager* bridge = QuarnManager::Instance.get();
+    ASSERT_NE(bridge, nullptr);
+    bridge->getOutOfCar();
+    for (int i = 0; i < 240; ++i) world.frame(1.0 / 60);
+    EXPECT_EQ(hud->fadeAlpha(), 0.0f) << "the fade ran to its end";
+    EXPECT_TRUE(view->activeInHierarchy()) << "the player's camera is still on";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_system.h"
 #include "game/menus/ads_manager.h"
 #include "game/menus/app_settings.h"
 #include "game/menus/menu_notice.h"
@@ -226,8 +227,81 @@ TEST_F(PopupTest, TickersLastThreeRealSecondsFromTheFirstAndLeaveADialogOpen) {
     run(0.2);
     EXPECT_FALSE(shown("Popup/Banner")) << "the first ticker's end hides the banner";
     EXPECT_TRUE(shown("Popup/Dialog")) << "but not the dialog";
+    EXPECT_TRUE(shown("Popup/Dim")) << "nor the shade behind it";
     run(1.5);
     EXPECT_FALSE(shown("Popup/Banner"));
+}
+
+TEST_F(PopupTest, EveryDialogDimsTheFightBehindItUntilItCloses) {
+    EXPECT_FALSE(shown("Popup/Dim"));
+    hud->showLevelStartDetails("Take the yard", 1, nullptr);
+    EXPECT_TRUE(shown("Popup/Dim"));
+    press("Ok");
+    EXPECT_FALSE(shown("Popup/Dim"));
+    hud->ShowTicker("Reinforcements", 2);
+    EXPECT_FALSE(shown("Popup/Dim")) << "a ticker alone is no dialog";
+    hud->PauseGame();
+    EXPECT_TRUE(shown("Popup/Dim"));
+    press("Quit");
+    EXPECT_TRUE(shown("Popup/Dim")) << "the exit question follows the pause menu";
+    press("No");
+    EXPECT_FALSE(shown("Popup/Dim"));
+}
+
+// A dialog takes no touch while it opens, and its buttons sit from its first frame where they stay, so
+// a tap lands on the button drawn under the finger, never on one left where the previous dialog had it.
+TEST_F(PopupTest, ATapOnAnOpeningDialogWaitsThenPressesTheButtonUnderTheFinger) {
+    UiSystem& ui = world.addService<UiSystem>(world);
+    const struct {
+        bool fromPause;
+        bool won;
+        float offsetFromCentre;  // of the button row, in screen pixels
+        const char* expected;
+    } cases[] = {
+        {false, true, 0, "Replay"},     // briefing (one button) then the win screen's middle button
+        {true, false, -106, "Replay"},  // pause menu (three) then the loss screen's left button
+        {true, false, 106, "Home"},
+    };
+    const auto tap = [&ui](glm::vec2 at) {
+        ui.pointer(0, TouchPhase::Began, at);
+        ui.pointer(0, TouchPhase::Ended, at);
+    };
+    for (const auto& c : cases) {
+        if (c.fromPause)
+            hud->PauseGame();
+        else
+            hud->showLevelStartDetails("Take the yard", 1, nullptr);
+        run(0.5);
+        hud->inGamePopup.dismisPopUp();
+        loadingScreen()->gameObject().setActive(false);
+        if (c.won)
+            hud->MissionComplete(1, 100, 0, 0, 50, 25);
+        else
+            hud->GameOver(1, 100, 0, 0, 50, 25);
+        const auto row = ui.screenRect(*object("InGameUi/Popup/Dialog/Buttons"));
+        ASSERT_TRUE(row);
+        const glm::vec2 at = row->center() + glm::vec2(c.offsetFromCentre, 0);
+        const auto buttonPlaces = [&] {
+            std::vector<glm::vec2> places;
+            for (const char* slot : {"Button1", "Button2", "Button3"})
+                if (auto rect = ui.screenRect(*object(std::string("InGameUi/Popup/Dialog/Buttons/") + slot)))
+                    places.push_back(rect->min);
+            return places;
+        };
+        const std::vector<glm::vec2> firstFrame = buttonPlaces();
+        tap(at);
+        EXPECT_FALSE(loadingScreen()->gameObject().activeSelf()) << "the opening dialog took a tap: " << c.expected;
+        run(0.3);
+        EXPECT_EQ(buttonPlaces(), firstFrame) << "the buttons stay where the first frame drew them";
+        Selectable* control = ui.controlAt(at);
+        ASSERT_NE(control, nullptr) << c.expected;
+        EXPECT_EQ(control->gameObject().transform().children().front()->gameObject().getComponent<Text>()->text,
+                  c.expected);
+        tap(at);
+        EXPECT_TRUE(loadingScreen()->gameObject().activeSelf()) << c.expected;
+        EXPECT_EQ(loadingScreen()->toScreen,
+                  std::string(c.expected) == "Home" ? LoadingScreen::MainMenu : LoadingScreen::GamePlay);
+    }
 }
 
 TEST_F(PopupTest, TheVolumeSliderOpensOnTheStoredVolumeAndStoresAndAppliesItsValue) {

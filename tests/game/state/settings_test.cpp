@@ -1,4 +1,5 @@
 #include "engine/ui/slider.h"
+#include "game/menus/initializer.h"
 #include "game/state/game_settings.h"
 #include "game/state/select_difficulty.h"
 #include "game/state/select_quality.h"
@@ -90,6 +91,13 @@ TEST_F(SettingsTest, TheSinglePurposePanelsShareTheSteps) {
     EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(GameKey::DifficultyLevel), 1);
     EXPECT_EQ(colours(qualityPanel.buttonImage), ".*.");
     EXPECT_EQ(quality(), 1);
+}
+
+TEST_F(SettingsTest, TheStartUpAppliesTheStoredQualityBeforeAnyPageShows) {
+    GameConfiguration::SetIntegerGameKeyValue(kSelectedQualityKey, 0);
+    setRendererQuality(world, 2);
+    world.createObject("Initializer").addComponent<Initializer>();
+    EXPECT_EQ(quality(), 0) << "a player who chose Low plays at Low from the start";
 }
 
 TEST_F(SettingsTest, TheSensitivitySliderStartsAtTheStoredValueAndStoresItsChanges) {

@@ -1,0 +1,61 @@
+#pragma once
+// What the drawn-frame benchmarks share: the processor time of the whole process, the program's
+// own path (they measure in a child run of themselves, held to two cores), and the timing of frames
+// drawn and swapped the way the game's loop does.
+#include "engine/core/world.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace quarn::bench {
+
+// User and system time of every thread of this process, in seconds.
+inline double processSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// This program's path, empty when it cannot be read.
+inline std::string ownExecutable() {
+    char self[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    return length > 0 ? std::string(self, std::size_t(length)) : std::string();
+}
+
+struct DrawnTiming {
+    double medianMs = 0, worstMs = 0;
+    double cpuMsPerFrame = 0;  // processor time of all the run's threads, per frame
+};
+
+// Frames follow each other as in the game's loop (the GPU finishes one while the next is
+// prepared); each counts from the end of the one before.
+inline DrawnTiming timeDrawnFrames(World& world, Window& window, Renderer& renderer, double frameTime, int count) {
+    renderer.waitForGpu();
+    std::vector<double> times;
+    const double cpuBefore = processSeconds();
+    auto last = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) {
+        world.frame(frameTime);
+        window.swapBuffers();
+        if (i == count - 1) renderer.waitForGpu();
+        const auto now = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    }
+    DrawnTiming timing;
+    timing.cpuMsPerFrame = (processSeconds() - cpuBefore) * 1000 / double(times.size());
+    std::sort(times.begin(), times.end());
+    timing.medianMs = times[times.size() / 2];
+    timing.worstMs = times.back();
+    return timing;
+}
+
+}  // namespace quarn::bench
