@@ -269,14 +269,11 @@ void QuarnManager::enterVehicle() {
 
 namespace {
 
-void describe(const shooter::Weapon* weapon, shooter::WeaponName& name, std::string& text, std::string& picture,
-              int& total, int& remaining) {
-    if (!weapon) return;
-    name = weapon->weaponName;
-    text = std::string(shooter::weaponText(weapon->weaponName));
-    picture = weapon->picture;
-    total = weapon->magazineSize;
-    remaining = weapon->ammo;
+// An empty slot reads as Unarmed, with no name, no picture and no rounds.
+WeaponReadout describe(const shooter::Weapon* weapon) {
+    if (!weapon) return {};
+    return {weapon->weaponName, std::string(shooter::weaponText(weapon->weaponName)), weapon->picture,
+            weapon->magazineSize, weapon->ammo};
 }
 
 }  // namespace
@@ -285,10 +282,8 @@ void QuarnManager::GetAmmoDetails(AmmoDetails& details) {
     details = {};
     const shooter::WeaponInventory* inventory = fpsPlayer ? shooter::WeaponInventory::of(fpsPlayer->gameObject()) : nullptr;
     if (!inventory) return;
-    describe(inventory->weapon(shooter::GunType::Primary), details._primaryWeapon, details.primaryWeaponName,
-             details.primaryWeaponImage, details.primaryWeaponTotal, details.primaryWeaponRemaining);
-    describe(inventory->weapon(shooter::GunType::Secondry), details._secondryWeapon, details.SecondryWeaponName,
-             details.SecondryWeaponImage, details.SecondryWeaponTotal, details.SecondryWeaponRemaining);
+    details.primary = describe(inventory->weapon(shooter::GunType::Primary));
+    details.secondary = describe(inventory->weapon(shooter::GunType::Secondry));
     if (const shooter::Weapon* current = inventory->weapon(shooter::GunType::Current))
         currentWeapon = current->weaponName;
 }

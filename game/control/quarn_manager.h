@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "game/control/input_mode.h"
+#include "game/control/weapon_readout.h"
 #include "kits/shooter/weapons/weapon_name.h"
 
 #include <functional>
@@ -28,19 +29,9 @@ namespace quarn::game {
 
 class InputControl;
 
-// What the HUD's two weapon panels show: the weapon, its name, its picture (a sprite name) and
-// the rounds of its magazine.
+// What the HUD's two weapon panels show, one readout per slot.
 struct AmmoDetails {
-    shooter::WeaponName _primaryWeapon = shooter::WeaponName::Unarmed;
-    std::string primaryWeaponName;
-    std::string primaryWeaponImage;
-    int primaryWeaponTotal = 0;
-    int primaryWeaponRemaining = 0;
-    shooter::WeaponName _secondryWeapon = shooter::WeaponName::Unarmed;
-    std::string SecondryWeaponName;
-    std::string SecondryWeaponImage;
-    int SecondryWeaponTotal = 0;
-    int SecondryWeaponRemaining = 0;
+    WeaponReadout primary, secondary;
 };
 
 class QuarnManager : public Component {

@@ -45,10 +45,7 @@ void InGameUiManager::UpdateAmmo() {
     if (!bridge) return;
     AmmoDetails d;
     bridge->GetAmmoDetails(d);
-    showWeapons({d._primaryWeapon, d.primaryWeaponName, d.primaryWeaponImage, d.primaryWeaponTotal,
-                 d.primaryWeaponRemaining},
-                {d._secondryWeapon, d.SecondryWeaponName, d.SecondryWeaponImage, d.SecondryWeaponTotal,
-                 d.SecondryWeaponRemaining});
+    showWeapons(d.primary, d.secondary);
 }
 
 void InGameUiManager::SwitchWeapon(int slot) {

@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "game/hud/mp_button_object.h"
 #include "game/hud/popup.h"
-#include "game/hud/weapon_readout.h"
+#include "game/control/weapon_readout.h"
 #include "game/menus/loading_screen.h"
 #include "game/mission/fight_roles.h"
 #include "game/state/game_keys.h"

@@ -216,14 +216,14 @@ TEST_F(Bridge, AmmoDetailsDescribeBothSlots) {
     inventory->weapon(shooter::GunType::Primary)->ammo = 17;
     AmmoDetails d;
     bridge->GetAmmoDetails(d);
-    EXPECT_EQ(d._primaryWeapon, WeaponName::M4);
-    EXPECT_EQ(d.primaryWeaponName, "M4");
-    EXPECT_EQ(d.primaryWeaponImage, "weapon_M4");
-    EXPECT_EQ(d.primaryWeaponTotal, inventory->weapon(shooter::GunType::Primary)->magazineSize);
-    EXPECT_EQ(d.primaryWeaponRemaining, 17);
-    EXPECT_EQ(d._secondryWeapon, WeaponName::M1911);
-    EXPECT_EQ(d.SecondryWeaponName, "M1911");
-    EXPECT_EQ(d.SecondryWeaponImage, "weapon_M1911");
+    EXPECT_EQ(d.primary.weapon, WeaponName::M4);
+    EXPECT_EQ(d.primary.name, "M4");
+    EXPECT_EQ(d.primary.picture, "weapon_M4");
+    EXPECT_EQ(d.primary.roundsPerClip, inventory->weapon(shooter::GunType::Primary)->magazineSize);
+    EXPECT_EQ(d.primary.roundsLeft, 17);
+    EXPECT_EQ(d.secondary.weapon, WeaponName::M1911);
+    EXPECT_EQ(d.secondary.name, "M1911");
+    EXPECT_EQ(d.secondary.picture, "weapon_M1911");
 }
 
 TEST_F(Bridge, AmmoDetailsWithoutAPrimaryAreEmpty) {
@@ -231,14 +231,14 @@ TEST_F(Bridge, AmmoDetailsWithoutAPrimaryAreEmpty) {
     auto* inventory = shooter::WeaponInventory::of(bridge->fpsPlayer->gameObject());
     inventory->primary = nullptr;
     AmmoDetails d;
-    d.primaryWeaponName = "stale";
-    d.primaryWeaponTotal = 9;
+    d.primary.name = "stale";
+    d.primary.roundsPerClip = 9;
     bridge->GetAmmoDetails(d);
-    EXPECT_EQ(d._primaryWeapon, WeaponName::Unarmed);
-    EXPECT_EQ(d.primaryWeaponName, "");
-    EXPECT_EQ(d.primaryWeaponImage, "");
-    EXPECT_EQ(d.primaryWeaponTotal, 0);
-    EXPECT_EQ(d.primaryWeaponRemaining, 0);
+    EXPECT_EQ(d.primary.weapon, WeaponName::Unarmed);
+    EXPECT_EQ(d.primary.name, "");
+    EXPECT_EQ(d.primary.picture, "");
+    EXPECT_EQ(d.primary.roundsPerClip, 0);
+    EXPECT_EQ(d.primary.roundsLeft, 0);
 }
 
 TEST_F(Bridge, AnAutoWalkToANearPointEndsInItsFirstStep) {

@@ -1,5 +1,6 @@
 #pragma once
-// What one weapon slot holds, as the HUD's weapon panel shows it; Unarmed is an empty slot.
+// What one weapon slot holds, as the bridge reports it and the HUD's weapon panel shows it;
+// Unarmed is an empty slot.
 #include "kits/shooter/weapons/weapon_name.h"
 
 #include <string>
