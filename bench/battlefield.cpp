@@ -47,13 +47,8 @@ int measureFrames(const char* screenshot) {
     World world(1);
     world.log().setMinimumLevel(quarn::LogLevel::Warning);
     world.log().toStderr();
-    Window* window = nullptr;
-    try {
-        window = &world.addService<Window>(WindowSettings::offscreenOf(kScreen));
-    } catch (const WindowError& e) {
-        std::printf("skipped: %s\n", e.what());
-        return 0;
-    }
+    Window* window = offscreenWindowOrSkip(world, kScreen);
+    if (!window) return 0;
     auto& renderer = world.addService<Renderer>(world, RenderBackend::OpenGL, kScreen);
     renderer.setQualityLevel(kMiddleQuality);
     Effects::of(world);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,17 @@ inline std::string ownExecutable() {
     char self[4096] = {};
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     return length > 0 ? std::string(self, std::size_t(length)) : std::string();
+}
+
+// An offscreen window for the child run, or none where the machine cannot open one: the child then
+// says "skipped" and why, and the parent reports the figure as skipped rather than failed.
+inline Window* offscreenWindowOrSkip(World& world, glm::ivec2 size) {
+    try {
+        return &world.addService<Window>(WindowSettings::offscreenOf(size));
+    } catch (const WindowError& e) {
+        std::printf("skipped: %s\n", e.what());
+        return nullptr;
+    }
 }
 
 struct DrawnTiming {

@@ -70,13 +70,8 @@ struct DrawnFigures {
 int measureDrawnFrames(int level, int quality, const char* screenshot) {
     ScratchFolder data;
     World world(1);
-    Window* window = nullptr;
-    try {
-        window = &world.addService<Window>(WindowSettings::offscreenOf(kScreen));
-    } catch (const WindowError& e) {
-        std::printf("skipped: %s\n", e.what());
-        return 0;
-    }
+    Window* window = offscreenWindowOrSkip(world, kScreen);
+    if (!window) return 0;
     if (const std::string problem = startFight(world, data.path(), level, window); !problem.empty()) {
         std::fprintf(stderr, "level %d: %s\n", level, problem.c_str());
         return 1;
