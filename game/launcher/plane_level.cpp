@@ -22,12 +22,15 @@ void PlaneLevel::setCrosshairShown(bool shown) {
     if (MountedGun* gun = weaponLauncher.get()) gun->setCrosshairShown(shown);
 }
 
-void PlaneLevel::start() { hideOnFootView(); }
+void PlaneLevel::start() {
+    sceneSettings_ = world().findObjectOfType<RenderSettings>();
+    hideOnFootView();
+}
 void PlaneLevel::fixedUpdate() { hideOnFootView(); }
 
 void PlaneLevel::hideOnFootView() {
     if (InGameUiManager* hud = InGameUiManager::Instance.get()) hud->NormalControlsSetActive(false);
-    if (auto* settings = world().findObjectOfType<RenderSettings>()) settings->fog = false;
+    if (RenderSettings* settings = sceneSettings_.get()) settings->fog = false;
     for (const Ref<GameObject>& object : PlaneLevelObjects)
         if (GameObject* hidden = object.get(); hidden && hidden->activeSelf()) hidden->setActive(false);
 }

@@ -9,6 +9,10 @@
 
 #include <vector>
 
+namespace quarn {
+class RenderSettings;
+}
+
 namespace quarn::game {
 
 class PlaneLevel : public Component, public LauncherCrosshair {
@@ -24,6 +28,8 @@ public:
 
 private:
     void hideOnFootView();
+
+    Ref<RenderSettings> sceneSettings_;  // found once: the fog is switched off on every step
 };
 
 }  // namespace quarn::game
