@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/reflection.h"
 #include "engine/ui/ui_system.h"
+#include "game/control/quarn_manager.h"
 #include "game/state/game_configuration.h"
 #include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/player/smooth_look.h"
@@ -57,8 +58,9 @@ void InputControl::start() {
                                 : kDefaultSensitivity;
 }
 
+// While the action bridge lives it decides when the devices are read.
 void InputControl::update() {
-    if (!bridge) getKeyboardInput();
+    if (!QuarnManager::Instance) getKeyboardInput();
 }
 
 float InputControl::AccelerateInput(float input) const {

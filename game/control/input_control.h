@@ -20,9 +20,6 @@ namespace quarn::game {
 
 class InputControl : public shooter::PlayerInput {
 public:
-    // The action bridge in front of the record; while it lives it decides when the devices are read.
-    static inline Ref<Component> bridge;
-
     Ref<shooter::FPSPlayer> FPSPlayerComponent;
     bool leftHold = false, rightHold = false, forwardHold = false, backHold = false;
     float moveXButton = 0, moveYButton = 0;

@@ -65,7 +65,6 @@ void setActive(const Ref<GameObject>& object, bool active) {
 void QuarnManager::awake() {
     // The engine never locks or confines the pointer, so there is no lock to release here.
     Instance = this;
-    InputControl::bridge = this;
     // A fight that ended in a vehicle must not start the next one driving or with a pedal down.
     driving = false;
     accelFwd = accelBack = steerAmount = 0;
@@ -83,7 +82,6 @@ void QuarnManager::awake() {
 void QuarnManager::onDestroy() {
     shooter::ShooterEvents::of(world()).usableItemChanged.unsubscribe(usableItemSubscription_);
     if (Instance.get() == this) Instance = nullptr;
-    if (InputControl::bridge.get() == this) InputControl::bridge = nullptr;
 }
 
 void QuarnManager::start() {

@@ -20,7 +20,7 @@ class Bridge : public quarn::testing::BridgeScene {};
 
 TEST_F(Bridge, SetsItselfUpOnTheRigAndFindsTheKitsParts) {
     load();
-    EXPECT_EQ(InputControl::bridge.get(), bridge) << "the record leaves the device read to the bridge";
+    EXPECT_EQ(QuarnManager::Instance.get(), bridge) << "the record leaves the device read to the bridge";
     EXPECT_NE(bridge->fpsPlayer.get(), nullptr);
     EXPECT_NE(bridge->fpsMovement.get(), nullptr);
     EXPECT_NE(bridge->cameraControl.get(), nullptr);
