@@ -26,9 +26,8 @@ KNOB = "#e8eaf0a0"
 
 
 def rect(anchor, position, size, pivot=(0.5, 0.5), anchor_max=None):
-    return {"type": "RectTransform", "fields": {
-        "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": list(pivot),
-        "anchoredPosition": list(position), "sizeDelta": list(size)}}
+    """A rectangle at one anchor, or stretched from `anchor` to `anchor_max`."""
+    return ui_prefabs.rect(anchor, anchor_max or anchor, position, size, pivot)
 
 
 def bottom_right(centre, size):

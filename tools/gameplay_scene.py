@@ -45,11 +45,6 @@ def prefab_root_name(prefab):
     return json.loads((CONTENT / prefab).read_text()).get("name", "GameObject")
 
 
-def rect(anchor_min, anchor_max, size=(0, 0)):
-    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-                                                "sizeDelta": list(size)}}
-
-
 def canvas(name, sort_order, children=(), active=True):
     o = {"name": name, "components": [
         {"type": "Canvas", "fields": {"referenceResolution": REFERENCE_RESOLUTION, "sortOrder": sort_order}}]}
@@ -165,21 +160,21 @@ def in_game_ui():
 
 def loading_canvas():
     screen = {"name": "LoadingScreen", "active": False, "components": [
-        rect((0, 0), (1, 1)),
+        ui_prefabs.rect(),
         {"type": "Image", "fields": {"color": BACKGROUND}},
         {"type": "LoadingMy", "fields": {
             "toScreen": "MainMenu",
             "LoadingPercentage": {"path": "LoadingCanvas/LoadingScreen/Percentage", "component": "Text"},
             "LoadingFiller": {"path": "LoadingCanvas/LoadingScreen/Bar/Fill", "component": "Image"}}}],
         "children": [
-            {"name": "Bar", "components": [rect((0.2, 0.2), (0.8, 0.2), (0, 24)),
+            {"name": "Bar", "components": [ui_prefabs.rect((0.2, 0.2), (0.8, 0.2), size=(0, 24)),
                                            {"type": "Image", "fields": {"sprite": "panel", "color": "#2b3140"}}],
              "children": [{"name": "Fill", "components": [
-                 rect((0, 0), (1, 1)),
+                 ui_prefabs.rect(),
                  {"type": "Image", "fields": {"sprite": "panel", "color": ACCENT, "fillMethod": "Horizontal",
                                               "fillAmount": 0}}]}]},
             {"name": "Percentage", "components": [
-                rect((0.2, 0.24), (0.8, 0.32)),
+                ui_prefabs.rect((0.2, 0.24), (0.8, 0.32)),
                 {"type": "Text", "fields": {"text": "0 %", "fontSize": 36, "alignment": "MiddleCenter",
                                             "color": TEXT}}]}]}
     return canvas("LoadingCanvas", 10, [screen])

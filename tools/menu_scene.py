@@ -15,7 +15,7 @@ import sys
 
 import campaign
 import ui_prefabs
-from ui_prefabs import mark
+from ui_prefabs import mark, rect
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PREFAB_FOLDER = "prefabs/ui"
@@ -41,12 +41,6 @@ ROOT_PATH = "MenuRoot"
 
 
 # --- building blocks -----------------------------------------------------------------------------
-
-def rect(anchor_min=(0, 0), anchor_max=(1, 1), pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "fields": {
-        "anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
-        "anchoredPosition": list(pos), "sizeDelta": list(size)}}
-
 
 def at(x, y, w, h):
     """A rectangle of w x h whose centre sits at (x, y) from the canvas centre."""

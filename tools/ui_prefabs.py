@@ -32,6 +32,13 @@ def unmarked(obj):
     return obj
 
 
+def rect(anchor_min=(0, 0), anchor_max=(1, 1), pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    """A RectTransform component, as every UI generator places one."""
+    return {"type": "RectTransform", "fields": {
+        "anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
+        "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+
+
 class Prefabs:
     def __init__(self):
         self.templates = {}  # prefab path -> expanded, marked object
