@@ -6,6 +6,7 @@ import sys
 
 from level_kit import (Heightmap, MODEL_BOXES, barrel, component, level_root, navigation, obj, shape, smooth_step,
                        write_or_check)
+import ui_prefabs  # noqa: E402  (found through the path level_kit sets)
 
 SIZE, CELL = 320, 8
 CREST = 22.0          # the crest's flat top
@@ -97,8 +98,7 @@ def flight_path():
 
 
 def rect(anchor, size, position=(0, 0)):
-    return component("RectTransform", anchorMin=anchor, anchorMax=anchor, sizeDelta=list(size),
-                anchoredPosition=list(position))
+    return ui_prefabs.rect(anchor, anchor, position, size)
 
 
 def gun_sight():
