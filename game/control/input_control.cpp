@@ -18,7 +18,7 @@ namespace {
 
 const bool registered = [] {
     reflectComponent<InputControl>("InputControl")
-        .inherits<shooter::PlayerInput>()
+        .inherits<shooter::FighterCommand>()
         .field("FPSPlayerComponent", &InputControl::FPSPlayerComponent)
         .field("leftHold", &InputControl::leftHold)
         .field("rightHold", &InputControl::rightHold)

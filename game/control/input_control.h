@@ -4,7 +4,7 @@
 // the keyboard, mouse and game controller.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "kits/shooter/player/player_input.h"
+#include "kits/shooter/fighter/fighter_command.h"
 
 #include <glm/glm.hpp>
 
@@ -18,7 +18,7 @@ class FPSPlayer;
 
 namespace quarn::game {
 
-class InputControl : public shooter::PlayerInput {
+class InputControl : public shooter::FighterCommand {
 public:
     Ref<shooter::FPSPlayer> FPSPlayerComponent;
     bool leftHold = false, rightHold = false, forwardHold = false, backHold = false;

@@ -8,7 +8,7 @@
 #include "game/control/quarn_manager.h"
 #include "kits/shooter/camera/camera_control.h"
 #include "kits/shooter/player/fps_movement.h"
-#include "kits/shooter/player/player_input.h"
+#include "kits/shooter/fighter/fighter_command.h"
 #include "kits/shooter/weapons/effect_spawn.h"
 #include "kits/shooter/weapons/hit_delivery.h"
 #include "kits/shooter/weapons/weapon_inventory.h"
@@ -50,7 +50,7 @@ void MountedGun::Trigger(bool held) { trigger_ = held; }
 bool MountedGun::triggerHeld() const {
     if (trigger_) return true;
     GameObject* player = shooter::CameraControl::mainPlayer(world());
-    const auto* input = player ? player->getComponent<shooter::PlayerInput>() : nullptr;
+    const auto* input = player ? player->getComponent<shooter::FighterCommand>() : nullptr;
     return input && input->fireHold;
 }
 

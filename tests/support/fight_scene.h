@@ -17,7 +17,7 @@
 #include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/player/lean_collider.h"
-#include "kits/shooter/player/player_input.h"
+#include "kits/shooter/fighter/fighter_command.h"
 #include "kits/shooter/weapons/weapon_effects.h"
 
 #include <functional>
@@ -52,7 +52,7 @@ public:
 };
 
 // The player's controls, held by the test.
-class Controls : public shooter::PlayerInput {};
+class Controls : public shooter::FighterCommand {};
 
 class FightScene {
 public:

@@ -8,7 +8,7 @@
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/player/lean_collider.h"
-#include "kits/shooter/player/player_input.h"
+#include "kits/shooter/fighter/fighter_command.h"
 #include "kits/shooter/player/smooth_look.h"
 
 namespace quarn::shooter {
@@ -52,7 +52,7 @@ glm::vec3 CameraControl::eye() const { return eye_; }
 void CameraControl::lateUpdate() {
     GameObject* body = player.get();
     if (!body) return;
-    if (const PlayerInput* controls = body->getComponent<PlayerInput>(); controls && controls->toggleCameraDown)
+    if (const FighterCommand* controls = body->getComponent<FighterCommand>(); controls && controls->toggleCameraDown)
         thirdPerson = !thirdPerson;
     const FPSMovement* legs = body->getComponent<FPSMovement>();
     const SmoothLook* look = body->getComponent<SmoothLook>();

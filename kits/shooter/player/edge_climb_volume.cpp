@@ -4,7 +4,7 @@
 #include "engine/scene/reflection.h"
 #include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/player/fps_player.h"
-#include "kits/shooter/player/player_input.h"
+#include "kits/shooter/fighter/fighter_command.h"
 
 namespace quarn::shooter {
 
@@ -23,7 +23,7 @@ void EdgeClimbVolume::onTriggerStay(Collider& other) {
     GameObject& body = other.gameObject();
     FPSMovement* legs = body.getComponent<FPSMovement>();
     const FPSPlayer* player = body.getComponent<FPSPlayer>();
-    const PlayerInput* controls = body.getComponent<PlayerInput>();
+    const FighterCommand* controls = body.getComponent<FighterCommand>();
     if (!legs || !controls || legs->climbing() || (player && (player->restarting || player->dead()))) return;
     if (controls->moveY <= 0.5f && !controls->jumpHold) return;
     const glm::vec3 target = worldTop();

@@ -7,7 +7,7 @@
 #include "engine/scene/reflection.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/player/fps_player.h"
-#include "kits/shooter/player/player_input.h"
+#include "kits/shooter/fighter/fighter_command.h"
 #include "kits/shooter/shooter_events.h"
 
 #include <algorithm>
@@ -72,7 +72,7 @@ void FPSMovement::onEnable() { feet_ = previousFeet_ = transform().position(); }
 
 void FPSMovement::update() {
     const FPSPlayer* player = gameObject().getComponent<FPSPlayer>();
-    const PlayerInput* controls = gameObject().getComponent<PlayerInput>();
+    const FighterCommand* controls = gameObject().getComponent<FighterCommand>();
     if (controls && controls->jumpPress && !(player && (player->restarting || player->dead()))) jumpQueued_ = true;
 }
 
@@ -100,7 +100,7 @@ void FPSMovement::climbTo(glm::vec3 top) {
     velocity_ = glm::vec3(0);
 }
 
-Stance FPSMovement::wantedStance(const PlayerInput* controls) const {
+Stance FPSMovement::wantedStance(const FighterCommand* controls) const {
     if (!controls) return stance_;
     if (controls->proneHold) return Stance::Prone;
     if (controls->crouchHold) return Stance::Crouching;
@@ -122,7 +122,7 @@ void FPSMovement::changeStance(Stance wanted, const CharacterMotor& motor) {
     height_ = math::moveTowards(height_, heightOf(stance_), stanceChangeSpeed * time().deltaTime);
 }
 
-float FPSMovement::speedFor(const PlayerInput* controls) const {
+float FPSMovement::speedFor(const FighterCommand* controls) const {
     if (stance_ == Stance::Prone) return proneSpeed;
     if (stance_ == Stance::Crouching) return crouchSpeed;
     return sprintActive ? sprintSpeed : walkSpeed;
@@ -138,12 +138,12 @@ void FPSMovement::fixedUpdate() {
         return;
     }
     const FPSPlayer* player = gameObject().getComponent<FPSPlayer>();
-    const PlayerInput* controls = gameObject().getComponent<PlayerInput>();
+    const FighterCommand* controls = gameObject().getComponent<FighterCommand>();
     if (player && (player->restarting || player->dead())) controls = nullptr;
     walk(controls, dt);
 }
 
-void FPSMovement::walk(const PlayerInput* controls, float dt) {
+void FPSMovement::walk(const FighterCommand* controls, float dt) {
     const PhysicsWorld* physics = world().service<PhysicsWorld>();
     if (!physics) return;
     changeStance(wantedStance(controls), CharacterMotor(*physics, settings(height_)));

@@ -10,7 +10,7 @@
 
 namespace quarn::shooter {
 
-class PlayerInput;
+class FighterCommand;
 
 enum class Stance { Standing, Crouching, Prone };
 
@@ -67,10 +67,10 @@ public:
 
 private:
     MotorSettings settings(float height) const;
-    Stance wantedStance(const PlayerInput* controls) const;
+    Stance wantedStance(const FighterCommand* controls) const;
     void changeStance(Stance wanted, const CharacterMotor& motor);
-    float speedFor(const PlayerInput* controls) const;
-    void walk(const PlayerInput* controls, float dt);
+    float speedFor(const FighterCommand* controls) const;
+    void walk(const FighterCommand* controls, float dt);
     void stepClimb(float dt);
     void footstep(float travelled);
     void fitCollider();

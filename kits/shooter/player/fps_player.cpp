@@ -5,7 +5,7 @@
 #include "engine/scene/reflection.h"
 #include "kits/shooter/camera/camera_control.h"
 #include "kits/shooter/layers_and_tags.h"
-#include "kits/shooter/player/player_input.h"
+#include "kits/shooter/fighter/fighter_command.h"
 #include "kits/shooter/player/usable_item.h"
 #include "kits/shooter/shooter_events.h"
 #include "kits/shooter/weapons/weapon_inventory.h"
@@ -61,7 +61,7 @@ float FPSPlayer::attackerBearing() const {
     return glm::degrees(std::atan2(glm::dot(lastAttackDirection, right), glm::dot(lastAttackDirection, forward)));
 }
 
-PlayerInput* FPSPlayer::input() const { return gameObject().getComponent<PlayerInput>(); }
+FighterCommand* FPSPlayer::input() const { return gameObject().getComponent<FighterCommand>(); }
 
 WeaponEffects* FPSPlayer::weaponEffects() const {
     WeaponInventory* rig = WeaponInventory::of(gameObject());
@@ -75,7 +75,7 @@ UsableItem* FPSPlayer::usableItem() const {
 
 void FPSPlayer::update() {
     watchCrosshair();
-    PlayerInput* controls = input();
+    FighterCommand* controls = input();
     UsableItem* item = usableItem();
     if (!controls || !item || restarting || dead_) return;
     if (controls->usePress || controls->useHold) item->use(*this);

@@ -10,7 +10,7 @@
 
 namespace quarn::shooter {
 
-class PlayerInput;
+class FighterCommand;
 class UsableItem;
 class WeaponEffects;
 
@@ -40,7 +40,7 @@ public:
     float attackerBearing() const;
     // The usable item the crosshair rests on, if any.
     UsableItem* usableItem() const;
-    PlayerInput* input() const;
+    FighterCommand* input() const;
     // The effects component of this player's weapons (enemy fire draws its tracers with it too).
     WeaponEffects* weaponEffects() const;
 

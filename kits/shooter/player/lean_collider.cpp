@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/reflection.h"
 #include "kits/shooter/player/fps_player.h"
-#include "kits/shooter/player/player_input.h"
+#include "kits/shooter/fighter/fighter_command.h"
 
 namespace quarn::shooter {
 
@@ -25,7 +25,7 @@ void LeanCollider::ApplyDamage(float amount, Transform* attacker) {
 
 void LeanCollider::update() {
     FPSPlayer* body = player();
-    const PlayerInput* controls = body ? body->input() : nullptr;
+    const FighterCommand* controls = body ? body->input() : nullptr;
     float wanted = 0;
     if (controls && !body->restarting) wanted = float(controls->leanRightHold) - float(controls->leanLeftHold);
     lean_ = math::moveTowards(lean_, wanted, leanSpeed * time().deltaTime);

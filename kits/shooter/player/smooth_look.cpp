@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/reflection.h"
 #include "kits/shooter/player/fps_player.h"
-#include "kits/shooter/player/player_input.h"
+#include "kits/shooter/fighter/fighter_command.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +51,7 @@ void SmoothLook::kick(float up, float right) {
 }
 
 void SmoothLook::update() {
-    const PlayerInput* controls = gameObject().getComponent<PlayerInput>();
+    const FighterCommand* controls = gameObject().getComponent<FighterCommand>();
     const FPSPlayer* player = gameObject().getComponent<FPSPlayer>();
     if (controls && !lockInput && !(player && (player->restarting || player->dead()))) {
         targetYaw_ += controls->lookX * lookSpeed();

@@ -9,7 +9,7 @@
 #include "kits/shooter/camera/camera_control.h"
 #include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/player/fps_player.h"
-#include "kits/shooter/player/player_input.h"
+#include "kits/shooter/fighter/fighter_command.h"
 #include "kits/shooter/player/smooth_look.h"
 #include "kits/shooter/shooter_events.h"
 #include "kits/shooter/weapons/arrow.h"
@@ -103,7 +103,7 @@ GameObject* Weapon::player() const {
     return rig ? rig->player.get() : nullptr;
 }
 
-PlayerInput* Weapon::controls() const {
+FighterCommand* Weapon::controls() const {
     WeaponInventory* rig = inventory();
     return rig ? rig->controls() : nullptr;
 }
@@ -113,7 +113,7 @@ bool Weapon::ready() const { return !reloading() && time().time + 1e-9 >= nextSh
 float Weapon::currentSpread() const {
     GameObject* body = player();
     const FPSMovement* legs = body ? body->getComponent<FPSMovement>() : nullptr;
-    const PlayerInput* input = controls();
+    const FighterCommand* input = controls();
     float degrees = spread;
     if (legs) {
         const float run = legs->sprintSpeed > 0 ? glm::length(glm::vec2(legs->velocity().x, legs->velocity().z)) /
@@ -241,7 +241,7 @@ void Weapon::update() {
         reloadEnds_ = 0;
     }
     WeaponInventory* rig = inventory();
-    PlayerInput* input = controls();
+    FighterCommand* input = controls();
     GameObject* body = player();
     const FPSPlayer* vitals = body ? body->getComponent<FPSPlayer>() : nullptr;
     const bool usable = rig && input && !rig->switching() && !(vitals && (vitals->dead() || vitals->restarting));

@@ -13,7 +13,7 @@
 namespace quarn::shooter {
 
 class WeaponInventory;
-class PlayerInput;
+class FighterCommand;
 
 // A copy of the template (or a bare object when there is none), active, at a point.
 GameObject& spawnProjectile(World& world, const Ref<GameObject>& look, const char* name, glm::vec3 at);
@@ -81,7 +81,7 @@ public:
 private:
     WeaponInventory* inventory() const;
     GameObject* player() const;
-    PlayerInput* controls() const;
+    FighterCommand* controls() const;
     void shoot();
     void strike();
     void loose();

@@ -7,7 +7,7 @@
 #include "kits/shooter/camera/camera_control.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/player/fps_player.h"
-#include "kits/shooter/player/player_input.h"
+#include "kits/shooter/fighter/fighter_command.h"
 #include "kits/shooter/weapons/thrown_grenade.h"
 #include "kits/shooter/weapons/weapon.h"
 #include "kits/shooter/weapons/weapon_effects.h"
@@ -59,9 +59,9 @@ WeaponInventory* WeaponInventory::of(const GameObject& player) {
     return nullptr;
 }
 
-PlayerInput* WeaponInventory::controls() const {
+FighterCommand* WeaponInventory::controls() const {
     GameObject* body = player.get();
-    return body ? body->getComponent<PlayerInput>() : nullptr;
+    return body ? body->getComponent<FighterCommand>() : nullptr;
 }
 
 WeaponEffects* WeaponInventory::effects() const { return gameObject().getComponent<WeaponEffects>(); }
@@ -139,7 +139,7 @@ bool WeaponInventory::throwGrenade() {
 }
 
 void WeaponInventory::update() {
-    PlayerInput* input = controls();
+    FighterCommand* input = controls();
     GameObject* body = player.get();
     const FPSPlayer* vitals = body ? body->getComponent<FPSPlayer>() : nullptr;
     const bool throwing = input && input->grenadeHold;

@@ -12,7 +12,7 @@ namespace quarn::shooter {
 
 class Weapon;
 class WeaponEffects;
-class PlayerInput;
+class FighterCommand;
 
 class WeaponInventory : public Component {
 public:
@@ -36,7 +36,7 @@ public:
     // The rig that belongs to this player object, if any.
     static WeaponInventory* of(const GameObject& player);
 
-    PlayerInput* controls() const;
+    FighterCommand* controls() const;
     WeaponEffects* effects() const;
 
     void start() override;

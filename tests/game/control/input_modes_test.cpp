@@ -93,11 +93,11 @@ TEST_F(InputModes, TouchButtonsWorkTheBridge) {
     load();
     struct Case {
         const char* button;
-        bool shooter::PlayerInput::*flag;
+        bool shooter::FighterCommand::*flag;
     };
-    const Case cases[] = {{"Fire", &shooter::PlayerInput::fireHold},
-                          {"Grenade", &shooter::PlayerInput::grenadeHold},
-                          {"WeaponChange", &shooter::PlayerInput::selectNextPress}};
+    const Case cases[] = {{"Fire", &shooter::FighterCommand::fireHold},
+                          {"Grenade", &shooter::FighterCommand::grenadeHold},
+                          {"WeaponChange", &shooter::FighterCommand::selectNextPress}};
     for (const Case& c : cases) {
         const glm::vec2 at = centre(("ControlsCanvas/CombatControls/Buttons/" + std::string(c.button)).c_str());
         input.injectTouch(0, TouchPhase::Began, at);
@@ -109,10 +109,10 @@ TEST_F(InputModes, TouchButtonsWorkTheBridge) {
     }
     struct Toggle {
         const char* button;
-        bool shooter::PlayerInput::*flag;
+        bool shooter::FighterCommand::*flag;
     };
-    for (const Toggle& t : {Toggle{"Crouch", &shooter::PlayerInput::crouchHold},
-                            Toggle{"Aim", &shooter::PlayerInput::zoomHold}}) {
+    for (const Toggle& t : {Toggle{"Crouch", &shooter::FighterCommand::crouchHold},
+                            Toggle{"Aim", &shooter::FighterCommand::zoomHold}}) {
         const glm::vec2 at = centre(("ControlsCanvas/CombatControls/Buttons/" + std::string(t.button)).c_str());
         input.injectTouch(0, TouchPhase::Began, at);  // a toggle acts on the press
         world.frame(kFrame);

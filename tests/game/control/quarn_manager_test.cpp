@@ -175,13 +175,13 @@ TEST_F(Bridge, HoldFlagsFollowTheirButtons) {
     load();
     struct Case {
         void (QuarnManager::*operation)(bool);
-        bool shooter::PlayerInput::*flag;
+        bool shooter::FighterCommand::*flag;
         const char* what;
     };
-    const Case cases[] = {{&QuarnManager::Shoot, &shooter::PlayerInput::fireHold, "fire"},
-                          {&QuarnManager::GernadeFire, &shooter::PlayerInput::grenadeHold, "grenade"},
-                          {&QuarnManager::WeaponChange, &shooter::PlayerInput::selectNextPress, "next weapon"},
-                          {&QuarnManager::Sprint, &shooter::PlayerInput::sprintHold, "sprint"}};
+    const Case cases[] = {{&QuarnManager::Shoot, &shooter::FighterCommand::fireHold, "fire"},
+                          {&QuarnManager::GernadeFire, &shooter::FighterCommand::grenadeHold, "grenade"},
+                          {&QuarnManager::WeaponChange, &shooter::FighterCommand::selectNextPress, "next weapon"},
+                          {&QuarnManager::Sprint, &shooter::FighterCommand::sprintHold, "sprint"}};
     for (const Case& c : cases)
         for (bool held : {true, false}) {
             (bridge->*c.operation)(held);

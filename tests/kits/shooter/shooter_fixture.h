@@ -12,7 +12,7 @@
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/player/fps_player.h"
-#include "kits/shooter/player/player_input.h"
+#include "kits/shooter/fighter/fighter_command.h"
 #include "kits/shooter/player/smooth_look.h"
 #include "kits/shooter/shooter_events.h"
 #include "kits/shooter/weapons/weapon.h"
@@ -24,7 +24,7 @@
 namespace quarn::shooter::testing {
 
 // The controls as a script sets them.
-struct ScriptedControls : PlayerInput {};
+struct ScriptedControls : FighterCommand {};
 
 // A target character: loses hit points, announces its death once.
 struct TargetBody : Component, CharacterDamageReceiver {

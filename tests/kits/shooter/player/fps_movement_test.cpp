@@ -7,7 +7,7 @@
 #include "kits/shooter/player/edge_climb_volume.h"
 #include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/player/fps_player.h"
-#include "kits/shooter/player/player_input.h"
+#include "kits/shooter/fighter/fighter_command.h"
 #include "kits/shooter/shooter_events.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace quarn::shooter {
 namespace {
 
 // The controls as a script sets them.
-struct ScriptedControls : PlayerInput {};
+struct ScriptedControls : FighterCommand {};
 
 class Movement : public ::testing::Test {
 protected:

@@ -1,12 +1,13 @@
 #pragma once
-// The player's controls as the kit reads them each frame: hold flags, flags true only in the frame a
-// control went down, and analogue values. A component on the player's object carries this record
-// (the game's input component derives from it) and fills it however it likes; the kit only reads.
+// What a fighter wants to do this frame: hold flags, flags true only in the frame a control went
+// down, and analogue values. Every fighter carries one; devices and the touch bridge write the
+// player's (the game's input component derives from it), brains write the others'. Movement,
+// weapons and vehicles only read it.
 #include "engine/core/component.h"
 
 namespace quarn::shooter {
 
-class PlayerInput : public Component {
+class FighterCommand : public Component {
 public:
 
     bool fireHold = false, firePress = false;
@@ -30,6 +31,8 @@ public:
     // Walking: x right, y forward, each in -1..1. Looking: degrees-ish units for this frame.
     float moveX = 0, moveY = 0;
     float lookX = 0, lookY = 0;
+    // Driving: throttle -1 (reverse) .. 1 (forward), steering -1 (left) .. 1 (right).
+    float throttle = 0, steering = 0;
 };
 
 }  // namespace quarn::shooter
