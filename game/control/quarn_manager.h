@@ -114,7 +114,6 @@ private:
     void showModeControls();
 
     Subscription usableItemSubscription_ = 0;
-    bool viewBeforeAim_ = false;
 };
 
 }  // namespace quarn::game
