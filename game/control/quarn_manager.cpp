@@ -159,11 +159,9 @@ void QuarnManager::WeaponChange(bool nextWeapon) {
 void QuarnManager::Zoom() {
     if (!defaultInput) return;
     defaultInput->zoomHold = !defaultInput->zoomHold;
-    // Aiming looks down the sights in first person; leaving it returns to the view the player had.
-    if (cameraControl) {
-        if (defaultInput->zoomHold) viewBeforeAim_ = cameraControl->thirdPerson;
-        cameraControl->thirdPerson = defaultInput->zoomHold ? false : viewBeforeAim_;
-    }
+    // Aiming looks down the sights in first person; leaving it goes over the shoulder, which is
+    // how a touch player, who has no camera toggle, reaches the third-person view.
+    if (cameraControl) cameraControl->thirdPerson = !defaultInput->zoomHold;
     CanSprint(!defaultInput->zoomHold);
 }
 

@@ -115,7 +115,6 @@ private:
     void pauseFight();
 
     Subscription usableItemSubscription_ = 0;
-    bool viewBeforeAim_ = false;
 };
 
 }  // namespace quarn::game
