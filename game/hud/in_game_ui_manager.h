@@ -104,7 +104,6 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-    void fixedUpdate() override;
 
     // Top bar, counters and health
     void SetTopbar(GameMode gameMode, bool usingTimer, float levelTime);
