@@ -112,6 +112,7 @@ private:
     void enterVehicle();
     void toggleInputMode();
     void showModeControls();
+    void pauseFight();
 
     Subscription usableItemSubscription_ = 0;
 };
