@@ -49,13 +49,20 @@ TEST_F(PopupTest, TheEndScreensShowTheRewardAndItsTotal) {
     }
 }
 
+// The controller pays when the fight is decided; the end screen, however often it shows, shows that.
 TEST_F(PopupTest, TheShownTotalIsPaidOnceHoweverOftenTheEndIsReported) {
     const int before = dollars();
-    hud->MissionComplete(12, 1200, 3, 150, 80, 40);
+    for (int i = 0; i < 3; ++i) controller->AddHeadShot();
+    controller->MissionComplete();
+    controller->MissionOver();
+    controller->MissionComplete();
+    EXPECT_EQ(dollars(), before + 150);
+    run(GameController::kSummaryDelay + 0.1);
+    EXPECT_EQ(textAt("Popup/Dialog/Title"), "You Win");
+    EXPECT_EQ(textAt("Popup/Dialog/RewardPanel/Total/Cash"), "150");
     hud->MissionComplete(12, 1200, 3, 150, 80, 40);
     hud->GameOver(5, 500, 1, 50, -7, -3);
-    EXPECT_EQ(dollars(), before + 1390);
-    EXPECT_TRUE(hud->rewardCredited());
+    EXPECT_EQ(dollars(), before + 150) << "the screen itself pays nothing";
 }
 
 TEST_F(PopupTest, NegativeHealthEndsTheFightWithOneLossScreenAndPaysItOnce) {
