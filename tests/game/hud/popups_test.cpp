@@ -5,6 +5,8 @@
 #include "game/menus/menu_notice.h"
 #include "tests/game/hud/hud_fixture.h"
 
+#include <functional>
+
 namespace quarn::game {
 namespace {
 
@@ -253,6 +255,33 @@ TEST_F(PopupTest, EveryDialogDimsTheFightBehindItUntilItCloses) {
     EXPECT_TRUE(shown("Popup/Dim")) << "the exit question follows the pause menu";
     press("No");
     EXPECT_FALSE(shown("Popup/Dim"));
+}
+
+// Behind a dialog that stops time the shade takes every touch; over a fight that runs on, only the
+// dialog's own box does, so the player can still fire back while deciding.
+TEST_F(PopupTest, TheShadeTakesTouchesOnlyBehindDialogsThatStopTime) {
+    UiSystem& ui = world.addService<UiSystem>(world);
+    const glm::vec2 besideTheBox{8, 8};
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+        bool blocks;
+    } cases[] = {
+        {"briefing", [&] { hud->showLevelStartDetails("Take the yard", 1, nullptr); }, false},
+        {"pause menu", [&] { hud->PauseGame(); }, true},
+        {"exit question after the pause menu", [&] { hud->PauseGame(); press("Quit"); }, false},
+        {"loss screen", [&] { hud->GameOver(1, 100, 0, 0, 50, 25); }, true},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        run(0.5);
+        ASSERT_TRUE(shown("Popup/Dim")) << c.dialog;
+        EXPECT_EQ(ui.raycast(besideTheBox) == object("InGameUi/Popup/Dim"), c.blocks) << c.dialog;
+        EXPECT_NE(ui.controlAt(ui.screenRect(*object("InGameUi/Popup/Dialog/Buttons/Button1"))->center()), nullptr)
+            << "the dialog's own buttons take touches: " << c.dialog;
+        hud->inGamePopup.dismisPopUp();
+        timeScale() = 1;
+    }
 }
 
 // A dialog takes no touch while it opens, and its buttons sit from its first frame where they stay, so

@@ -38,6 +38,9 @@ struct StandInLevel : Component, CampaignLevel, CampaignLevels {
 struct StandInMatch : Component, RoyaleMatch {
     int kills = 0;
     void EnemyKilled(Transform*, bool, bool) override { ++kills; }
+    int playerKills() const override { return 0; }
+    int placement() const override { return 1; }
+    int fighterCount() const override { return 1; }
 };
 
 struct StandInHud : Component, MissionHud {
