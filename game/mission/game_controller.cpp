@@ -95,7 +95,7 @@ void GameController::awake() {
 void GameController::listenToTheFight() {
     auto& events = shooter::ShooterEvents::of(world());
     deaths_ = events.deaths.subscribe([this](const shooter::DeathReport& death) {
-        const WeaponName weapon = weaponFromText(death.weapon).value_or(currentWeapon);
+        const WeaponName weapon = death.killedByPlayer ? death.weapon : currentWeapon;
         EnemyKill(death.killedByPlayer, death.victim, death.headShot, death.attackerName, death.victimName, weapon);
     });
     vehicles_ = events.vehicleDestroyed.subscribe([this](GameObject& vehicle) { TruckDestroy(&vehicle.transform()); });

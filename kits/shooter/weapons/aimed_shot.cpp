@@ -6,7 +6,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "kits/shooter/camera/camera_control.h"
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/damage/deliver_damage.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/npc/sight.h"
 #include "kits/shooter/weapons/weapon.h"
@@ -25,30 +25,20 @@ bool onPlayersLayers(const GameObject& object) {
     return object.layer == layers::PlayerBody || object.layer == layers::PlayerLean;
 }
 
-void hurtByLayer(GameObject& object, float amount, Transform& attacker, bool melee) {
-    switch (object.layer) {
-        case layers::World:
-            if (auto* fruit = object.getComponent<FallingFruitReceiver>()) fruit->ApplyDamage(amount);
-            if (auto* breakable = object.getComponent<BreakableReceiver>()) breakable->ApplyDamage(amount);
-            else if (auto* explosive = object.getComponent<ExplosiveReceiver>()) explosive->ApplyDamage(amount);
-            else if (auto* mine = object.getComponent<MineReceiver>()) mine->Detonate();
-            break;
-        case layers::PlayerBody:
-        case layers::PlayerLean:
-            if (auto* player = object.getComponent<PlayerDamageReceiver>()) player->ApplyDamage(amount, &attacker, melee);
-            if (auto* lean = object.getComponent<LeanDamageReceiver>()) lean->ApplyDamage(amount, &attacker);
-            break;
-        case layers::Characters: {
-            CharacterHit shot;
-            shot.amount = amount;
-            shot.attackerPosition = attacker.position();
-            shot.attacker = &attacker;
-            if (auto* character = object.getComponent<CharacterDamageReceiver>()) character->ApplyDamage(shot);
-            if (auto* location = object.getComponent<LocationDamageReceiver>()) location->ApplyDamage(shot);
-            break;
-        }
-        default: break;
-    }
+// Only the world's objects, the player's colliders and the characters take a brain's shot; what
+// they are told follows the shot's own rules: no direction, no push, from the shooter's position.
+void hurt(const RaycastHit& hit, float amount, Transform& attacker, bool melee) {
+    GameObject& object = *hit.object;
+    const int layer = object.layer;
+    if (layer != layers::World && layer != layers::PlayerBody && layer != layers::PlayerLean && layer != layers::Characters)
+        return;
+    DamageInfo shot;
+    shot.amount = amount;
+    shot.attacker = shot.inflictor = &attacker;
+    shot.origin = attacker.position();
+    shot.point = hit.point;
+    shot.means = melee ? MeansOfDeath::Melee : MeansOfDeath::Shot;
+    deliverDamage(object, shot);
 }
 
 void sound(Weapon& weapon) {
@@ -85,7 +75,7 @@ void fireAimedShot(Weapon& weapon, const AimRay& aim, ShotReport& report) {
         if (!onPlayersLayers(*hit->object) && drawer)
             drawer->Impact(hit->collider.get(), hit->point, true, melee, hit->normal);
         report.damage = world.random().range(weapon.damage, 2 * weapon.damage);
-        hurtByLayer(*hit->object, report.damage, shooter, melee);
+        hurt(*hit, report.damage, shooter, melee);
     }
     sound(weapon);
 }
