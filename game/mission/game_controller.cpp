@@ -104,6 +104,7 @@ void GameController::listenToTheFight() {
 }
 
 void GameController::onDestroy() {
+    reportEnd();  // a fight left before its summary showed (a replay, a quit) ended all the same
     auto& events = shooter::ShooterEvents::of(world());
     events.playerDied.unsubscribe(playerDeath_);
     if (!deaths_) return;
@@ -154,8 +155,6 @@ void GameController::AddHeadShot() {
 
 void GameController::MissionComplete() {
     missionCompleteCalled.invoke();
-    if (ended_) return;
-    GameConfiguration::LevelsCleared(GameConfiguration::gameMode, GameConfiguration::CurrentLevel());
     endFight(FightResult::won, &GameController::MissionCompleteUi);
 }
 
@@ -167,31 +166,37 @@ void GameController::endFight(FightResult result, void (GameController::*showSum
     ended_ = true;
     result_ = result;
     endTime_ = world().time().time;
+    paid_ = summary();
+    storeOutcome();
     restartRoutine("fadeMusic", fadeMusicOut());
     invoke("summary", kSummaryDelay, [this, showSummary] { (this->*showSummary)(); });
 }
 
+void GameController::storeOutcome() const {
+    const GameMode mode = GameConfiguration::gameMode;
+    const int cleared = result_ == FightResult::won ? GameConfiguration::CurrentLevel() : 0;
+    GameConfiguration::RecordFightOutcome(mode, cleared, rewardTotal(paid_));
+}
+
 void GameController::MissionCompleteUi() {
-    const FightSummary shown = summary();
-    if (MissionHud* view = hud()) view->MissionComplete(shown);
-    reportEnd(shown);
+    if (MissionHud* view = hud()) view->MissionComplete(paid_);
+    reportEnd();
 }
 
 void GameController::MissionOverUi() {
     if (AudioSource* source = music.get()) source->volume = 0;
-    const FightSummary shown = summary();
-    if (MissionHud* view = hud()) view->GameOver(shown);
-    reportEnd(withoutNegativeHealth(shown));
+    if (MissionHud* view = hud()) view->GameOver(paid_);
+    reportEnd();
 }
 
-// Told once per fight, as its summary shows.
-void GameController::reportEnd(const FightSummary& shown) {
+// Told once per fight, as its summary shows (or as the scene goes, when that comes first).
+void GameController::reportEnd() {
     auto* reports = world().service<FightEndReports>();
     if (!reports || !ended_ || reported_) return;
     reported_ = true;
     const GameMode mode = GameConfiguration::gameMode;
-    reports->ended.invoke({mode, mode == GameMode::Campaign ? GameConfiguration::CurrentLevel() : 0, result_, shown,
-                           rewardTotal(shown), endTime_ - startTime_});
+    reports->ended.invoke({mode, mode == GameMode::Campaign ? GameConfiguration::CurrentLevel() : 0, result_, paid_,
+                           rewardTotal(paid_), endTime_ - startTime_});
 }
 
 void GameController::freezeGame() { world().time().timeScale = 0; }
