@@ -95,7 +95,7 @@ void GameController::awake() {
 void GameController::listenToTheFight() {
     auto& events = shooter::ShooterEvents::of(world());
     deaths_ = events.deaths.subscribe([this](const shooter::DeathReport& death) {
-        const WeaponName weapon = weaponFromText(death.weapon).value_or(currentWeapon);
+        const WeaponName weapon = death.killedByPlayer ? death.weapon : currentWeapon;
         EnemyKill(death.killedByPlayer, death.victim, death.headShot, death.attackerName, death.victimName, weapon);
     });
     vehicles_ = events.vehicleDestroyed.subscribe([this](GameObject& vehicle) { TruckDestroy(&vehicle.transform()); });
@@ -204,9 +204,15 @@ std::string GameController::getRandomName() {
     return std::string(RandomNames[static_cast<std::size_t>(world().random().range(0, 59))]);
 }
 
+// A match counts the player's own kills; a campaign level its tally, whoever made the kills.
 FightSummary GameController::summary() const {
-    CampaignLevel* level = currentLevel();
-    return summarizeFight(level ? level->killCount() : 0, headShots, playerHitPoints());
+    int kills = 0;
+    if (GameConfiguration::gameMode == GameMode::BattleRoyale) {
+        if (const RoyaleMatch* match = royaleMatch()) kills = match->playerKills();
+    } else if (const CampaignLevel* level = currentLevel()) {
+        kills = level->killCount();
+    }
+    return summarizeFight(kills, headShots, playerHitPoints());
 }
 
 CampaignLevel* GameController::currentLevel() const {

@@ -69,8 +69,10 @@ public:
         return ui ? ui->getComponent<Role>() : nullptr;
     }
 
-private:
+    // The battle-royale match on the manager's object; none in the campaign's scene set-up.
     RoyaleMatch* royaleMatch() const;
+
+private:
     MissionHud* hud() const { return hudRole<MissionHud>(); }
     float playerHitPoints() const;
     void endFight(FightResult result, void (GameController::*showSummary)());
