@@ -123,10 +123,11 @@ void InputControl::getKeyboardInput() {
                                AccelerateInput(input->getAxis("Joystick Look Y"))});
     moveX = std::clamp(moveXButton + moveInput.x, -1.0f, 1.0f);
     moveY = std::clamp(moveYButton + moveInput.y, -1.0f, 1.0f);
-    if (input->getMouseButton(1)) {
-        lookX = input->getAxisRaw("Mouse X") + lookInput.x;
-        lookY = input->getAxisRaw("Mouse Y") + lookInput.y;
-    }
+    // The mouse looks only while the right button is held; a look kept from the last moving frame
+    // would go on turning the view after the button came up.
+    const bool looking = input->getMouseButton(1);
+    lookX = looking ? input->getAxisRaw("Mouse X") + lookInput.x : 0.0f;
+    lookY = looking ? input->getAxisRaw("Mouse Y") + lookInput.y : 0.0f;
 
     const bool uiTookPress = clickTakenByUi(*input);
     fireHold = input->getAxisRaw("Xbox R Trigger") > 0.1f || (input->getButton("Fire") && !uiTookPress);

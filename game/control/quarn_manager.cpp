@@ -8,6 +8,7 @@
 #include "engine/scene/reflection.h"
 #include "game/control/input_control.h"
 #include "game/hud/in_game_ui_manager.h"
+#include "game/mission/game_controller.h"
 #include "kits/shooter/camera/camera_control.h"
 #include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/player/fps_player.h"
@@ -107,8 +108,19 @@ void QuarnManager::showModeControls() {
 void QuarnManager::GetInput() {
     if (CharacterMove() || !defaultInput) return;
     defaultInput->sprintHold = OnScreenJoystick::IsSprinting();
-    if (inputMode == InputMode::keyboard) defaultInput->getKeyboardInput();
-    else GetTouchInput();
+    if (inputMode == InputMode::keyboard) {
+        defaultInput->getKeyboardInput();
+        if (defaultInput->pausePress) pauseFight();
+    } else {
+        GetTouchInput();
+    }
+}
+
+// The keyboard's pause key does what the HUD's pause button does, while a fight is on.
+void QuarnManager::pauseFight() {
+    GameController* fight = GameController::Instance.get();
+    InGameUiManager* hud = InGameUiManager::Instance.get();
+    if (fight && hud && fight->gameStatus == GameStatus::Playing) hud->PauseGame();
 }
 
 void QuarnManager::GetTouchInput() {
@@ -147,11 +159,9 @@ void QuarnManager::WeaponChange(bool nextWeapon) {
 void QuarnManager::Zoom() {
     if (!defaultInput) return;
     defaultInput->zoomHold = !defaultInput->zoomHold;
-    // Aiming looks down the sights in first person; leaving it returns to the view the player had.
-    if (cameraControl) {
-        if (defaultInput->zoomHold) viewBeforeAim_ = cameraControl->thirdPerson;
-        cameraControl->thirdPerson = defaultInput->zoomHold ? false : viewBeforeAim_;
-    }
+    // Aiming looks down the sights in first person; leaving it goes over the shoulder, which is
+    // how a touch player, who has no camera toggle, reaches the third-person view.
+    if (cameraControl) cameraControl->thirdPerson = !defaultInput->zoomHold;
     CanSprint(!defaultInput->zoomHold);
 }
 

@@ -112,9 +112,9 @@ private:
     void enterVehicle();
     void toggleInputMode();
     void showModeControls();
+    void pauseFight();
 
     Subscription usableItemSubscription_ = 0;
-    bool viewBeforeAim_ = false;
 };
 
 }  // namespace quarn::game

@@ -162,8 +162,8 @@ TEST_F(InputRecord, LookStickIsAcceleratedAndTheMouseLooksOnlyWithTheRightButton
     r.lookX = 0.7f, r.lookY = -0.3f;
     input.injectMouseMotion({500, 300}, {40, 20});
     frame();
-    EXPECT_FLOAT_EQ(r.lookX, 0.7f) << "no right button: the look stays as it was";
-    EXPECT_FLOAT_EQ(r.lookY, -0.3f);
+    EXPECT_EQ(r.lookX, 0) << "no right button: the mouse does not look";
+    EXPECT_EQ(r.lookY, 0);
 
     input.injectMouseButton(1, true);
     input.injectMouseMotion({540, 320}, {40, 20});
@@ -171,6 +171,15 @@ TEST_F(InputRecord, LookStickIsAcceleratedAndTheMouseLooksOnlyWithTheRightButton
     EXPECT_FLOAT_EQ(r.lookX, input.getAxisRaw("Mouse X"));
     EXPECT_FLOAT_EQ(r.lookY, input.getAxisRaw("Mouse Y"));
     EXPECT_NE(r.lookX, 0);
+
+    // Let go while the mouse still moves: the view stops turning at once, not a frame later.
+    input.injectMouseButton(1, false);
+    input.injectMouseMotion({580, 340}, {40, 20});
+    frame();
+    EXPECT_EQ(r.lookX, 0) << "released while moving";
+    EXPECT_EQ(r.lookY, 0);
+    frame();
+    EXPECT_EQ(r.lookX, 0) << "and still after";
 }
 
 TEST_F(InputRecord, ARestartingPlayerOnlyLetsGoOfTheTrigger) {

@@ -148,7 +148,7 @@ TEST_F(Bridge, EachStanceAndAimingForbidsSprintWhileItLasts) {
         bridge->Zoom();
         EXPECT_FALSE(bridge->cameraControl->thirdPerson) << "aiming looks down the sights";
         bridge->Zoom();
-        EXPECT_EQ(bridge->cameraControl->thirdPerson, thirdPerson) << "back to the view the player had";
+        EXPECT_TRUE(bridge->cameraControl->thirdPerson) << "leaving aim shows the over-the-shoulder view";
     }
     bridge->Reload(true);
     EXPECT_TRUE(record->reloadPress);
