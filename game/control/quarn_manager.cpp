@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/scene/reflection.h"
+#include "game/control/driving_input.h"
 #include "game/control/input_control.h"
 #include "game/hud/in_game_ui_manager.h"
 #include "game/mission/game_controller.h"
@@ -18,6 +19,7 @@
 #include "kits/shooter/weapons/weapon_inventory.h"
 #include "kits/touch/look_zone.h"
 #include "kits/touch/on_screen_joystick.h"
+#include "kits/vehicle/player_seat.h"
 
 namespace quarn::game {
 
@@ -76,12 +78,14 @@ void QuarnManager::awake() {
     cameraControl = world().findObjectOfType<shooter::CameraControl>();
     smoothLook = world().findObjectOfType<shooter::SmoothLook>();
     if (fpsPlayer) agent = fpsPlayer->gameObject().getComponent<NavMeshAgent>();
+    vehicle::PlayerSeat::of(world()).bridge = this;
     usableItemSubscription_ = shooter::ShooterEvents::of(world()).usableItemChanged.subscribe(
         [this](bool onItem, GameObject*) { PickUp(onItem); });
 }
 
 void QuarnManager::onDestroy() {
     shooter::ShooterEvents::of(world()).usableItemChanged.unsubscribe(usableItemSubscription_);
+    if (vehicle::PlayerSeat& seat = vehicle::PlayerSeat::of(world()); seat.bridge == this) seat.bridge = nullptr;
     if (Instance.get() == this) Instance = nullptr;
 }
 
@@ -92,7 +96,25 @@ void QuarnManager::start() {
 
 void QuarnManager::update() {
     if (const Input* input = world().service<Input>(); input && input->getKeyDown("Delete")) toggleInputMode();
+    useKeyForVehicles();
     GetInput();
+}
+
+void QuarnManager::fixedUpdate() {
+    if (!driving || !defaultInput) return;
+    if (inputMode == InputMode::touch) {
+        driveFromTouch(*defaultInput, {accelFwd, accelBack, steerAmount});
+    } else if (const Input* input = world().service<Input>()) {
+        driveFromDevices(*defaultInput, *input);
+    }
+}
+
+void QuarnManager::useKeyForVehicles() {
+    const Input* input = world().service<Input>();
+    InGameUiManager* ui = hud();
+    if (inputMode != InputMode::keyboard || !input || !ui || !input->getButtonDown("Use")) return;
+    if (vehicle::PlayerSeat::of(world()).car()) getOutOfCar();
+    else if (!driving && ui->showsButton(MpButtonType::DriveCar)) ui->PerformAction();
 }
 
 void QuarnManager::toggleInputMode() {

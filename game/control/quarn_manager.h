@@ -9,6 +9,7 @@
 #include "game/control/input_mode.h"
 #include "game/control/weapon_readout.h"
 #include "kits/shooter/weapons/weapon_name.h"
+#include "kits/vehicle/driving_bridge.h"
 
 #include <functional>
 #include <string>
@@ -34,7 +35,7 @@ struct AmmoDetails {
     WeaponReadout primary, secondary;
 };
 
-class QuarnManager : public Component {
+class QuarnManager : public Component, public vehicle::DrivingBridge {
 public:
     static inline Ref<QuarnManager> Instance;
     static inline float accelFwd = 0;
@@ -61,6 +62,8 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    // While driving: the driver's throttle and steering, on every physics step.
+    void fixedUpdate() override;
     void onDestroy() override;
 
     void GetInput();
@@ -88,7 +91,8 @@ public:
 
     // --- The HUD's context button ---
     void PickUp(bool _status);
-    void GetInCar(bool _status);
+    void GetInCar(bool _status) override;
+    bool wantsToDrive() const override { return driving; }
 
     // --- Weapons, for the HUD ---
     void GetAmmoDetails(AmmoDetails& details);
@@ -111,6 +115,8 @@ private:
     Routine getOfVehical();
     void enterVehicle();
     void toggleInputMode();
+    // Keyboard play: the use key gets in at a car's door and out again.
+    void useKeyForVehicles();
     void showModeControls();
     void pauseFight();
 
