@@ -67,9 +67,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_flag("--fresh-data", options.freshData, "Start from an empty data folder (removes only the game's own files)");
     cli.add_option("--drive", options.drive, "Run a QA driver script")->check(CLI::ExistingFile);
     cli.add_flag("--touch", options.touch, "Play with the on-screen controls (Delete switches to the keyboard and back)");
+    cli.add_flag("--debug-keys", options.debugKeys, "Let the developer's keys work (S forces the next zone shrink)");
     cli.add_option("--scene", options.sceneFile, "Start in this scene file instead of the build list's first scene")
         ->check(CLI::ExistingFile);
-    auto* play = cli.add_option("--play", options.play, "Skip the menus and play a fight: campaign:N (level N)")
+    auto* play = cli.add_option("--play", options.play, "Skip the menus and play a fight: campaign:N (level N), or royale (the battle royale from its lobby)")
         ->check(CLI::Validator(
             [](std::string& text) {
                 std::string error;

@@ -11,6 +11,7 @@
 #include "app/scene_dump.h"
 #include "app/windowed_run.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "game/control/input_mode.h"
 
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     if (!options.headless && !window) return 1;
     if (!addGameServices(world, dataFolder, *content, window)) return 1;
     if (options.touch) world.addService<game::StartingInputMode>();
+    if (auto* input = world.service<Input>()) input->setDebugBindings(options.debugKeys);
     if (!options.drive.empty() && !startDriving(world, options)) return 2;
     if (!loadFirstScene(world, options)) return 1;
     const auto done = [&] { return finished(world, options); };

@@ -16,7 +16,12 @@ namespace quarn::app {
 
 std::optional<PlayRequest> parsePlayRequest(const std::string& text, std::string& error) {
     constexpr std::string_view kCampaign = "campaign:";
-    error = fmt::format("expected campaign:N with N a level number from 1, not '{}'", text);
+    constexpr std::string_view kRoyale = "royale";
+    error = fmt::format("expected royale, or campaign:N with N a level number from 1, not '{}'", text);
+    if (text == kRoyale) {
+        error.clear();
+        return PlayRequest{game::GameMode::BattleRoyale, 0};
+    }
     if (text.rfind(kCampaign, 0) != 0) return std::nullopt;
     const char* begin = text.data() + kCampaign.size();
     const char* end = text.data() + text.size();
@@ -29,7 +34,8 @@ std::optional<PlayRequest> parsePlayRequest(const std::string& text, std::string
 
 void storeFightChoice(const PlayRequest& request) {
     game::GameConfiguration::gameMode = request.mode;
-    game::GameConfiguration::CurrentLevel(request.level);
+    // The battle royale plays no campaign level, and leaves the stored one where it was.
+    if (request.mode == game::GameMode::Campaign) game::GameConfiguration::CurrentLevel(request.level);
 }
 
 // The start-up scene's set-up (the stored graphics quality included) runs as it is created; the

@@ -22,7 +22,8 @@ const bool registered = [] {
     reflectRecord<ButtonBinding>("ButtonBinding")
         .field("name", &ButtonBinding::name)
         .field("keys", &ButtonBinding::keys)
-        .field("gamepad", &ButtonBinding::gamepad);
+        .field("gamepad", &ButtonBinding::gamepad)
+        .field("debug", &ButtonBinding::debug);
     reflectRecord<AxisBinding>("AxisBinding")
         .field("name", &AxisBinding::name)
         .field("negative", &AxisBinding::negative)

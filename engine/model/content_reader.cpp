@@ -1,22 +1,36 @@
 #include "engine/model/content_reader.h"
 
+#include "engine/scene/json_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace quarn::content {
+
+namespace {
+
+// Finite and within a float's range: a larger double would turn into infinity on the way in.
+bool isFloat(const json& value) {
+    if (!value.is_number()) return false;
+    const double d = value.get<double>();
+    return std::isfinite(d) && std::abs(d) <= std::numeric_limits<float>::max();
+}
+
+}  // namespace
 
 json parseFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ContentFileError(path, "", "cannot be opened");
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        throw ContentFileError(path, "", std::string("is not valid JSON (") + e.what() + ")");
-    }
+    json document;
+    // Bounded nesting, and numbers beyond a double refused rather than thrown past the reader.
+    if (std::string error; !parseJsonText(text.str(), document, &error))
+        throw ContentFileError(path, "", error.starts_with("not valid") ? "is " + error : error);
+    return document;
 }
 
 std::string describe(const json& value) {
@@ -75,7 +89,7 @@ std::string Reader::text(const std::string& key, std::optional<std::string> fall
 float Reader::number(const std::string& key, std::optional<float> fallback) {
     const json* v = fallback ? find(key) : &require(key);
     if (!v) return *fallback;
-    if (!v->is_number() || !std::isfinite(v->get<double>())) fail(key, "expected a number, found " + describe(*v));
+    if (!isFloat(*v)) fail(key, "expected a number, found " + describe(*v));
     return v->get<float>();
 }
 
@@ -90,7 +104,7 @@ glm::vec3 Reader::vec3(const std::string& key, glm::vec3 fallback) {
     const json* v = find(key);
     if (!v) return fallback;
     const bool ok = v->is_array() && v->size() == 3 &&
-                    std::all_of(v->begin(), v->end(), [](const json& n) { return n.is_number() && std::isfinite(n.get<double>()); });
+                    std::all_of(v->begin(), v->end(), isFloat);
     if (!ok) fail(key, "expected a list of three numbers, found " + describe(*v));
     return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
 }

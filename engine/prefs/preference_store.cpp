@@ -81,6 +81,8 @@ struct PreferenceStore::Impl {
     Statement select, upsert, remove, removeAll, list;
     std::string notKept;  // why writes stay in memory; empty while they go to the file
     std::string lastError;
+    int commitDepth = 0;         // inside inOneCommit
+    bool commitFailed = false;   // a write of the open commit failed
 
     Impl(Log& l, std::string p) : log(l), path(std::move(p)) {}
     ~Impl() { close(); }
@@ -204,6 +206,7 @@ struct PreferenceStore::Impl {
     bool write(Statement& s, std::string_view key) {
         ResetOnExit reset(s);
         if (s.step() != SQLITE_DONE) {
+            commitFailed = true;
             lastError = sqlite3_errmsg(db);
             log.error("preference store: cannot write '{}': {}", key, lastError);
             return false;
@@ -288,6 +291,39 @@ bool PreferenceStore::save() {
     impl_->lastError = sqlite3_errmsg(impl_->db);
     impl_->log.error("preference store: cannot save: {}", impl_->lastError);
     return false;
+}
+
+bool PreferenceStore::inOneCommit(const std::function<void()>& writes) {
+    if (impl_->commitDepth > 0) {
+        writes();
+        return !impl_->commitFailed;
+    }
+    if (sqlite3_exec(impl_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        impl_->lastError = sqlite3_errmsg(impl_->db);
+        impl_->log.error("preference store: cannot start a commit: {}", impl_->lastError);
+        return false;
+    }
+    impl_->commitDepth = 1;
+    impl_->commitFailed = false;
+    try {
+        writes();
+    } catch (...) {
+        impl_->commitDepth = 0;
+        sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    impl_->commitDepth = 0;
+    if (impl_->commitFailed) {
+        sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (sqlite3_exec(impl_->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        impl_->lastError = sqlite3_errmsg(impl_->db);
+        impl_->log.error("preference store: cannot commit: {}", impl_->lastError);
+        sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return impl_->kept();
 }
 
 std::vector<PreferenceStore::Entry> PreferenceStore::entries() const {

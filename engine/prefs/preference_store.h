@@ -4,6 +4,7 @@
 // A store that can be read but not written (a read-only folder) is copied into memory: the run
 // sees the saved values and its own writes, and nothing of it is kept.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ public:
     void deleteAll();
     // Explicit commit: forces everything written so far onto the disk; false when it could not.
     bool save();
+    // Runs the writes `writes` makes as one commit: a crash keeps all of them or none. False, with
+    // none of them kept, when any write failed. A call inside another joins the outer commit.
+    bool inOneCommit(const std::function<void()>& writes);
 
     // Every row as the getters read it (sorted by key): an integer outside 32 bits or a row of an
     // unknown type reads as missing, so it is left out.

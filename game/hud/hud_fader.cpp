@@ -1,5 +1,6 @@
-// The HUD's full-screen fader: to black, an action at full black, and back, one step per physics step
-// so that it stands still while the game is paused.
+// The HUD's full-screen fader: to black, an action at full black, and back. It runs on real time, so
+// a fade under way when the pause menu or an end screen stops the game still finishes and leaves
+// that screen in view.
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
@@ -45,7 +46,7 @@ void InGameUiManager::FadeAnimation() {
         return;
     }
     group->alpha = math::smoothDamp(group->alpha, targetAlpha, currentVelocity, Speed,
-                                    std::numeric_limits<float>::infinity(), time().deltaTime);
+                                    std::numeric_limits<float>::infinity(), time().unscaledDeltaTime);
     if (!(std::abs(group->alpha - targetAlpha) < kFadeTolerance)) return;
     group->alpha = targetAlpha;
     isFading = false;

@@ -95,8 +95,8 @@ void InGameUiManager::GameOver(const FightSummary& s) {
 void InGameUiManager::showEndScreen(bool won, const FightSummary& summary) {
     world().time().timeScale = 0;
     UsingTime = false;
+    // The mission controller paid this total when the fight was decided; the screen only shows it.
     const int total = rewardTotal(summary);
-    creditReward(total);
     const Popup::popupInfo texts = rewardTexts(summary, total);
     if (won) {
         inGamePopup.ShowPopup(Buttons::ThreeButton, "Congrats!!", "You Win", texts, endScreenButtons(true));
@@ -135,12 +135,6 @@ PopupButtons InGameUiManager::endScreenButtons(bool won) {
 void InGameUiManager::goHomeAfterLastLevel() {
     postMenuNotice({"Campaign complete", "Every mission of the campaign is cleared. Well done, soldier!"});
     LoadScene(LoadingScreen::MainMenu);
-}
-
-void InGameUiManager::creditReward(int total) {
-    if (rewardCredited_) return;
-    rewardCredited_ = true;
-    GameConfiguration::SetVariableIntegerGameKeyValue(GameKey::Dollars, total);
 }
 
 void InGameUiManager::LoadScene(LoadingScreen toScreen) {

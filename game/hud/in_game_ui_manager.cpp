@@ -132,9 +132,6 @@ void InGameUiManager::update() {
     DrivingUiUpdate();
     UpdateAmmo();
     UpdateTimer();
-}
-
-void InGameUiManager::fixedUpdate() {
     if (isFading) FadeAnimation();
 }
 

@@ -104,7 +104,6 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-    void fixedUpdate() override;
 
     // Top bar, counters and health
     void SetTopbar(GameMode gameMode, bool usingTimer, float levelTime);
@@ -147,8 +146,6 @@ public:
     void showWeapons(const WeaponReadout& primary, const WeaponReadout& secondary);
     // The fader's current opacity, 0 clear to 1 black.
     float fadeAlpha() const;
-    // Whether this fight's reward has been paid into the cash balance.
-    bool rewardCredited() const { return rewardCredited_; }
 
 private:
     void MpButtonAwake();
@@ -159,14 +156,11 @@ private:
     void CheckCanvasGroup();
     void reachFullBlack();
     Routine tickerRoutine(std::string message);
-    // Pays the shown total into the cash balance the first time an end screen of this fight shows.
-    void creditReward(int total);
     void showEndScreen(bool won, const FightSummary& summary);
     PopupButtons endScreenButtons(bool won);
     void goHomeAfterLastLevel();
 
     bool timerAskedFor_ = false;  // the level is timed; the count starts when its briefing closes
-    bool rewardCredited_ = false;
 };
 
 }  // namespace quarn::game

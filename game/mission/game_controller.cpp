@@ -95,7 +95,7 @@ void GameController::awake() {
 void GameController::listenToTheFight() {
     auto& events = shooter::ShooterEvents::of(world());
     deaths_ = events.deaths.subscribe([this](const shooter::DeathReport& death) {
-        const WeaponName weapon = weaponFromText(death.weapon).value_or(currentWeapon);
+        const WeaponName weapon = death.killedByPlayer ? death.weapon : currentWeapon;
         EnemyKill(death.killedByPlayer, death.victim, death.headShot, death.attackerName, death.victimName, weapon);
     });
     vehicles_ = events.vehicleDestroyed.subscribe([this](GameObject& vehicle) { TruckDestroy(&vehicle.transform()); });
@@ -103,6 +103,7 @@ void GameController::listenToTheFight() {
 }
 
 void GameController::onDestroy() {
+    reportEnd();  // a fight left before its summary showed (a replay, a quit) ended all the same
     auto& events = shooter::ShooterEvents::of(world());
     events.playerDied.unsubscribe(playerDeath_);
     if (!deaths_) return;
@@ -153,8 +154,6 @@ void GameController::AddHeadShot() {
 
 void GameController::MissionComplete() {
     missionCompleteCalled.invoke();
-    if (ended_) return;
-    GameConfiguration::LevelsCleared(GameConfiguration::gameMode, GameConfiguration::CurrentLevel());
     endFight(FightResult::won, &GameController::MissionCompleteUi);
 }
 
@@ -166,31 +165,37 @@ void GameController::endFight(FightResult result, void (GameController::*showSum
     ended_ = true;
     result_ = result;
     endTime_ = world().time().time;
+    paid_ = summary();
+    storeOutcome();
     restartRoutine("fadeMusic", fadeMusicOut());
     invoke("summary", kSummaryDelay, [this, showSummary] { (this->*showSummary)(); });
 }
 
+void GameController::storeOutcome() const {
+    const GameMode mode = GameConfiguration::gameMode;
+    const int cleared = result_ == FightResult::won ? GameConfiguration::CurrentLevel() : 0;
+    GameConfiguration::RecordFightOutcome(mode, cleared, rewardTotal(paid_));
+}
+
 void GameController::MissionCompleteUi() {
-    const FightSummary shown = summary();
-    if (MissionHud* view = hud()) view->MissionComplete(shown);
-    reportEnd(shown);
+    if (MissionHud* view = hud()) view->MissionComplete(paid_);
+    reportEnd();
 }
 
 void GameController::MissionOverUi() {
     if (AudioSource* source = music.get()) source->volume = 0;
-    const FightSummary shown = summary();
-    if (MissionHud* view = hud()) view->GameOver(shown);
-    reportEnd(withoutNegativeHealth(shown));
+    if (MissionHud* view = hud()) view->GameOver(paid_);
+    reportEnd();
 }
 
-// Told once per fight, as its summary shows.
-void GameController::reportEnd(const FightSummary& shown) {
+// Told once per fight, as its summary shows (or as the scene goes, when that comes first).
+void GameController::reportEnd() {
     auto* reports = world().service<FightEndReports>();
     if (!reports || !ended_ || reported_) return;
     reported_ = true;
     const GameMode mode = GameConfiguration::gameMode;
-    reports->ended.invoke({mode, mode == GameMode::Campaign ? GameConfiguration::CurrentLevel() : 0, result_, shown,
-                           rewardTotal(shown), endTime_ - startTime_});
+    reports->ended.invoke({mode, mode == GameMode::Campaign ? GameConfiguration::CurrentLevel() : 0, result_, paid_,
+                           rewardTotal(paid_), endTime_ - startTime_});
 }
 
 void GameController::freezeGame() { world().time().timeScale = 0; }
@@ -199,9 +204,15 @@ std::string GameController::getRandomName() {
     return std::string(RandomNames[static_cast<std::size_t>(world().random().range(0, 59))]);
 }
 
+// A match counts the player's own kills; a campaign level its tally, whoever made the kills.
 FightSummary GameController::summary() const {
-    CampaignLevel* level = currentLevel();
-    return summarizeFight(level ? level->killCount() : 0, headShots, playerHitPoints());
+    int kills = 0;
+    if (GameConfiguration::gameMode == GameMode::BattleRoyale) {
+        if (const RoyaleMatch* match = royaleMatch()) kills = match->playerKills();
+    } else if (const CampaignLevel* level = currentLevel()) {
+        kills = level->killCount();
+    }
+    return summarizeFight(kills, headShots, playerHitPoints());
 }
 
 CampaignLevel* GameController::currentLevel() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The controller of one fight in the gameplay scene, in both modes: switches on the mode's controller,
-// starts the fight, fades the mission music, routes kills and turns the end of the fight into the
-// summary screen after a short delay.
+// starts the fight, fades the mission music, routes kills, stores the fight's outcome the moment it is
+// decided and shows that outcome on the summary screen after a short delay.
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
@@ -69,12 +69,15 @@ public:
         return ui ? ui->getComponent<Role>() : nullptr;
     }
 
-private:
+    // The battle-royale match on the manager's object; none in the campaign's scene set-up.
     RoyaleMatch* royaleMatch() const;
+
+private:
     MissionHud* hud() const { return hudRole<MissionHud>(); }
     float playerHitPoints() const;
     void endFight(FightResult result, void (GameController::*showSummary)());
-    void reportEnd(const FightSummary& shown);
+    void storeOutcome() const;
+    void reportEnd();
     Routine fadeMusicIn();
     Routine fadeMusicOut();
     void listenToTheFight();
@@ -83,6 +86,7 @@ private:
 
     bool ended_ = false, reported_ = false;
     FightResult result_ = FightResult::won;
+    FightSummary paid_;  // the decided fight's summary: stored, shown and reported
     double startTime_ = 0, endTime_ = 0;  // game time
     Subscription deaths_ = 0, vehicles_ = 0, playerDeath_ = 0;
 };

@@ -45,9 +45,11 @@ void LevelController::awake() {
     if (!instance || instance->gameObject().destroying()) instance = this;  // the one of a scene being replaced is gone
 }
 
-// Leaving the application in the middle of a level counts as losing it.
+// Leaving the application in the middle of a level counts as losing it; a fight that has already
+// ended, its end screen showing, has been counted by its own ending.
 void LevelController::onApplicationQuit() {
     if (!gameObject().activeInHierarchy()) return;
+    if (GameController* controller = GameController::Instance.get(); controller && controller->ended()) return;
     raise(PlayerStat::Gameloss);
     raise(PlayerStat::Deaths);
 }

@@ -10,7 +10,7 @@
 #include "game/state/game_configuration.h"
 #include "kits/minimap/map_marker.h"
 #include "kits/shooter/camera/camera_control.h"
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/damage/deliver_damage.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/npc/npc_brain.h"
 #include "kits/shooter/npc/player_lookup.h"
@@ -199,33 +199,21 @@ void NPCAttack::FireOneShot() {
     setEnabled(true);
 }
 
+// Only the world's objects, the player's colliders and the characters take an enemy's shot; what
+// they are told follows the shot's own rules: no direction, no push, from the enemy's position.
 void NPCAttack::hurt(const RaycastHit& hit) const {
     GameObject& object = *hit.object;
-    Transform& self = transform();
-    switch (object.layer) {
-        case shooter::layers::World:
-            if (auto* fruit = object.getComponent<shooter::FallingFruitReceiver>()) fruit->ApplyDamage(damageAmt);
-            if (auto* breakable = object.getComponent<shooter::BreakableReceiver>()) breakable->ApplyDamage(damageAmt);
-            else if (auto* explosive = object.getComponent<shooter::ExplosiveReceiver>()) explosive->ApplyDamage(damageAmt);
-            else if (auto* mine = object.getComponent<shooter::MineReceiver>()) mine->Detonate();
-            break;
-        case shooter::layers::PlayerBody:
-        case shooter::layers::PlayerLean:
-            if (auto* player = object.getComponent<shooter::PlayerDamageReceiver>())
-                player->ApplyDamage(damageAmt, &self, isMeleeAttack);
-            if (auto* lean = object.getComponent<shooter::LeanDamageReceiver>()) lean->ApplyDamage(damageAmt, &self);
-            break;
-        case shooter::layers::Characters: {
-            shooter::CharacterHit shot;
-            shot.amount = damageAmt;
-            shot.attackerPosition = self.position();
-            shot.attacker = &self;
-            if (auto* character = object.getComponent<shooter::CharacterDamageReceiver>()) character->ApplyDamage(shot);
-            if (auto* location = object.getComponent<shooter::LocationDamageReceiver>()) location->ApplyDamage(shot);
-            break;
-        }
-        default: break;
-    }
+    const int layer = object.layer;
+    namespace layers = shooter::layers;
+    if (layer != layers::World && layer != layers::PlayerBody && layer != layers::PlayerLean && layer != layers::Characters)
+        return;
+    shooter::DamageInfo shot;
+    shot.amount = damageAmt;
+    shot.attacker = shot.inflictor = &transform();
+    shot.origin = transform().position();
+    shot.point = hit.point;
+    shot.means = isMeleeAttack ? shooter::MeansOfDeath::Melee : shooter::MeansOfDeath::Shot;
+    shooter::deliverDamage(object, shot);
 }
 
 void NPCAttack::playShotSound() {

@@ -116,6 +116,15 @@ void GameConfiguration::LevelsCleared(GameMode mode, int cleared) {
     writeInt(kLevelsClearedKey, std::max(cleared, readInt(kLevelsClearedKey)));
 }
 
+// One outcome, one commit: a crash between the two writes would count the level cleared and lose its pay.
+void GameConfiguration::RecordFightOutcome(GameMode mode, int clearedLevel, int reward) {
+    const auto record = [&] {
+        if (clearedLevel > 0) LevelsCleared(mode, clearedLevel);
+        SetVariableIntegerGameKeyValue(GameKey::Dollars, reward);
+    };
+    if (auto* store = currentStore()) store->inOneCommit(record);
+}
+
 void GameConfiguration::UpdateXp() {
     const int xp = GetIntegerGameKeyValue(PlayerStat::PlayerXp) + 1;
     SetIntegerGameKeyValue(PlayerStat::PlayerXp, xp);

@@ -43,6 +43,8 @@ public:
     static int LevelsCleared(GameMode mode);
     // Campaign only. A replay of an earlier level never lowers the stored count.
     static void LevelsCleared(GameMode mode, int cleared);
+    // A decided fight as one commit: the level it cleared (0 for none) and the reward it paid.
+    static void RecordFightOutcome(GameMode mode, int clearedLevel, int reward);
     static void UpdateXp();
     // The menu click, when sound is on: raises clickRequested, which the sound manager plays.
     static void PlayButtonSound();

@@ -20,20 +20,22 @@
 namespace quarn::app {
 namespace {
 
-TEST(PlayRequest, OnlyACampaignLevelNumberFromOneIsAccepted) {
+TEST(PlayRequest, ACampaignLevelNumberFromOneOrTheBattleRoyaleIsAccepted) {
+    constexpr int kRoyale = -1;
     struct Case {
         const char* text;
-        int level;  // 0: refused
+        int level;  // 0: refused; kRoyale: the battle royale
     } cases[] = {{"campaign:1", 1}, {"campaign:10", 10}, {"campaign:0", 0}, {"campaign:-2", 0}, {"campaign:", 0},
-                 {"campaign:1x", 0}, {"campaign:99999999999", 0}, {"campaign", 0}, {"royale", 0}, {"", 0}};
+                 {"campaign:1x", 0}, {"campaign:99999999999", 0}, {"campaign", 0}, {"royale", kRoyale},
+                 {"royale:1", 0}, {"", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::string error;
         const auto request = parsePlayRequest(c.text, error);
         EXPECT_EQ(request.has_value(), c.level != 0);
         if (request) {
-            EXPECT_EQ(request->level, c.level);
-            EXPECT_EQ(request->mode, game::GameMode::Campaign);
+            EXPECT_EQ(request->mode, c.level == kRoyale ? game::GameMode::BattleRoyale : game::GameMode::Campaign);
+            if (c.level != kRoyale) EXPECT_EQ(request->level, c.level);
             EXPECT_EQ(error, "");
         } else {
             EXPECT_NE(error.find("campaign:N"), std::string::npos) << error;

@@ -33,10 +33,10 @@ void CharacterDamage::awake() {
     if (const EnemyStats* stats = EnemyTuning::in(world())) applyTuning(*stats);
 }
 
-void CharacterDamage::ApplyDamage(const CharacterHit& hit) {
+void CharacterDamage::ApplyDamage(const DamageInfo& hit) {
     if (dead_) {
         // A hit in the frame of the death, from the same hand, can still make it a head shot.
-        const bool sameHand = hit.byPlayer == killingHit_.byPlayer && hit.attacker == killingHit_.attacker;
+        const bool sameHand = hit.byPlayer == killingHit_.byPlayer && hit.dealer() == killingHit_.dealer();
         if (!announced_ && sameHand && hit.headShot) killingHit_.headShot = true;
         return;
     }
@@ -44,7 +44,7 @@ void CharacterDamage::ApplyDamage(const CharacterHit& hit) {
     if (hit.byPlayer) ShooterEvents::of(world()).playerHit.invoke({&transform(), hit.headShot, hitPoints <= 0, hit.amount});
     auto* brain = gameObject().getComponent<NpcBrain>();
     if (hitPoints > 0) {
-        if (brain) brain->NoticeHurt(hit.attacker ? hit.attacker->position() : hit.attackerPosition);
+        if (brain) brain->NoticeHurt(hit.source());
         return;
     }
     dead_ = true;
@@ -62,8 +62,9 @@ void CharacterDamage::announceDeath() {
     report.killedByPlayer = killingHit_.byPlayer;
     report.victim = &transform();
     report.headShot = killingHit_.headShot;
-    report.attackerName = killingHit_.byPlayer && !killingHit_.attacker ? std::string("Player") : nameOf(killingHit_.attacker);
+    report.attackerName = killingHit_.byPlayer && !killingHit_.dealer() ? std::string("Player") : nameOf(killingHit_.dealer());
     report.victimName = nameOf(&transform());
+    report.means = killingHit_.means;
     report.weapon = killingHit_.weapon;
     ShooterEvents::of(world()).deaths.invoke(report);
 }

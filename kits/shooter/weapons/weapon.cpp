@@ -66,6 +66,21 @@ const bool registered = [] {
 
 constexpr float kMeleeRadius = 0.3f;
 
+// One hurt of this weapon's along a direction, dealt by whoever holds it.
+DamageInfo hurtAlong(const Weapon& weapon, GameObject* holder, glm::vec3 origin, glm::vec3 direction,
+                     MeansOfDeath means) {
+    DamageInfo hurt;
+    hurt.amount = weapon.damage;
+    hurt.attacker = hurt.inflictor = holder ? &holder->transform() : nullptr;
+    hurt.origin = origin;
+    hurt.direction = direction;
+    hurt.means = means;
+    hurt.weapon = weapon.weaponName;
+    hurt.byPlayer = true;
+    hurt.bodyForce = weapon.force;
+    return hurt;
+}
+
 // A direction turned away from `aim` by up to `degrees`, evenly over the cone's disc.
 glm::vec3 scatter(glm::vec3 aim, float degrees, Random& random) {
     if (degrees <= 0) return aim;
@@ -184,7 +199,7 @@ void Weapon::shoot() {
         const glm::vec3 end = hit ? hit->point : aim->origin + direction * reach;
         if (effects) effects->Tracer(end - muzzle, muzzle, -3, 0, true);
         if (!hit) continue;
-        deliverPlayerHit(*hit, {damage, direction, body ? &body->transform() : nullptr, weaponName, force});
+        deliverHit(*hit, hurtAlong(*this, body, aim->origin, direction, pellets > 1 ? MeansOfDeath::Pellet : MeansOfDeath::Shot));
         if (effects) effects->Impact(hit->collider.get(), hit->point, false, false, hit->normal);
     }
     --ammo;
@@ -200,7 +215,7 @@ void Weapon::strike() {
     const auto hit = physics->sphereCast(from, kMeleeRadius, aim->direction, meleeReach, playerShotLayers(),
                                          QueryTriggerInteraction::Ignore);
     if (hit) {
-        deliverPlayerHit(*hit, {damage, aim->direction, body ? &body->transform() : nullptr, weaponName, force});
+        deliverHit(*hit, hurtAlong(*this, body, from, aim->direction, MeansOfDeath::Melee));
         if (WeaponInventory* rig = inventory(); rig && rig->effects())
             rig->effects()->Impact(hit->collider.get(), hit->point, false, true, hit->normal);
     }
@@ -217,7 +232,8 @@ void Weapon::loose() {
     arrow.transform().lookAt(from + direction);
     Arrow& flight = arrow.addComponent<Arrow>();
     flight.velocity = direction * projectileSpeed;
-    flight.hit = {damage, direction, body ? &body->transform() : nullptr, weaponName, force};
+    flight.hit = hurtAlong(*this, body, from, direction, MeansOfDeath::Arrow);
+    flight.hit.inflictor = &arrow.transform();
     flight.range = range;
     --ammo;
     kickAndSound();

@@ -44,6 +44,9 @@ TEST(AnimationFile, RefusesBadFilesNamingThePlaceAndWhatWasExpected) {
         with(states + R"(, "layers": [{"name": "base", "parts": ["arm"], "states": [{"name": "none"}]}])"),
         with(states + R"(, "layers": [{"name": "upper", "parts": ["arm"], "states": [{"name": "none"}],
                           "transitions": [{"from": "s", "to": "none", "exitTime": 1}]}])"),
+        R"({"clips": {"a": {"length": 1e999, "tracks": {}}}})",
+        R"({"clips": {"a": {"length": 1e300, "tracks": {}}}})",
+        R"({"clips": {"a": {"length": 1, "tracks": {"arm": [{"t": 0, "rotation": [0, 1e300, 0]}]}}}})",
     };
     const Case cases[] = {
         {"", "/clips/a/length", "is missing"},
@@ -65,6 +68,9 @@ TEST(AnimationFile, RefusesBadFilesNamingThePlaceAndWhatWasExpected) {
         {"", "/layers/0/parts", "expected the parts this layer moves"},
         {"", "/layers/0/name", "expected a new layer name"},
         {"", "/layers/0/transitions/0/from", "expected the name of a state"},
+        {"", "", "is not valid JSON"},
+        {"", "/clips/a/length", "expected a number"},
+        {"", "/clips/a/tracks/arm/0/rotation", "three numbers"},
     };
     ASSERT_EQ(std::size(texts), std::size(cases));
     testing::TempFolder folder;

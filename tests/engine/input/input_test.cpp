@@ -43,6 +43,18 @@ TEST_F(InputTest, HeldDownUpAcrossThreeFrames) {
     EXPECT_EQ(button(), (Frame{false, false, false}));
 }
 
+// S walks back in every run; as the forced zone shrink it is a developer's key only.
+TEST_F(InputTest, ADebugBindingReadsReleasedUntilDebugBindingsAreOn) {
+    input.injectKey("S", true);
+    frame();
+    EXPECT_TRUE(input.getButtonDown("Back"));
+    EXPECT_FALSE(input.getButtonDown("Force Zone Shrink"));
+    EXPECT_FALSE(input.getButton("Force Zone Shrink"));
+    input.setDebugBindings(true);
+    EXPECT_TRUE(input.getButtonDown("Force Zone Shrink"));
+    EXPECT_TRUE(input.getButton("Back"));
+}
+
 TEST_F(InputTest, TapBetweenTwoFramesIsSeenDownThenUp) {
     input.injectMouseButton(0, true);
     input.injectMouseButton(0, false);

@@ -59,6 +59,11 @@ TEST(ModelFile, RefusesBadFilesNamingThePlaceAndWhatWasExpected) {
          "expected the name of a part"},
         {R"({"parts": [{"name": "a"}], "sockets": [{"name": "a", "part": "a"}]})", "/sockets/0/name",
          "already names a part or socket"},
+        // Beyond a double the JSON reader itself gives up; beyond a float the value would be infinity.
+        {R"({"parts": [{"name": "a", "position": [1e999, 0, 0]}]})", "", "is not valid JSON"},
+        {R"({"parts": [{"name": "a", "position": [1e300, 0, 0]}]})", "/parts/0/position", "three numbers"},
+        {R"({"parts": [{"name": "a", "shapes": [{"mesh": "box", "colour": "x", "size": [1, -1e300, 1]}]}]})",
+         "/parts/0/shapes/0/size", "three numbers"},
     };
     std::string deep = R"({"name": "p"})";
     for (int i = 0; i < 40; ++i) deep = R"({"name": "p)" + std::to_string(i) + R"(", "children": [)" + deep + "]}";
@@ -102,6 +107,7 @@ TEST(ModelFile, PalettesGiveColoursByNameAndRefuseBadEntries) {
     } catch (const ContentFileError& e) {
         EXPECT_EQ(e.pointer(), "/desert/sand");
     }
+    EXPECT_THROW(readPaletteFile(folder.write("p.json", R"({"desert": {"sand": 1e999}})")), ContentFileError);
 }
 
 }  // namespace

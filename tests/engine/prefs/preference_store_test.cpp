@@ -313,6 +313,31 @@ TEST(PreferenceStore, AWriteBlockedByAnotherProgramSaysItWasNotStored) {
     EXPECT_TRUE(store.save());
 }
 
+// Another program sees the writes of one commit all at once, and none of a commit that broke off.
+TEST(PreferenceStore, WritesOfOneCommitAreKeptTogetherOrNotAtAll) {
+    TempFolder folder;
+    Log log;
+    PreferenceStore store(folder.path(), log);
+    const auto seenOutside = [&](const char* key) {
+        Log otherLog;
+        return PreferenceStore(folder.path(), otherLog).getInt(key, -1);
+    };
+    EXPECT_TRUE(store.inOneCommit([&] {
+        store.setInt("cleared", 4);
+        EXPECT_EQ(seenOutside("cleared"), -1) << "visible before its commit";
+        store.inOneCommit([&] { store.setInt("cash", 730); });
+        EXPECT_EQ(seenOutside("cash"), -1) << "an inner call commits on its own";
+    }));
+    EXPECT_EQ(seenOutside("cleared"), 4);
+    EXPECT_EQ(seenOutside("cash"), 730);
+    EXPECT_THROW(store.inOneCommit([&] {
+        store.setInt("cleared", 5);
+        throw std::runtime_error("broke off");
+    }), std::runtime_error);
+    EXPECT_EQ(store.getInt("cleared"), 4);
+    EXPECT_EQ(seenOutside("cleared"), 4);
+}
+
 // Rows another program wrote that the getters read as missing are not listed either.
 TEST(PreferenceStore, EntriesLeaveOutWhatReadsAsMissing) {
     TempFolder folder;

@@ -44,11 +44,12 @@ TEST_F(FaderTest, RunsItsActionOnceAtFullBlackAndEndsClearWithTouchesPassing) {
     EXPECT_GT(hud->fadeAlpha(), 0.0f);
     timeScale() = 0;
     const float paused = hud->fadeAlpha();
-    run(1.0);
-    EXPECT_EQ(hud->fadeAlpha(), paused) << "fades advance on physics steps only";
-    timeScale() = 1;
+    run(0.1);
+    EXPECT_GT(hud->fadeAlpha(), paused) << "a fade runs on while a screen stops time";
     run(4.0);
     EXPECT_EQ(alphaWhenRun, std::vector<float>{1.0f});
+    EXPECT_EQ(hud->fadeAlpha(), 0.0f) << "no stopped screen is left dark";
+    timeScale() = 1;
     EXPECT_EQ(hud->fadeAlpha(), 0.0f);
     EXPECT_FALSE(hud->isFading);
     EXPECT_FALSE(hud->canvasGroup->blocksRaycasts);

@@ -5,6 +5,8 @@
 #include "game/menus/menu_notice.h"
 #include "tests/game/hud/hud_fixture.h"
 
+#include <functional>
+
 namespace quarn::game {
 namespace {
 
@@ -49,13 +51,20 @@ TEST_F(PopupTest, TheEndScreensShowTheRewardAndItsTotal) {
     }
 }
 
+// The controller pays when the fight is decided; the end screen, however often it shows, shows that.
 TEST_F(PopupTest, TheShownTotalIsPaidOnceHoweverOftenTheEndIsReported) {
     const int before = dollars();
-    hud->MissionComplete(12, 1200, 3, 150, 80, 40);
+    for (int i = 0; i < 3; ++i) controller->AddHeadShot();
+    controller->MissionComplete();
+    controller->MissionOver();
+    controller->MissionComplete();
+    EXPECT_EQ(dollars(), before + 150);
+    run(GameController::kSummaryDelay + 0.1);
+    EXPECT_EQ(textAt("Popup/Dialog/Title"), "You Win");
+    EXPECT_EQ(textAt("Popup/Dialog/RewardPanel/Total/Cash"), "150");
     hud->MissionComplete(12, 1200, 3, 150, 80, 40);
     hud->GameOver(5, 500, 1, 50, -7, -3);
-    EXPECT_EQ(dollars(), before + 1390);
-    EXPECT_TRUE(hud->rewardCredited());
+    EXPECT_EQ(dollars(), before + 150) << "the screen itself pays nothing";
 }
 
 TEST_F(PopupTest, NegativeHealthEndsTheFightWithOneLossScreenAndPaysItOnce) {
@@ -246,6 +255,33 @@ TEST_F(PopupTest, EveryDialogDimsTheFightBehindItUntilItCloses) {
     EXPECT_TRUE(shown("Popup/Dim")) << "the exit question follows the pause menu";
     press("No");
     EXPECT_FALSE(shown("Popup/Dim"));
+}
+
+// Behind a dialog that stops time the shade takes every touch; over a fight that runs on, only the
+// dialog's own box does, so the player can still fire back while deciding.
+TEST_F(PopupTest, TheShadeTakesTouchesOnlyBehindDialogsThatStopTime) {
+    UiSystem& ui = world.addService<UiSystem>(world);
+    const glm::vec2 besideTheBox{8, 8};
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+        bool blocks;
+    } cases[] = {
+        {"briefing", [&] { hud->showLevelStartDetails("Take the yard", 1, nullptr); }, false},
+        {"pause menu", [&] { hud->PauseGame(); }, true},
+        {"exit question after the pause menu", [&] { hud->PauseGame(); press("Quit"); }, false},
+        {"loss screen", [&] { hud->GameOver(1, 100, 0, 0, 50, 25); }, true},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        run(0.5);
+        ASSERT_TRUE(shown("Popup/Dim")) << c.dialog;
+        EXPECT_EQ(ui.raycast(besideTheBox) == object("InGameUi/Popup/Dim"), c.blocks) << c.dialog;
+        EXPECT_NE(ui.controlAt(ui.screenRect(*object("InGameUi/Popup/Dialog/Buttons/Button1"))->center()), nullptr)
+            << "the dialog's own buttons take touches: " << c.dialog;
+        hud->inGamePopup.dismisPopUp();
+        timeScale() = 1;
+    }
 }
 
 // A dialog takes no touch while it opens, and its buttons sit from its first frame where they stay, so

@@ -38,6 +38,9 @@ struct StandInLevel : Component, CampaignLevel, CampaignLevels {
 struct StandInMatch : Component, RoyaleMatch {
     int kills = 0;
     void EnemyKilled(Transform*, bool, bool) override { ++kills; }
+    int playerKills() const override { return 0; }
+    int placement() const override { return 1; }
+    int fighterCount() const override { return 1; }
 };
 
 struct StandInHud : Component, MissionHud {
@@ -162,6 +165,70 @@ TEST_F(FightTest, TheSummaryComesOnceAfterOnePointFiveSecondsOfGameTime) {
     EXPECT_EQ(hud->health, 87);
 }
 
+// A process killed between the deciding call and the end screen finds both the cleared level and
+// the reward in the store, or neither; the end screen and the report show what was paid.
+TEST_F(FightTest, TheClearedLevelAndTheRewardAreStoredTogetherWhenTheFightIsDecided) {
+    struct Case {
+        const char* name;
+        void (GameController::*end)();
+        int cleared;
+        bool won;
+    };
+    const Case cases[] = {{"won", &GameController::MissionComplete, 4, true},
+                          {"lost", &GameController::MissionOver, 3, false},
+                          {"time over", &GameController::TimeOver, 3, false}};
+    for (const Case& c : cases) {
+        auto& controller = buildScene();
+        FightEndReports& reports = world.service<FightEndReports>() ? *world.service<FightEndReports>()
+                                                                     : world.addService<FightEndReports>();
+        std::vector<FightEnd> told;
+        const Subscription listening = reports.ended.subscribe([&](const FightEnd& end) { told.push_back(end); });
+        GameConfiguration::CurrentLevel(4);
+        GameConfiguration::SetIntegerGameKeyValue(kLevelsClearedKey, 3);
+        GameConfiguration::SetIntegerGameKeyValue(GameKey::Dollars, 100);
+        for (int i = 0; i < 5; ++i) controller.EnemyKill(true, nullptr, i < 2, "", "", WeaponName::M4);
+        player->hitPoints = 60;
+        (controller.*c.end)();
+        const FightSummary paid{5, 500, 2, 100, 60, 30};
+        {
+            Log log;
+            const PreferenceStore afterAKill(folder_.path(), log);  // what a fresh process would read
+            EXPECT_EQ(afterAKill.getInt(kLevelsClearedKey), c.cleared) << c.name;
+            EXPECT_EQ(afterAKill.getInt(keyName(GameKey::Dollars)), 100 + rewardTotal(paid)) << c.name;
+        }
+        // What happens in the window changes neither what was paid nor what the end screen shows.
+        controller.EnemyKill(true, nullptr, true, "", "", WeaponName::M4);
+        player->hitPoints = 10;
+        run(GameController::kSummaryDelay + 0.1);
+        const auto& shown = c.won ? hud->completed : hud->lost;
+        ASSERT_EQ(shown.size(), 1u) << c.name;
+        EXPECT_EQ(shown[0], paid) << c.name;
+        ASSERT_EQ(told.size(), 1u) << c.name;
+        EXPECT_EQ(told[0].reward, rewardTotal(paid)) << c.name;
+        EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(GameKey::Dollars), 100 + rewardTotal(paid)) << c.name;
+        reports.ended.unsubscribe(listening);
+        world.destroy(controller.gameObject().transform().parent()->gameObject());
+        run(kFrame);
+    }
+}
+
+// A fight left in the window (Replay from the pause dialog reloads the scene) is still reported.
+TEST_F(FightTest, AFightLeftBeforeItsEndScreenIsStillReported) {
+    auto& controller = buildScene();
+    auto& reports = world.addService<FightEndReports>();
+    std::vector<FightEnd> told;
+    reports.ended.subscribe([&](const FightEnd& end) { told.push_back(end); });
+    controller.EnemyKill(true, nullptr, false, "", "", WeaponName::M4);
+    controller.MissionComplete();
+    run(0.5);
+    EXPECT_TRUE(told.empty()) << "reported with its end screen";
+    world.destroy(controller.gameObject().transform().parent()->gameObject());
+    run(kFrame);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].result, FightResult::won);
+    EXPECT_EQ(told[0].summary.enemiesKilled, 1);
+}
+
 TEST(FightSummary, HealthBelowZeroCountsAsNoneSoTheBonusIsNeverNegative) {
     EXPECT_EQ(summarizeFight(2, 1, -7.5f), (FightSummary{2, 200, 1, 50, 0, 0}));
     EXPECT_EQ(summarizeFight(0, 0, 0.9f), (FightSummary{0, 0, 0, 0, 0, 0}));
@@ -262,7 +329,7 @@ TEST_F(FightTest, APlayerLeftBelowOneHitPointByAHitLosesTheFightOnce) {
         player->hitPoints = c.hitPoints;
         int deaths = 0;
         player->died.subscribe([&] { ++deaths; });
-        for (float hit : c.hits) player->ApplyDamage(hit, nullptr, false);
+        for (float hit : c.hits) player->ApplyDamage({.amount = hit});
         run(2.0);
         EXPECT_EQ(deaths, c.losses > 0 ? 1 : 0) << c.what;
         EXPECT_EQ(hud->lost.size(), std::size_t(c.losses)) << c.what;
