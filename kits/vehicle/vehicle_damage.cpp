@@ -53,7 +53,7 @@ void VehicleDamage::ApplyDamage(const shooter::DamageInfo& hurt) {
     if (destroyed_ || hurt.amount <= 0) return;
     hitPoints -= hurt.amount;
     showWear();
-    if (hitPoints <= 0) explode(hurt.byPlayer);
+    if (hitPoints <= 0) explode();
 }
 
 void VehicleDamage::onCollisionEnter(const Collision& collision) {
@@ -73,7 +73,7 @@ void VehicleDamage::showWear() {
     show(fire, share < fireBelow);
 }
 
-void VehicleDamage::explode(bool byPlayer) {
+void VehicleDamage::explode() {
     destroyed_ = true;
     hitPoints = 0;
     PlayerSeat& seat = PlayerSeat::of(world());
@@ -84,9 +84,7 @@ void VehicleDamage::explode(bool byPlayer) {
     if (auto* engineSound = gameObject().getComponent<AudioSource>()) engineSound->stop();
     if (auto* body = gameObject().getComponent<Rigidbody>()) body->addForce({0, kWreckHop, 0}, ForceMode::VelocityChange);
     const glm::vec3 centre = transform().position() + glm::vec3(0, 1, 0);
-    shooter::Blast blast = shooter::Blast::at(centre, radius, damage, force, &transform());
-    blast.byPlayer = byPlayer;
-    shooter::applyBlast(world(), blast);
+    shooter::applyBlast(world(), shooter::Blast::at(centre, radius, damage, force, &transform()));
     shooter::spawnExplosionEffect(world(), centre, effect, sound);
     showWear();
     if (reportsKill) shooter::ShooterEvents::of(world()).vehicleDestroyed.invoke(gameObject());

@@ -35,7 +35,7 @@ public:
 
 private:
     void showWear();
-    void explode(bool byPlayer);
+    void explode();
 
     float full_ = 400;
     bool destroyed_ = false;
