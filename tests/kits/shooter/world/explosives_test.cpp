@@ -116,6 +116,7 @@ TEST_F(Explosives, AMineGoesOffUnderAFootOrABulletOnce) {
         trigger.isTrigger = true;
         trigger.radius = 0.8f;
         auto& mine = mineObject.addComponent<Mine>();
+        const glm::vec3 minePlace = mineObject.transform().position();  // the mine is gone once it went off
         FPSPlayer& walker = scene.player({c.stepOn ? 3.0f : 2.0f, 0, 0});
         walker.hitPoints = walker.maximumHitPoints = 1000;
         auto& body = walker.gameObject().addComponent<Rigidbody>();
@@ -126,11 +127,11 @@ TEST_F(Explosives, AMineGoesOffUnderAFootOrABulletOnce) {
             walker.transform().setPosition({0.3f, 0, 0});
         } else {
             mine.Detonate();
-            mine.Detonate();  // a second bullet in the same frame
+            mine.Detonate();  // a second bullet in the same frame, before the mine is destroyed
         }
         scene.run(0.2);
         EXPECT_EQ(detonated.size(), 1u) << c.what;
-        const float distance = glm::distance(walker.transform().position(), mineObject.transform().position());
+        const float distance = glm::distance(walker.transform().position(), minePlace);
         EXPECT_NEAR(testing::FightScene::hurt(walker), 120 * blastFalloff(distance, 5), 0.5f) << c.what << ": hurt once";
         scene.world.destroy(walker.gameObject());
         scene.world.destroy(*scene.world.find("Main Camera"));
