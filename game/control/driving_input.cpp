@@ -1,6 +1,7 @@
 #include "game/control/driving_input.h"
 
 #include "engine/core/math.h"
+#include "game/control/touch_driving.h"
 #include "engine/input/input.h"
 #include "kits/shooter/fighter/fighter_command.h"
 
@@ -8,9 +9,9 @@
 
 namespace quarn::game {
 
-void driveFromTouch(shooter::FighterCommand& command, const TouchPedals& pedals) {
-    command.throttle = pedals.forward != 0 ? pedals.forward : pedals.back;
-    command.steering = math::moveTowards(command.steering, pedals.wheel, kTouchSteerStep);
+void driveFromTouch(shooter::FighterCommand& command, const TouchDriving& pedals) {
+    command.throttle = pedals.accelFwd != 0 ? pedals.accelFwd : pedals.accelBack;
+    command.steering = math::moveTowards(command.steering, pedals.steerAmount, kTouchSteerStep);
 }
 
 void driveFromDevices(shooter::FighterCommand& command, const Input& input) {

@@ -11,19 +11,14 @@ class FighterCommand;
 
 namespace quarn::game {
 
-// What the on-screen driving controls hold: the gas pedal, the brake pedal (negated) and the wheel.
-struct TouchPedals {
-    float forward = 0;
-    float back = 0;
-    float wheel = 0;
-};
+struct TouchDriving;
 
 // The on-screen wheel turns the front wheels only so fast, however quickly the finger moves.
 inline constexpr float kTouchSteerStep = 0.07f;
 
 // Throttle: the gas pedal while it is pressed, else the brake pedal. Steering: a step of at most
 // kTouchSteerStep towards the wheel.
-void driveFromTouch(shooter::FighterCommand& command, const TouchPedals& pedals);
+void driveFromTouch(shooter::FighterCommand& command, const TouchDriving& pedals);
 // Throttle from the forward and back keys (or the pad's stick and triggers), steering from left and right.
 void driveFromDevices(shooter::FighterCommand& command, const Input& input);
 

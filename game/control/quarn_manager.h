@@ -8,6 +8,7 @@
 #include "engine/core/routine.h"
 #include "game/control/input_mode.h"
 #include "game/control/weapon_readout.h"
+#include "game/state/world_instance.h"
 #include "kits/shooter/weapons/weapon_name.h"
 #include "kits/vehicle/driving_bridge.h"
 
@@ -37,13 +38,7 @@ struct AmmoDetails {
 
 class QuarnManager : public Component, public vehicle::DrivingBridge {
 public:
-    static inline Ref<QuarnManager> Instance;
-    static inline float accelFwd = 0;
-    static inline float accelBack = 0;  // stored negated
-    static inline float steerAmount = 0;
-    static inline bool shift = false;
-    static inline bool brake = false;
-    static inline bool driving = false;
+    static inline WorldInstance<QuarnManager> Instance;
 
     InputMode inputMode = InputMode::keyboard;
     Ref<InputControl> defaultInput;
@@ -92,7 +87,7 @@ public:
     // --- The HUD's context button ---
     void PickUp(bool _status);
     void GetInCar(bool _status) override;
-    bool wantsToDrive() const override { return driving; }
+    bool wantsToDrive() const override;
 
     // --- Weapons, for the HUD ---
     void GetAmmoDetails(AmmoDetails& details);
