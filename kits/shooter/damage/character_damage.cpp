@@ -1,7 +1,9 @@
 #include "kits/shooter/damage/character_damage.h"
 
 #include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/reflection.h"
+#include "kits/shooter/damage/body_push.h"
 #include "kits/shooter/npc/npc_brain.h"
 #include "kits/shooter/shooter_events.h"
 
@@ -45,11 +47,24 @@ void CharacterDamage::ApplyDamage(const DamageInfo& hit) {
     auto* brain = gameObject().getComponent<NpcBrain>();
     if (hitPoints > 0) {
         if (brain) brain->NoticeHurt(hit.source());
+        staggerFrom(hit);
         return;
     }
     dead_ = true;
     killingHit_ = hit;
     if (brain) brain->Die();
+    if (hit.explosion()) throwFrom(hit);
+}
+
+// A body that physics moves has had its push from the hit already; one led by its feet is shoved.
+void CharacterDamage::staggerFrom(const DamageInfo& hit) {
+    if (hit.bodyForce <= 0 || (hit.hitBody && !hit.hitBody->isKinematic)) return;
+    restartRoutine("push", stagger(*this, hit.direction, hit.bodyForce));
+}
+
+void CharacterDamage::throwFrom(const DamageInfo& blast) {
+    if (blast.bodyForce <= 0) return;
+    restartRoutine("push", thrown(*this, throwVelocity(transform().position() - blast.origin, blast.bodyForce)));
 }
 
 void CharacterDamage::lateUpdate() {

@@ -1,7 +1,8 @@
 #pragma once
 // A character's hit points. The hit that takes them to zero kills it at once (its brain stops); the
 // death is announced once, at the end of that frame's updates, so every hit of the frame is in the
-// report (a pellet in the head makes it a head shot) and later hits change nothing.
+// report (a pellet in the head makes it a head shot) and later hits change nothing. A hit with force
+// staggers it; a blast throws the body it kills.
 #include "engine/core/game_object.h"
 #include "kits/shooter/damage/damage_info.h"
 #include "kits/shooter/enemy_tuning.h"
@@ -23,6 +24,8 @@ public:
 
 private:
     void announceDeath();
+    void staggerFrom(const DamageInfo& hit);
+    void throwFrom(const DamageInfo& blast);
 
     bool dead_ = false;
     bool announced_ = false;

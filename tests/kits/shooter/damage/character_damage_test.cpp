@@ -111,5 +111,43 @@ TEST_F(CharacterDeaths, TheDeadLeaveTheRegistryFallAndGoAfterAWhile) {
     EXPECT_FALSE(body) << "the body is gone";
 }
 
+TEST_F(CharacterDeaths, AShotWithForceStaggersTheLivingAndABlastThrowsWhatItKills) {
+    struct Case {
+        const char* what;
+        bool blast;
+        float amount;
+        float force;
+        bool dies;
+        float leastMoved, mostMoved;  // along the push, in metres
+    };
+    const Case cases[] = {
+        {"a rifle's push staggers the living", false, 10, 20, false, 0.15f, 0.4f},
+        {"a shot without push leaves it standing", false, 10, 0, false, 0, 0.01f},
+        {"a blast it lives through only staggers it", true, 20, 15, false, 0.05f, 0.4f},
+        {"a blast that kills throws the body clear", true, 400, 15, true, 1.5f, 6},
+    };
+    float x = -30;
+    for (const Case& c : cases) {
+        const glm::vec3 feet{x += 12, 0, 0};
+        GameObject& soldier = npc(feet);
+        scene.run(testing::FightScene::kFrame);
+        if (c.blast) {
+            applyBlast(scene.world, Blast::at(feet + glm::vec3(0, 0.5f, -1.5f), 8, c.amount, c.force));
+        } else {
+            DamageInfo shot = hit(c.amount, true);
+            shot.origin = feet - glm::vec3(0, 0, 10);
+            shot.direction = {0, 0, 1};
+            shot.bodyForce = c.force;
+            soldier.getComponent<CharacterDamage>()->ApplyDamage(shot);
+        }
+        scene.run(1.5);
+        const glm::vec3 moved = soldier.transform().position() - feet;
+        EXPECT_EQ(soldier.getComponent<CharacterDamage>()->dead(), c.dies) << c.what;
+        EXPECT_GE(moved.z, c.leastMoved) << c.what;
+        EXPECT_LE(glm::length(moved), c.mostMoved + 1e-3f) << c.what;
+        EXPECT_NEAR(soldier.transform().position().y, 0, 0.05f) << c.what << ": on the ground, not in the air or below it";
+    }
+}
+
 }  // namespace
 }  // namespace quarn::shooter
