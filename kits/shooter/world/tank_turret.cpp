@@ -64,9 +64,20 @@ glm::vec3 TankTurret::muzzlePosition() const {
     return m ? m->position() : turretTransform().position();
 }
 
+namespace {
+struct ShellDamage {
+    int damage = 10;
+};
+}  // namespace
+
+int& TankTurret::bulletDamage(World& world) {
+    auto* shells = world.service<ShellDamage>();
+    return (shells ? *shells : world.addService<ShellDamage>()).damage;
+}
+
 void TankTurret::applyTuning(const EnemyStats& stats) {
     attackRange = stats.tankAttackRange;
-    bulletDamage = stats.tankBulletDamage;
+    bulletDamage(world()) = stats.tankBulletDamage;
 }
 
 void TankTurret::awake() {
@@ -130,7 +141,7 @@ void TankTurret::fire() {
     spawnEffect(world(), "muzzle_flash", from, direction);
     if (const RaycastHit* hit = firstHitPast(hits, transform()); hit && hit->object) {
         spawnEffect(world(), "impact_dust", hit->point, hit->normal);
-        hurtWithShell(*hit, static_cast<float>(bulletDamage), transform(), direction);
+        hurtWithShell(*hit, static_cast<float>(bulletDamage(world())), transform(), direction);
     }
     if (auto* source = gameObject().getComponent<AudioSource>()) source->playOneShot(sound);
     ShooterEvents::of(world()).noises.invoke(from, kNoiseReach, &transform());
