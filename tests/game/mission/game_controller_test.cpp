@@ -26,7 +26,6 @@ struct StandInLevel : Component, CampaignLevel, CampaignLevels {
     int totalEnemies() const override { return total; }
     void ObjectiveComplete() override {}
     int killCount() const override { return killed; }
-    void announceCounts() override {}
     CampaignLevel* currentLevel() override { return this; }
     int levelCount() const override { return 1; }
     bool started = false;

@@ -21,7 +21,6 @@ struct TallyLevel : Component, CampaignLevel, CampaignLevels {
     int totalEnemies() const override { return 10; }
     void ObjectiveComplete() override {}
     int killCount() const override { return static_cast<int>(kills.size()); }
-    void announceCounts() override {}
     CampaignLevel* currentLevel() override { return this; }
     int levelCount() const override { return 1; }
 };
