@@ -71,8 +71,7 @@ def store_page():
     ], template=True)
 
     models = m.node("Models", [m.at(0, 200, 140, 120)],
-                    [m.node(w, [m.stretch(), graphic(m.ACCENT, ICONS.get(w, "crosshair"), preserveAspect=True)],
-                            active=False) for w in WEAPONS])
+                    [m.weapon_picture(w, ICONS.get(w, "crosshair"), shown=False) for w in WEAPONS])
     detail_panel = m.node("Detail", [m.at(420, -45, 400, 590), m.image(m.PANEL)], [
         models,
         m.label("WeaponName", "", m.at(0, 110, 360, 44), 34),
@@ -127,8 +126,7 @@ def slot_card(name, caption, y, number):
 def equipment_page():
     me = m.path("EquipmentScreen")
     guns = m.node("Guns", [m.at(370, -60, 300, 300)],
-                  [m.node(w, [m.stretch(), graphic(m.ACCENT, ICONS.get(w, "crosshair"), preserveAspect=True)])
-                   for w in WEAPONS])
+                  [m.weapon_picture(w, ICONS.get(w, "crosshair")) for w in WEAPONS])
     screen = {"type": "EquipmentScreen", "fields": {
         "txt_PrimaryWeapon": f"{me}/Primary/Name", "txt_SecondaryWeapon": f"{me}/Secondary/Name",
         "img_PrimaryWeapon": f"{me}/Primary/Icon", "img_SecondaryWeapon": f"{me}/Secondary/Icon",
