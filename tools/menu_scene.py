@@ -38,6 +38,7 @@ CASH_ICON = ("cash", CASH)
 GOLD_ICON = ("gold", GOLD)
 
 ROOT_PATH = "MenuRoot"
+SCENE_LINE_WIDTH = 200
 
 
 # --- building blocks -----------------------------------------------------------------------------
@@ -159,6 +160,22 @@ def path(*parts):
 
 # --- pages -----------------------------------------------------------------------------------------
 
+def main_tile(caption, method, sprite, i):
+    """One of the main page's four big buttons, two by two right of the centre."""
+    x = 170 + (i % 2) * 250
+    y = 110 - (i // 2) * 150
+    made = button(caption.replace(" ", ""), caption, at(x, y, 230, 130), [call(ROOT_PATH, "MenuManager", method)],
+                  PANEL, TEXT, 28, icon=sprite)
+    return mark(made, ui_prefab("main_tile"))
+
+
+def main_link(name, caption, method, i):
+    """One of the small buttons along the main page's bottom edge."""
+    made = button(name, caption, rect((0.5, 0), (0.5, 0), (-390 + i * 260, 110), (230, 64)),
+                  [call(ROOT_PATH, "MenuManager", method)], PANEL, MUTED, 24)
+    return mark(made, ui_prefab("main_link"))
+
+
 def main_page():
     menu = lambda method: [call(ROOT_PATH, "MenuManager", method)]
     tiles = [("Equipment", "EquipmentScreen", "crosshair"), ("Profile", "Profile", "star"),
@@ -170,15 +187,11 @@ def main_page():
                ACCENT, DARK_TEXT, 56, icon="play"),
     ]
     for i, (caption, method, sprite) in enumerate(tiles):
-        x = 170 + (i % 2) * 250
-        y = 110 - (i // 2) * 150
-        children.append(button(caption.replace(" ", ""), caption, rect((0.5, 0.5), (0.5, 0.5), (x, y), (230, 130)),
-                               menu(method), PANEL, TEXT, 28, icon=sprite))
+        children.append(main_tile(caption, method, sprite, i))
     links = [("RateUs", "Rate us", "RateUs"), ("MoreGames", "More games", "MoreGames"),
              ("Privacy", "Privacy", "PrivacyPolicy"), ("Exit", "Exit", "Exit")]
     for i, (name, caption, method) in enumerate(links):
-        children.append(button(name, caption, rect((0.5, 0), (0.5, 0), (-390 + i * 260, 110), (230, 64)),
-                               menu(method), PANEL, MUTED, 24))
+        children.append(main_link(name, caption, method, i))
     return page("MainScreen", "MainScreen", children, visible=True, back=False)
 
 
@@ -380,13 +393,13 @@ def profile_tab(name, index, placement, me):
     """A tab button. The chosen tab takes no press; its tint goes to a strip under the caption, which
     shows only then, so the chosen tab reads as chosen rather than as disabled."""
     strip = f"{me}/Tabs/{name}/Chosen"
-    return node(name, [placement, image(PANEL_LIGHT), {"type": "Button", "fields": {
+    return mark(node(name, [placement, image(PANEL_LIGHT), {"type": "Button", "fields": {
         "onClick": [click(), call(me, "ProfileManager", "ShowScreen", index)],
         "targetGraphic": {"path": strip, "component": "Image"},
         "normalColor": "#ffffff00", "pressedColor": "#ffffff80", "disabledColor": "#ffffffff"}}], [
         node("Chosen", [rect((0, 0), (1, 0), (0, 3), (-24, 6)), image(ACCENT, "white")]),
         node("Label", [stretch(), text_component(name, 26, TEXT)]),
-    ])
+    ]), ui_prefab("profile_tab"))
 
 
 def profile_page():
@@ -478,10 +491,10 @@ def loading_page():
 
 def counter(name, x, icon, width=150):
     sprite, color = icon
-    return panel(name, rect((1, 0.5), (1, 0.5), (x, 0), (width, 56)), [
+    return mark(panel(name, rect((1, 0.5), (1, 0.5), (x, 0), (width, 56)), [
         node("Icon", [rect((0, 0.5), (0, 0.5), (30, 0), (34, 34)), image(color, sprite)]),
         label("Value", "0", rect((0, 0), (1, 1), (22, 0), (-44, 0)), 28, TEXT, "MiddleRight"),
-    ], PANEL_LIGHT)
+    ], PANEL_LIGHT), ui_prefab("counter"))
 
 
 def top_bar():
@@ -595,6 +608,7 @@ def scene():
 
 def prefabs():
     """The building blocks, each as its builder makes it with its defaults; instances name what differs."""
+    import store_pages
     library = ui_prefabs.Prefabs()
     # Placed at the canvas centre, a template's rectangle holds only its size: an instance then names
     # just the anchors, pivot and position it moves away from the defaults.
@@ -614,6 +628,14 @@ def prefabs():
         "stat_cell": stat_cell("Stat", "", 0, 4),
         "drawer_item": drawer_item("Item", "", 0, 0),
         "weapon_picture": weapon_picture("Weapon", "crosshair"),
+        "main_tile": main_tile("", "Settings", "gear", 0),
+        "main_link": main_link("Link", "", "Exit", 0),
+        # Named as the first tab, so that the template's own reference to its strip finds an object.
+        "profile_tab": profile_tab("Combat", 0, at(0, 0, 200, 56), path("ProfileScreen")),
+        "counter": counter("Counter", 0, CASH_ICON),
+        "stat_bar": store_pages.bar("Bar", "", 0),
+        "slot_card": store_pages.slot_card("Slot", "", 0, 1),
+        "price_row": store_pages.price_row("Cost", stretch()),
     }
     for name, block in blocks.items():
         library.add(ui_prefab(name), block)
@@ -625,7 +647,9 @@ def written_files():
     library = prefabs()
     files = {prefab: ui_prefabs.dumps(content) for prefab, content in library.files().items()}
     built = scene()
-    files["scenes/menu.json"] = ui_prefabs.dumps({"objects": [library.compact(o) for o in built["objects"]]})
+    # Wider lines than the prefabs': most instances then read on one line each.
+    files["scenes/menu.json"] = ui_prefabs.dumps({"objects": [library.compact(o) for o in built["objects"]]},
+                                                 width=SCENE_LINE_WIDTH)
     return files
 
 
