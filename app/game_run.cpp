@@ -64,6 +64,23 @@ bool loadFirstScene(World& world, const Options& options) {
     return request && quickStart(world, *request);
 }
 
+// A level the scene lacks is a usage error; an open-ended headless fight is told to wait at its briefing.
+std::optional<int> checkPlayRequest(const Options& options, const std::string& content) {
+    if (options.play.empty()) return std::nullopt;
+    std::string error;
+    const auto request = parsePlayRequest(options.play, error);
+    if (!request) return std::nullopt;  // the command line refused it already
+    if (const std::string unplayable = unplayableRequest(*request, content); !unplayable.empty()) {
+        fmt::print(stderr, "quarn: {}\n", unplayable);
+        return 2;
+    }
+    const bool ends = !options.drive.empty() || options.seconds || options.frames;
+    if (options.headless && !ends)
+        fmt::print(stderr, "quarn: this headless fight waits at the mission briefing until the run is stopped: "
+                           "nothing taps its Ok without --drive; end it with --seconds or --frames\n");
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +90,7 @@ int main(int argc, char** argv) {
     const std::optional<std::string> content = findContentFolder(options.contentDir);
     if (!content) return 2;
     if (options.dumpScene) return dumpScene(*options.dumpScene, *content, std::cout, std::cerr);
+    if (auto status = checkPlayRequest(options, *content)) return *status;
 
     const auto preparedFolder = prepareDataFolder(options.dataDir, options.freshData, std::cerr);
     if (!preparedFolder) return 2;

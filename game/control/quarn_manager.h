@@ -8,6 +8,7 @@
 #include "engine/core/routine.h"
 #include "game/control/input_mode.h"
 #include "game/control/weapon_readout.h"
+#include "game/state/world_instance.h"
 #include "kits/shooter/weapons/weapon_name.h"
 
 #include <functional>
@@ -36,13 +37,7 @@ struct AmmoDetails {
 
 class QuarnManager : public Component {
 public:
-    static inline Ref<QuarnManager> Instance;
-    static inline float accelFwd = 0;
-    static inline float accelBack = 0;  // stored negated
-    static inline float steerAmount = 0;
-    static inline bool shift = false;
-    static inline bool brake = false;
-    static inline bool driving = false;
+    static inline WorldInstance<QuarnManager> Instance;
 
     InputMode inputMode = InputMode::keyboard;
     Ref<InputControl> defaultInput;

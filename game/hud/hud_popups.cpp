@@ -133,7 +133,7 @@ PopupButtons InGameUiManager::endScreenButtons(bool won) {
 
 // There is no level after the last one: the level number stays, and the menu congratulates instead.
 void InGameUiManager::goHomeAfterLastLevel() {
-    postMenuNotice({"Campaign complete", "Every mission of the campaign is cleared. Well done, soldier!"});
+    postMenuNotice(world(), {"Campaign complete", "Every mission of the campaign is cleared. Well done, soldier!"});
     LoadScene(LoadingScreen::MainMenu);
 }
 

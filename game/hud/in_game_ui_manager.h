@@ -3,12 +3,13 @@
 // context button, the full-screen fader, and the popup with the briefing, pause menu and end screens.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "game/control/weapon_readout.h"
 #include "game/hud/mp_button_object.h"
 #include "game/hud/popup.h"
-#include "game/control/weapon_readout.h"
 #include "game/menus/loading_screen.h"
 #include "game/mission/fight_roles.h"
 #include "game/state/game_keys.h"
+#include "game/state/world_instance.h"
 #include "game/store/weapon_types.h"
 
 #include <functional>
@@ -37,7 +38,7 @@ public:
     using MpButtonType = game::MpButtonType;
     using Popup = game::Popup;
 
-    static inline Ref<InGameUiManager> Instance;
+    static inline WorldInstance<InGameUiManager> Instance;
     // Real seconds a ticker's message stays up.
     static constexpr double kTickerSeconds = 3.0;
     // The fader counts as there once it is this close to its target opacity.

@@ -77,7 +77,8 @@ FightSummary summarizeFight(int enemiesKilled, int headShots, float hitPoints) {
 
 void GameController::awake() {
     // A reload builds the new scene before the old one's objects are gone: theirs no longer counts.
-    if (!Instance || Instance->gameObject().destroying()) {
+    GameController* registered = Instance.in(&world());
+    if (!registered || registered->gameObject().destroying()) {
         Instance = this;
         music = gameObject().getComponent<AudioSource>();
         listenToTheFight();
@@ -95,7 +96,7 @@ void GameController::awake() {
 void GameController::listenToTheFight() {
     auto& events = shooter::ShooterEvents::of(world());
     deaths_ = events.deaths.subscribe([this](const shooter::DeathReport& death) {
-        const WeaponName weapon = weaponFromText(death.weapon).value_or(currentWeapon);
+        const WeaponName weapon = death.killedByPlayer ? death.weapon : currentWeapon;
         EnemyKill(death.killedByPlayer, death.victim, death.headShot, death.attackerName, death.victimName, weapon);
     });
     vehicles_ = events.vehicleDestroyed.subscribe([this](GameObject& vehicle) { TruckDestroy(&vehicle.transform()); });
@@ -109,7 +110,7 @@ void GameController::onDestroy() {
     if (!deaths_) return;
     events.deaths.unsubscribe(deaths_);
     events.vehicleDestroyed.unsubscribe(vehicles_);
-    if (Instance.get() == this) events.nameProvider = nullptr;  // a reloaded scene's controller names them now
+    if (Instance.in(&world()) == this) events.nameProvider = nullptr;  // a reloaded scene's controller names them now
 }
 
 void GameController::StartGame() {

@@ -42,7 +42,8 @@ MissionHud* missionHud() {
 }  // namespace
 
 void LevelController::awake() {
-    if (!instance || instance->gameObject().destroying()) instance = this;  // the one of a scene being replaced is gone
+    LevelController* registered = instance.in(&world());
+    if (!registered || registered->gameObject().destroying()) instance = this;  // the one of a scene being replaced is gone
 }
 
 // Leaving the application in the middle of a level counts as losing it; a fight that has already

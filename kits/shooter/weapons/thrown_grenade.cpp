@@ -6,7 +6,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/reflection.h"
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/damage/deliver_damage.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/shooter_events.h"
 #include "kits/shooter/weapons/effect_spawn.h"
@@ -38,6 +38,21 @@ bool inSight(const PhysicsWorld& physics, glm::vec3 centre, const Collider& targ
 }
 }  // namespace
 
+DamageInfo ThrownGrenade::hurtFrom(glm::vec3 centre, glm::vec3 away, float amount, float force) {
+    DamageInfo hurt;
+    hurt.amount = amount;
+    hurt.attacker = thrower.get();
+    hurt.inflictor = &transform();
+    hurt.origin = centre;
+    hurt.point = centre;
+    hurt.direction = away;
+    hurt.means = MeansOfDeath::Grenade;
+    hurt.weapon = WeaponName::Grenade;
+    hurt.byPlayer = thrower.get() != nullptr;
+    hurt.bodyForce = force;
+    return hurt;
+}
+
 void ThrownGrenade::fixedUpdate() {
     if (exploded_) return;
     burnt_ += time().deltaTime;
@@ -63,30 +78,9 @@ void ThrownGrenade::explode() {
             const glm::vec3 away = distance > 1e-3f ? (at - centre) / distance : glm::vec3(0, 1, 0);
             if (Rigidbody* body = c->attachedRigidbody(); body && reached.insert(body).second)
                 body->addForceAtPosition(away * push * share, centre, ForceMode::Impulse);
-            if (o.layer == layers::Characters) {
-                if (auto* character = o.getComponentInParent<CharacterDamageReceiver>();
-                    character && reached.insert(character).second) {
-                    CharacterHit hit;
-                    hit.amount = amount;
-                    hit.direction = away;
-                    hit.attackerPosition = centre;
-                    hit.attacker = thrower.get();
-                    hit.byPlayer = thrower.get() != nullptr;
-                    hit.explosion = true;
-                    hit.weapon = std::string(weaponText(WeaponName::Grenade));
-                    character->ApplyDamage(hit);
-                }
-            } else if (o.layer == layers::PlayerBody) {
-                if (auto* player = o.getComponent<PlayerDamageReceiver>(); player && reached.insert(player).second)
-                    player->ApplyDamage(amount, &transform(), false);
-            } else if (o.layer == layers::World) {
-                if (auto* explosive = o.getComponent<ExplosiveReceiver>(); explosive && reached.insert(explosive).second)
-                    explosive->ApplyDamage(amount);
-                else if (auto* breakable = o.getComponent<BreakableReceiver>(); breakable && reached.insert(breakable).second)
-                    breakable->ApplyDamage(amount);
-                else if (auto* mine = o.getComponent<MineReceiver>(); mine && reached.insert(mine).second)
-                    mine->Detonate();
-            }
+            for (DamageReceiver* receiver : receiversOf(o))
+                if (DamageReceiver& body = receiver->body(); reached.insert(&body).second)
+                    body.ApplyDamage(hurtFrom(centre, away, amount, push * share));
         }
     }
     spawnEffect(world(), "explosion", centre, {0, 1, 0});

@@ -1,11 +1,10 @@
 #pragma once
 // Radius damage and push from one explosion: everything within the radius takes damage and is
 // pushed, both falling off in a straight line from full at the centre to nothing at the edge. Each
-// object is hurt once however many colliders it has; characters are hurt through their own receiver.
+// body is hurt once however many colliders and parts it has.
 #include "engine/core/world.h"
 #include "engine/physics/raycast_hit.h"
-
-#include <string>
+#include "kits/shooter/damage/damage_info.h"
 
 namespace quarn::shooter {
 
@@ -15,8 +14,7 @@ struct Blast {
     float damage = 150;  // at the centre
     float force = 15;    // impulse at the centre, on each rigid body
     Transform* source = nullptr;  // what went off (never hurt by its own blast)
-    bool byPlayer = false;
-    std::string weapon;
+    MeansOfDeath means = MeansOfDeath::Blast;
     LayerMask layers = kAllLayers;
 
     static Blast at(glm::vec3 centre, float radius, float damage, float force, Transform* source = nullptr) {

@@ -31,9 +31,9 @@ void ExplosiveObject::awake() {
     if (const EnemyStats* stats = EnemyTuning::in(world())) applyTuning(*stats);
 }
 
-void ExplosiveObject::ApplyDamage(float amount) {
+void ExplosiveObject::ApplyDamage(const DamageInfo& damage) {
     if (exploded_) return;
-    hitPoints -= amount;
+    hitPoints -= damage.amount;
     if (hitPoints <= 0) Detonate();
 }
 

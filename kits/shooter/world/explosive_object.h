@@ -3,14 +3,14 @@
 // once: radius damage and push, the explosion's sight and sound, a linked vehicle reported
 // destroyed, and the detonation announced. Explosives in its radius may go off in turn.
 #include "engine/core/game_object.h"
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/damage/damage_info.h"
 #include "kits/shooter/enemy_tuning.h"
 
 #include <string>
 
 namespace quarn::shooter {
 
-class ExplosiveObject : public Component, public ExplosiveReceiver {
+class ExplosiveObject : public Component, public DamageReceiver {
 public:
     float hitPoints = 100;  // the world's enemy values, once set, replace it when it is made
     float radius = 8;
@@ -20,7 +20,7 @@ public:
     std::string sound = "explosion";
     Ref<GameObject> vehicle;  // a vehicle destroyed with it, if any
 
-    void ApplyDamage(float amount) override;
+    void ApplyDamage(const DamageInfo& damage) override;
     void Detonate();
     bool exploded() const { return exploded_; }
     void applyTuning(const EnemyStats& stats) { hitPoints = stats.explosiveHitPoints; }

@@ -1,6 +1,7 @@
 // The action bridge on the real player rig: its button operations, the jump and vehicle timings, the
 // pedals, the look limits, weapons and the auto-walk.
 #include "engine/nav/nav_mesh_agent.h"
+#include "game/control/touch_driving.h"
 #include "kits/shooter/camera/camera_control.h"
 #include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/player/smooth_look.h"
@@ -85,7 +86,7 @@ TEST_F(Bridge, VehicleSwitchesWaitForTheHudsCoolDown) {
         for (; now < s.at - 1e-9; now += kFrame) world.frame(kFrame);
         if (s.getIn) bridge->GetInVehicle();
         else bridge->GetOutVehicle();
-        EXPECT_EQ(QuarnManager::driving, s.driving) << "at " << s.at;
+        EXPECT_EQ(TouchDriving::of(world).driving, s.driving) << "at " << s.at;
         EXPECT_NEAR(hud->drivingTimer, s.timer, 0.03f) << "at " << s.at;
     }
 }
@@ -93,7 +94,10 @@ TEST_F(Bridge, VehicleSwitchesWaitForTheHudsCoolDown) {
 TEST_F(Bridge, PedalsAndWheelSetTheThrottleTheVehicleTakes) {
     load();
     // The vehicle's throttle in touch play: the forward pedal while it is down, else the brake.
-    auto throttle = [] { return QuarnManager::accelFwd != 0 ? QuarnManager::accelFwd : QuarnManager::accelBack; };
+    auto throttle = [this] {
+        const TouchDriving& pedals = TouchDriving::of(world);
+        return pedals.accelFwd != 0 ? pedals.accelFwd : pedals.accelBack;
+    };
     struct Step {
         const char* method;
         float value;
@@ -104,14 +108,14 @@ TEST_F(Bridge, PedalsAndWheelSetTheThrottleTheVehicleTakes) {
     for (const Step& s : steps) {
         if (std::string(s.method) == "Race") bridge->Race(s.value);
         else bridge->Break(s.value);
-        EXPECT_FLOAT_EQ(QuarnManager::accelFwd, s.fwd) << s.method << " " << s.value;
-        EXPECT_FLOAT_EQ(QuarnManager::accelBack, s.back) << s.method << " " << s.value;
+        EXPECT_FLOAT_EQ(TouchDriving::of(world).accelFwd, s.fwd) << s.method << " " << s.value;
+        EXPECT_FLOAT_EQ(TouchDriving::of(world).accelBack, s.back) << s.method << " " << s.value;
         EXPECT_FLOAT_EQ(throttle(), s.taken) << s.method << " " << s.value;
     }
     bridge->Steering(-0.7f);
-    EXPECT_FLOAT_EQ(QuarnManager::steerAmount, -0.7f);
-    EXPECT_FALSE(QuarnManager::shift);
-    EXPECT_FALSE(QuarnManager::brake);
+    EXPECT_FLOAT_EQ(TouchDriving::of(world).steerAmount, -0.7f);
+    EXPECT_FALSE(TouchDriving::of(world).shift);
+    EXPECT_FALSE(TouchDriving::of(world).brake);
 }
 
 TEST_F(Bridge, LyingProneLimitsHowFarTheViewDips) {
@@ -124,7 +128,7 @@ TEST_F(Bridge, LyingProneLimitsHowFarTheViewDips) {
         EXPECT_NEAR(look->pitch(), expected, 1e-3f) << "the kit's look keeps the limit";
     }
     EXPECT_TRUE(record->proneHold);
-    EXPECT_FALSE(OnScreenJoystick::state.sprintAllowed) << "lying down forbids sprinting";
+    EXPECT_FALSE(OnScreenJoystick::state(world).sprintAllowed) << "lying down forbids sprinting";
 }
 
 TEST_F(Bridge, EachStanceAndAimingForbidsSprintWhileItLasts) {
@@ -141,7 +145,7 @@ TEST_F(Bridge, EachStanceAndAimingForbidsSprintWhileItLasts) {
         (bridge->*s.toggle)();
         const bool flag = s.toggle == &QuarnManager::Zoom ? record->zoomHold : record->crouchHold;
         EXPECT_EQ(flag, s.flagAfter) << s.what;
-        EXPECT_EQ(OnScreenJoystick::state.sprintAllowed, s.sprintAllowed) << s.what;
+        EXPECT_EQ(OnScreenJoystick::state(world).sprintAllowed, s.sprintAllowed) << s.what;
     }
     for (bool thirdPerson : {false, true}) {
         bridge->cameraControl->thirdPerson = thirdPerson;
@@ -152,20 +156,20 @@ TEST_F(Bridge, EachStanceAndAimingForbidsSprintWhileItLasts) {
     }
     bridge->Reload(true);
     EXPECT_TRUE(record->reloadPress);
-    EXPECT_FALSE(OnScreenJoystick::state.sprintAllowed);
+    EXPECT_FALSE(OnScreenJoystick::state(world).sprintAllowed);
     bridge->Reload(false);
-    EXPECT_TRUE(OnScreenJoystick::state.sprintAllowed);
+    EXPECT_TRUE(OnScreenJoystick::state(world).sprintAllowed);
 }
 
 TEST_F(Bridge, CrouchingWhileSprintLockedReleasesTheStickOnItsNextFrame) {
     load();
-    OnScreenJoystick::state.sprintLock = true;
-    OnScreenJoystick::state.direction = {0, 1, 0};
+    OnScreenJoystick::state(world).sprintLock = true;
+    OnScreenJoystick::state(world).direction = {0, 1, 0};
     bridge->Crouch();
-    EXPECT_TRUE(OnScreenJoystick::IsSprinting()) << "the stick handles it on its own frame";
+    EXPECT_TRUE(OnScreenJoystick::IsSprinting(world)) << "the stick handles it on its own frame";
     world.frame(kFrame);
-    EXPECT_FALSE(OnScreenJoystick::IsSprinting());
-    EXPECT_EQ(OnScreenJoystick::Direction(), glm::vec3(0));
+    EXPECT_FALSE(OnScreenJoystick::IsSprinting(world));
+    EXPECT_EQ(OnScreenJoystick::Direction(world), glm::vec3(0));
     EXPECT_FALSE(object("ControlsCanvas/CombatControls/Joystick/Pad/Sprint")->activeSelf());
     world.frame(kFrame);
     EXPECT_FALSE(record->sprintHold) << "the next read of the stick stops the run";

@@ -182,10 +182,10 @@ TEST_F(PopupTest, NextOnTheLastLevelGoesHomeWithTheCampaignsEnd) {
     press("Next");
     EXPECT_EQ(GameConfiguration::CurrentLevel(), 10);
     EXPECT_EQ(loadingScreen()->toScreen, LoadingScreen::MainMenu);
-    const std::optional<MenuNotice> notice = takeMenuNotice();
+    const std::optional<MenuNotice> notice = takeMenuNotice(world);
     ASSERT_TRUE(notice.has_value());
     EXPECT_EQ(notice->title, "Campaign complete");
-    EXPECT_FALSE(takeMenuNotice().has_value()) << "the menu shows it once";
+    EXPECT_FALSE(takeMenuNotice(world).has_value()) << "the menu shows it once";
 }
 
 TEST_F(PopupTest, NextAfterAMatchKeepsCountingWhateverTheCampaignsLength) {
@@ -195,7 +195,7 @@ TEST_F(PopupTest, NextAfterAMatchKeepsCountingWhateverTheCampaignsLength) {
     press("Next");
     EXPECT_EQ(GameConfiguration::CurrentLevel(), 11);
     EXPECT_EQ(loadingScreen()->toScreen, LoadingScreen::GamePlay);
-    EXPECT_FALSE(takeMenuNotice().has_value());
+    EXPECT_FALSE(takeMenuNotice(world).has_value());
 }
 
 TEST_F(PopupTest, ReplayFromThePauseMenuRestartsTheFight) {

@@ -329,7 +329,7 @@ TEST_F(FightTest, APlayerLeftBelowOneHitPointByAHitLosesTheFightOnce) {
         player->hitPoints = c.hitPoints;
         int deaths = 0;
         player->died.subscribe([&] { ++deaths; });
-        for (float hit : c.hits) player->ApplyDamage(hit, nullptr, false);
+        for (float hit : c.hits) player->ApplyDamage({.amount = hit});
         run(2.0);
         EXPECT_EQ(deaths, c.losses > 0 ? 1 : 0) << c.what;
         EXPECT_EQ(hud->lost.size(), std::size_t(c.losses)) << c.what;

@@ -39,7 +39,6 @@ public:
         scene.ground(120);
         scene.buildNav();
     }
-    ~DifficultyFight() { shooter::TankTurret::bulletDamage = sharedShellDamage; }
 
     DifficultySettings& settings(std::vector<Row> rows) {
         GameObject& object = scene.world.createObject("Difficulty", nullptr, false);
@@ -61,7 +60,6 @@ public:
     testing::TempFolder folder;
     testing::FightScene scene;
     CurrentWorldScope current{scene.world};
-    const int sharedShellDamage = shooter::TankTurret::bulletDamage;
 };
 
 struct Character {
@@ -128,7 +126,7 @@ TEST(DifficultySettings, TheChosenRowReachesEveryEnemyWhenEverItIsMade) {
         EXPECT_EQ(placed.hitPoints, r.enemyTankHealth);
         EXPECT_EQ(dropped.hitPoints, r.enemyTankHealth);
         EXPECT_EQ(gun.attackRange, r.enemyTankAttackRange);
-        EXPECT_EQ(shooter::TankTurret::bulletDamage, r.enemyTankDamage);
+        EXPECT_EQ(shooter::TankTurret::bulletDamage(fight.scene.world), r.enemyTankDamage);
 
         fight.scene.run(8);
         const float hurtByShells = static_cast<float>(gun.shellsFired() * r.enemyTankDamage);
