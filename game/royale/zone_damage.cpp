@@ -5,7 +5,7 @@
 #include "engine/scene/reflection.h"
 #include "game/mission/game_controller.h"
 #include "game/royale/battle_royale_manager.h"
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/damage/deliver_damage.h"
 #include "kits/shooter/npc/npc_brain.h"
 #include "kits/shooter/npc/npc_manager.h"
 #include "kits/shooter/player/fps_player.h"
@@ -44,22 +44,25 @@ void ZoneDamage::update() {
     hurtEveryoneOutside(damageAfter(zonesStarted(*match)));
 }
 
+// The zone's hurt goes the way every hurt goes, blamed on nobody: its deaths are no one's kills.
 void ZoneDamage::hurtEveryoneOutside(float amount) {
+    shooter::DamageInfo hurt;
+    hurt.amount = amount;
+    hurt.inflictor = &transform();
+    hurt.origin = transform().position();
+    hurt.means = shooter::MeansOfDeath::Zone;
+    const auto hurtIfOutside = [&](GameObject& body) {
+        if (!outside(body.transform().position())) return;
+        hurt.point = body.transform().position();
+        shooter::deliverDamage(body, hurt);
+    };
     if (const GameController* controller = GameController::Instance.get())
         if (GameObject* body = controller->fpsPlayer.get())
-            if (auto* player = body->getComponent<shooter::FPSPlayer>())
-                if (!player->dead() && outside(body->transform().position())) player->ApplyDamage(amount, nullptr, false);
+            if (auto* player = body->getComponent<shooter::FPSPlayer>(); player && !player->dead()) hurtIfOutside(*body);
     shooter::NpcManager* registry = shooter::NpcManager::of(world());
     if (!registry) return;
-    for (shooter::NpcBrain* brain : registry->brains()) {
-        if (brain->dead() || !outside(brain->transform().position())) continue;
-        if (auto* body = brain->gameObject().getComponent<shooter::CharacterDamageReceiver>()) {
-            shooter::CharacterHit hit;
-            hit.amount = amount;
-            hit.attackerPosition = brain->transform().position();
-            body->ApplyDamage(hit);
-        }
-    }
+    for (shooter::NpcBrain* brain : registry->brains())
+        if (!brain->dead()) hurtIfOutside(brain->gameObject());
 }
 
 }  // namespace quarn::game

@@ -1,6 +1,7 @@
 // The match on a small island of its own: a flat ground with its navigation mesh, the real mission
 // controller and HUD, opponents waiting in their spawners, and a zone object on a schedule.
 #include "game/royale/battle_royale_manager.h"
+#include "game/royale/zone_damage.h"
 
 #include "engine/input/input.h"
 #include "engine/nav/nav_mesh_agent.h"
@@ -15,6 +16,7 @@
 #include "game/state/game_world.h"
 #include "kits/shooter/npc/npc_brain.h"
 #include "kits/shooter/npc/npc_outfit.h"
+#include "kits/shooter/damage/character_damage.h"
 #include "tests/support/fight_scene.h"
 #include "tests/support/temp_folder.h"
 
@@ -68,7 +70,7 @@ public:
                                  zones.empty() ? "" : ",", z.name, z.start, z.size, kZoneScale / 2, z.size);
         for (int i = 0; i < kOpponents; ++i) {
             spawners += fmt::format(R"({}{{"name": "S{}", "active": false, "children": [
-                {{"name": "Opponent {}", "transform": {{"position": [{}, 0, 40]}},
+                {{"name": "Opponent {}", "transform": {{"position": [{}, 0, 20]}},
                   "components": [{{"type": "NpcOutfit"}}]}}]}})",
                                     i ? "," : "", i, i, -10 + 10 * i);
             spawnerPaths += fmt::format(R"({}"Royale/Opponents/S{}")", i ? "," : "", i);
@@ -77,7 +79,7 @@ public:
             {{"name": "GameController", "components": [{{"type": "GameController", "fields": {{
                 "battleRoyaleManager": "Royale", "inGameUiManager": "InGameUi", "fpsPlayer": "Landed"}}}}]}},
             {{"prefab": "prefabs/hud/in_game_ui.json", "name": "InGameUi", "active": false}},
-            {{"name": "Landed"}},
+            {{"name": "Landed", "components": [{{"type": "FPSPlayer"}}]}},
             {{"name": "Diver", "transform": {{"position": [5, 0.2, -7], "rotation": [30, 90, 10]}}}},
             {{"name": "Royale", "active": false, "components": [{{"type": "BattleRoyaleManager", "fields": {{
                 "Esc": {{"path": "Royale/Opponents", "component": "EnemySpawnersController"}},
@@ -326,6 +328,32 @@ TEST(BattleRoyaleMatch, QuittingCountsALossOnlyDuringTheLiveMatch) {
         EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(PlayerStat::Gameloss), c.losses);
         EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(PlayerStat::Deaths), c.losses);
     }
+}
+
+TEST(BattleRoyaleMatch, TheZoneHurtsWhoeverStandsOutsideAndMoreWithEachZone) {
+    MatchScene scene({{"First", 300, 50}});
+    auto& damage = scene.object("Royale/Zone")->addComponent<ZoneDamage>();
+    scene.run(3);
+    auto* player = scene.object("Landed")->getComponent<shooter::FPSPlayer>();
+    EXPECT_EQ(player->hitPoints, 100) << "nobody is hurt during the drop";
+    scene.object("Diver")->transform().setPosition({45, 0, 0});  // the zone's radius is 30
+    scene.land();
+    shooter::NpcBrain* inside = scene.opponents()[1];
+    shooter::NpcBrain* outside = scene.opponents()[0];
+    const float before = outside->gameObject().getComponent<shooter::CharacterDamage>()->hitPoints;
+    outside->agent()->warp({-25, 0, 25});
+    scene.run(2.0);
+    EXPECT_EQ(player->hitPoints, 100 - 3 * damage.damage) << "one hurt at the landing, then one a second";
+    EXPECT_EQ(outside->gameObject().getComponent<shooter::CharacterDamage>()->hitPoints, before - 2 * damage.damage);
+    EXPECT_EQ(inside->gameObject().getComponent<shooter::CharacterDamage>()->hitPoints, before);
+    EXPECT_EQ(scene.manager->enemiesKilled, 0);
+    const float inTheFirstZone = damage.damageAfter(1);
+    EXPECT_GT(inTheFirstZone, damage.damageAfter(0));
+    EXPECT_GT(damage.damageAfter(3), inTheFirstZone);
+    scene.manager->ShrinkSafeZone();
+    const float hp = player->hitPoints;
+    scene.run(1.0);
+    EXPECT_EQ(player->hitPoints, hp - inTheFirstZone);
 }
 
 TEST(BattleRoyaleMatch, TheClockReadsMinutesAndRoundedSeconds) {
