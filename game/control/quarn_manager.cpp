@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/scene/reflection.h"
+#include "game/control/driving_input.h"
 #include "game/control/input_control.h"
 #include "game/control/touch_driving.h"
 #include "game/hud/in_game_ui_manager.h"
@@ -19,6 +20,7 @@
 #include "kits/shooter/weapons/weapon_inventory.h"
 #include "kits/touch/look_zone.h"
 #include "kits/touch/on_screen_joystick.h"
+#include "kits/vehicle/player_seat.h"
 
 namespace quarn::game {
 
@@ -76,12 +78,14 @@ void QuarnManager::awake() {
     cameraControl = world().findObjectOfType<shooter::CameraControl>();
     smoothLook = world().findObjectOfType<shooter::SmoothLook>();
     if (fpsPlayer) agent = fpsPlayer->gameObject().getComponent<NavMeshAgent>();
+    vehicle::PlayerSeat::of(world()).bridge = this;
     usableItemSubscription_ = shooter::ShooterEvents::of(world()).usableItemChanged.subscribe(
         [this](bool onItem, GameObject*) { PickUp(onItem); });
 }
 
 void QuarnManager::onDestroy() {
     shooter::ShooterEvents::of(world()).usableItemChanged.unsubscribe(usableItemSubscription_);
+    if (vehicle::PlayerSeat& seat = vehicle::PlayerSeat::of(world()); seat.bridge == this) seat.bridge = nullptr;
     if (Instance.in(&world()) == this) Instance.reset(&world());
 }
 
@@ -92,7 +96,28 @@ void QuarnManager::start() {
 
 void QuarnManager::update() {
     if (const Input* input = world().service<Input>(); input && input->getKeyDown("Delete")) toggleInputMode();
+    useKeyForVehicles();
     GetInput();
+}
+
+void QuarnManager::fixedUpdate() {
+    const TouchDriving& pedals = TouchDriving::of(world());
+    if (!pedals.driving || !defaultInput) return;
+    if (inputMode == InputMode::touch) {
+        driveFromTouch(*defaultInput, pedals);
+    } else if (const Input* input = world().service<Input>()) {
+        driveFromDevices(*defaultInput, *input);
+    }
+}
+
+bool QuarnManager::wantsToDrive() const { return TouchDriving::of(world()).driving; }
+
+void QuarnManager::useKeyForVehicles() {
+    const Input* input = world().service<Input>();
+    InGameUiManager* ui = hud();
+    if (inputMode != InputMode::keyboard || !input || !ui || !input->getButtonDown("Use")) return;
+    if (vehicle::PlayerSeat::of(world()).car()) getOutOfCar();
+    else if (!wantsToDrive() && ui->showsButton(MpButtonType::DriveCar)) ui->PerformAction();
 }
 
 void QuarnManager::toggleInputMode() {

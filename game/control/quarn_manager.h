@@ -10,6 +10,7 @@
 #include "game/control/weapon_readout.h"
 #include "game/state/world_instance.h"
 #include "kits/shooter/weapons/weapon_name.h"
+#include "kits/vehicle/driving_bridge.h"
 
 #include <functional>
 #include <string>
@@ -35,7 +36,7 @@ struct AmmoDetails {
     WeaponReadout primary, secondary;
 };
 
-class QuarnManager : public Component {
+class QuarnManager : public Component, public vehicle::DrivingBridge {
 public:
     static inline WorldInstance<QuarnManager> Instance;
 
@@ -56,6 +57,8 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    // While driving: the driver's throttle and steering, on every physics step.
+    void fixedUpdate() override;
     void onDestroy() override;
 
     void GetInput();
@@ -83,7 +86,8 @@ public:
 
     // --- The HUD's context button ---
     void PickUp(bool _status);
-    void GetInCar(bool _status);
+    void GetInCar(bool _status) override;
+    bool wantsToDrive() const override;
 
     // --- Weapons, for the HUD ---
     void GetAmmoDetails(AmmoDetails& details);
@@ -106,6 +110,8 @@ private:
     Routine getOfVehical();
     void enterVehicle();
     void toggleInputMode();
+    // Keyboard play: the use key gets in at a car's door and out again.
+    void useKeyForVehicles();
     void showModeControls();
     void pauseFight();
 

@@ -116,6 +116,8 @@ public:
     void SwitchButton(MpButtonType type, std::function<void()> toPerform) override;
     void HideButton(MpButtonType type) override;
     void PerformAction();
+    // Whether the context button shows this kind now.
+    bool showsButton(MpButtonType type) const;
     // Fader
     void StartFade();
     void StartFade(std::function<void()> toPerform);
