@@ -70,6 +70,37 @@ TEST(ContentOption, ADamagedWeaponCatalogueRefusesToStart) {
     }
 }
 
+// A headless run is a check: a content fault fails it, and each fault is one line however often met.
+TEST(ContentOption, AHeadlessRunThatMeetsAContentFaultEndsWithOne) {
+    if (!quarn::testing::haveQuarnBinary()) GTEST_SKIP() << "needs the quarn program (run through ctest)";
+    const struct {
+        const char* what;
+        const char* objects;
+        int status;
+    } cases[] = {
+        {"no fault", R"({"name": "Crate", "components": [{"type": "ModelRenderer", "fields": {"model": "crate"}}]})", 0},
+        {"an unknown model", R"({"name": "Ghost", "components": [{"type": "ModelRenderer", "fields": {"model": "ghost"}}]})", 1},
+        {"a broken model", R"({"name": "Broken", "components": [{"type": "ModelRenderer", "fields": {"model": "broken"}}]})", 1},
+    };
+    for (const auto& c : cases) {
+        TempFolder content, data;
+        content.write("scenes/build_list.json", R"({"scenes": [{"name": "fixture", "file": "fixture.json"}]})");
+        std::string objects = c.objects;
+        for (int i = 0; i < 4; ++i) objects += std::string(", ") + c.objects;
+        content.write("scenes/fixture.json", "{\"objects\": [" + objects + "]}");
+        quarn::testing::copyBootContent(content);
+        for (const char* file : {"models/crate.json", "models/palettes.json"})
+            content.write(file, quarn::testing::shippedContent(file));
+        content.write("models/broken.json", R"({"parts": [{"name": "a", "position": [1e999, 0, 0]}]})");
+        const auto run = quarn::testing::runQuarn("--headless --seconds 0.2 --data-dir " + data.path() + " --content " + content.path());
+        EXPECT_EQ(run.status, c.status) << c.what << ": " << readLog(data);
+        const std::string log = readLog(data);
+        std::size_t errors = 0;
+        for (std::size_t at = log.find("[error]"); at != std::string::npos; at = log.find("[error]", at + 1)) ++errors;
+        EXPECT_EQ(errors, c.status == 0 ? 0u : 2u) << c.what << ": the fault once, then the run's verdict\n" << log;
+    }
+}
+
 TEST(ContentOption, WithoutTheOptionTheContentBesideTheProgramIsUsed) {
     if (!quarn::testing::haveQuarnBinary()) GTEST_SKIP() << "needs the quarn program (run through ctest)";
     TempFolder data;
