@@ -30,6 +30,7 @@ ROOT = HERE.parents[1]
 CONTENT = ROOT / "content"
 PREFAB = "prefabs/royale/battle_royale.json"
 DROP_IN = "prefabs/dropin/drop_in.json"
+PLAYER_RIG, PLAYER_BODY = "PlayerRig", "PlayerRig/Player"  # the gameplay scene's on-foot player
 VEHICLE_PREFABS = ["prefabs/vehicles/car.json", "prefabs/vehicles/jeep.json", "prefabs/vehicles/truck.json"]
 
 SIZE, CELL = 760, 5          # the ground's square and its grid, metres
@@ -411,7 +412,10 @@ def drop_in():
     offset = [x - lobby_in_rig[0], round(y - lobby_in_rig[1], 2), z - lobby_in_rig[2]]
     if not (CONTENT / DROP_IN).is_file():
         return obj("DropIn", offset, active=False)
-    return {"prefab": DROP_IN, "name": "DropIn", "active": False, "transform": {"position": offset}}
+    # At the hand-over the diver shows the on-foot player, puts it where it landed and turns it to its heading.
+    hand_over = {"ActiveOrDeactiveObjs": [PLAYER_RIG], "PostionObjects": [PLAYER_BODY], "RotationObjects": [PLAYER_BODY]}
+    return {"prefab": DROP_IN, "name": "DropIn", "active": False, "transform": {"position": offset},
+            "overrides": [{"path": "Flight/Plane/Diver", "component": "SkyDiver", "fields": hand_over}]}
 
 
 def match(count):

@@ -308,8 +308,24 @@ TEST(BattleRoyaleMatch, KillsCountByWhoseHandAndTheLastOneWinsOnce) {
     EXPECT_TRUE(scene.controller->ended());
     EXPECT_EQ(scene.controller->summary().enemiesKilled, 2) << "the summary counts the player's own kills";
     EXPECT_EQ(m.placement(), 1);
+    scene.run(GameController::kSummaryDelay + 0.1);
+    EXPECT_EQ(scene.hudText("Popup/Dialog/Title"), "You Win");
+    EXPECT_EQ(scene.hudText("Popup/Dialog/Placement"), "#1 of 4");
+    EXPECT_EQ(scene.hudText("Popup/Dialog/RewardPanel/Kills/Count"), "2");
     scene.controller->TruckDestroy(nullptr);
     EXPECT_EQ(m.enemiesKilled, 3) << "a destroyed vehicle changes no count";
+}
+
+TEST(BattleRoyaleMatch, ALossShowsThePlayersPlaceAndNextStartsAnotherMatch) {
+    MatchScene scene;
+    GameConfiguration::CurrentLevel(4);
+    scene.land();
+    scene.controller->EnemyKill(false, nullptr, false, "Liam", "Noah", WeaponName::AK47);
+    scene.controller->MissionOver();
+    scene.run(GameController::kSummaryDelay + 0.1);
+    EXPECT_EQ(scene.hudText("Popup/Dialog/Placement"), "#3 of 4") << "two opponents outlived the player";
+    scene.controller->MissionComplete();
+    EXPECT_EQ(GameConfiguration::LevelsCleared(GameMode::Campaign), 0) << "a match clears no campaign level";
 }
 
 TEST(BattleRoyaleMatch, QuittingCountsALossOnlyDuringTheLiveMatch) {
