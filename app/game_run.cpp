@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/content_errors.h"
 #include "game/control/input_mode.h"
 
 #include <fmt/format.h>
@@ -81,6 +82,16 @@ std::optional<int> checkPlayRequest(const Options& options, const std::string& c
     return std::nullopt;
 }
 
+// A headless run is a check (CI, scripts, the bot): a content fault it met fails it, even when the
+// fight itself went well, since a broken file may leave soldiers invisible or effects missing.
+int withContentFaults(World& world, int status) {
+    const std::size_t faults = ContentErrors::countIn(world);
+    if (faults == 0 || status != 0) return status;
+    world.log().error("the headless run met {} content fault{} (logged above): it ends with status 1", faults,
+                      faults == 1 ? "" : "s");
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,7 +122,8 @@ int main(int argc, char** argv) {
     if (!options.drive.empty() && !startDriving(world, options)) return 2;
     if (!loadFirstScene(world, options)) return 1;
     const auto done = [&] { return finished(world, options); };
-    return qaExitStatus(world, window ? runWindowed(world, *window, options, done) : runHeadless(world, options.frameTime, done));
+    if (window) return qaExitStatus(world, runWindowed(world, *window, options, done));
+    return withContentFaults(world, qaExitStatus(world, runHeadless(world, options.frameTime, done)));
 }
 
 }  // namespace quarn::app

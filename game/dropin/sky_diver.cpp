@@ -9,11 +9,11 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/reflection.h"
 #include "game/dropin/airplane_controller.h"
-#include "game/dropin/match_hand_over.h"
 #include "game/dropin/scene_instance.h"
 #include "game/dropin/screen_fader.h"
 #include "game/dropin/sky_diver_ui.h"
 #include "game/mission/game_controller.h"
+#include "game/royale/battle_royale_manager.h"
 #include "game/state/game_world.h"
 #include "kits/camera/follow_camera_rig.h"
 
@@ -321,7 +321,7 @@ void SkyDiver::SwitchControls() {
     ScreenFader::Switch.unsubscribe(handOver_);
     if (handedOver_) return;
     handedOver_ = true;
-    startMatchAt(world(), transform());
+    if (BattleRoyaleManager* match = BattleRoyaleManager::Instance.get()) match->StartGame(transform());
     NextController(true);
     if (SkyDiverUI* hud = uiController.get()) hud->gameObject().setActive(false);
 }

@@ -65,11 +65,15 @@ std::string formatTimer(float seconds) {
 
 SkyDiver* SkyDiverUI::diver() const { return SkyDiver::Instance(world()); }
 
+// Known to the diver from its creation, so a lobby whose wait ends on its first frame finds it.
+void SkyDiverUI::awake() {
+    if (SkyDiver* body = diver()) body->uiController = this;
+}
+
 void SkyDiverUI::start() {
     if (auto* settings = world().findObjectOfType<RenderSettings>()) settings->fog = false;
     SkyDiver* body = diver();
     if (!body) return;
-    body->uiController = this;
     if (Slider* slider = uiElements.gravitySlider.get()) {
         slider->minValue = body->verticalSpeedMin;
         slider->maxValue = body->verticalSpeedMax;

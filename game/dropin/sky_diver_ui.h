@@ -37,6 +37,7 @@ public:
     Ref<GameObject> countDownAnimation;
     Ref<Text> timerText;
 
+    void awake() override;
     void start() override;
     void update() override;
 

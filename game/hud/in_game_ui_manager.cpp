@@ -121,6 +121,7 @@ void InGameUiManager::awake() {
     // A scene that leaves the field empty hands over to its own in-game loading screen.
     if (!loadingScreen) loadingScreen = world().findObjectOfType<LoadingMy>(true);
     MpButtonAwake();
+    followCounts();
     showPlayerToTraffic();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "game/control/weapon_readout.h"
+#include "game/hud/hud_counts.h"
 #include "game/hud/mp_button_object.h"
 #include "game/hud/popup.h"
 #include "game/menus/loading_screen.h"
@@ -105,11 +106,15 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    void onDestroy() override;
 
     // Top bar, counters and health
     void SetTopbar(GameMode gameMode, bool usingTimer, float levelTime);
     void updateEnemies(int totalEnemies, int remainingEnemies) override;
     void updateEnemies(int kills);
+    // The counters follow the fight's tally as it is announced, from the last values on.
+    void followCounts();
+    void showCounts(const CounterValues& values);
     void UpdateHealth(int health) override;
     void UpdateTimer();
     // Context button
@@ -164,6 +169,7 @@ private:
     void goHomeAfterLastLevel();
 
     bool timerAskedFor_ = false;  // the level is timed; the count starts when its briefing closes
+    Subscription counts_ = 0;
 };
 
 }  // namespace quarn::game

@@ -21,6 +21,9 @@ public:
     virtual void ObjectiveComplete() = 0;
     virtual int totalEnemies() const = 0;
     virtual int killCount() const = 0;
+    // Tells the HUD's counters the tally as it stands (they follow it from then on); a level
+    // without a counter to tell leaves it.
+    virtual void announceCounts() {}
 };
 
 // The campaign's level manager: which level record is current.

@@ -122,13 +122,14 @@ void GameController::StartGame() {
     if (AudioSource* source = music.get()) source->play();
     gameStatus = GameStatus::Playing;
     startTime_ = world().time().time;
+    // The HUD's counters start from the level's tally and follow each kill it announces.
+    if (GameConfiguration::gameMode == GameMode::Campaign)
+        if (CampaignLevel* level = currentLevel()) level->announceCounts();
 }
 
 void GameController::update() {
     MissionHud* view = hud();
     if (!view || gameStatus == GameStatus::NotStarted) return;
-    if (GameConfiguration::gameMode == GameMode::Campaign)
-        if (CampaignLevel* level = currentLevel()) view->updateEnemies(level->totalEnemies(), level->killCount());
     view->UpdateHealth(static_cast<int>(playerHitPoints()));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/scene/reflection.h"
+#include "game/hud/hud_counts.h"
 #include "game/mission/game_controller.h"
 #include "game/state/game_configuration.h"
 
@@ -34,10 +35,6 @@ void completeMission() {
     if (GameController* controller = GameController::Instance.get()) controller->MissionComplete();
 }
 
-MissionHud* missionHud() {
-    GameController* controller = GameController::Instance.get();
-    return controller ? controller->hudRole<MissionHud>() : nullptr;
-}
 
 }  // namespace
 
@@ -67,8 +64,11 @@ void LevelController::EnemyKilled(Transform*, bool isHeadShot) {
     } else if (enemiesKilled >= totalEnemiesCount) {
         winOnKills();
     }
-    if (MissionHud* hud = missionHud()) hud->updateEnemies(totalEnemiesCount, enemiesKilled);
+    announceCounts();
 }
+
+// The HUD's enemy counter reads kills so far over kills needed.
+void LevelController::announceCounts() { HudCounts::of(world()).announce({totalEnemiesCount, enemiesKilled}); }
 
 void LevelController::winOnKills() {
     completeMission();

@@ -33,6 +33,7 @@ public:
     void ObjectiveComplete() override;
     int totalEnemies() const override { return totalEnemiesCount; }
     int killCount() const override { return enemiesKilled; }
+    void announceCounts() override;
 
 private:
     bool killsAndObjectivesDone() const;

@@ -2,8 +2,10 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/model/model_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/reflection.h"
+#include "game/mission/muzzle_flash.h"
 #include "game/state/game_configuration.h"
 #include "kits/minimap/map_marker.h"
 #include "kits/shooter/camera/camera_control.h"
@@ -72,6 +74,8 @@ void NPCAttack::awake() {
 
 void NPCAttack::onEnable() {
     myTransform = &transform();
+    if (!muzzleFlash)
+        if (Transform* muzzle = carriedMuzzle()) muzzleFlash = &hangMuzzleFlash(*muzzle, glm::vec3(0));
     if (MeshRenderer* flash = muzzleFlash.get()) muzzleFlashTransform = &flash->transform();
     AIComponent = gameObject().getComponent<shooter::NpcBrain>();
     playerObj = shooter::CameraControl::mainPlayer(world());
@@ -89,6 +93,13 @@ void NPCAttack::onEnable() {
     // In a match the player's minimap shows an opponent while it fires: each one needs a marker.
     if (GameConfiguration::gameMode == GameMode::BattleRoyale && !gameObject().getComponent<minimap::MapMarker>())
         gameObject().addComponent<minimap::MapMarker>();
+}
+
+// The muzzle of the weapon model the enemy carries in its hand, if any.
+Transform* NPCAttack::carriedMuzzle() const {
+    for (ModelRenderer* model : gameObject().getComponentsInChildren<ModelRenderer>())
+        if (Transform* muzzle = model->socket("muzzle")) return muzzle;
+    return nullptr;
 }
 
 // The enemy's record and weapon: a brain's fighter always aims at a point.

@@ -84,6 +84,7 @@ private:
     glm::vec3 aimPoint() const;
     glm::vec3 spread(glm::vec3 point) const;
     void arm();
+    Transform* carriedMuzzle() const;
     void tuneIssuedWeapon();
     void muzzleFlashStep();
     Transform* leanTransform() const;

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/reflection.h"
+#include "game/hud/hud_counts.h"
 #include "game/hud/in_game_ui_manager.h"
 #include "game/mission/game_controller.h"
 #include "game/spawning/enemy_spawners_controller.h"
@@ -233,10 +234,7 @@ void BattleRoyaleManager::EnemyKilled(Transform*, bool isHeadShot, bool killedBy
 }
 
 void BattleRoyaleManager::showCounts() {
-    InGameUiManager* hud = hudOf(GameController::Instance.get());
-    if (!hud) return;
-    hud->updateEnemies(totalEnemiesCount, totalEnemiesCount - enemiesKilled);
-    hud->updateEnemies(killByPlayer);
+    HudCounts::of(world()).announce({totalEnemiesCount, totalEnemiesCount - enemiesKilled, killByPlayer});
 }
 
 bool BattleRoyaleManager::matchLive() const {

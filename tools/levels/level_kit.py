@@ -206,6 +206,10 @@ def dog(name, position, yaw=0.0, route=None, active=True):
     return _enemy(name, position, yaw, {"enemyType": "Dog"}, attack, route, active)
 
 
+# The hull takes this many times a barrel's hit points, whatever the difficulty row makes of those.
+TANK_TOUGHNESS = 6
+
+
 def tank(name, position, yaw, path, attack_range=35):
     """The tank turret; its blast takes the tank with it (path: the tank's place in the level), which
     counts as one kill."""
@@ -214,7 +218,7 @@ def tank(name, position, yaw, path, attack_range=35):
         box_collider([3.2, 1.6, 6.2], [0, 0.8, 0]),
         box_collider([2.2, 0.9, 2.6], [0, 2.0, -0.3]),
         component("TankTurret", attackRange=attack_range),
-        component("ExplosiveObject", hitPoints=400, radius=6, vehicle=path),
+        component("ExplosiveObject", hitPoints=100 * TANK_TOUGHNESS, toughness=TANK_TOUGHNESS, radius=6, vehicle=path),
         component("AudioSource"),
     ])
 

@@ -3,7 +3,7 @@
 // everything in reach that it can see, the less the farther away, and pushing bodies away.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "kits/shooter/damage/damage_info.h"
+#include "kits/shooter/world/blast.h"
 
 namespace quarn::shooter {
 
@@ -20,7 +20,7 @@ public:
     void fixedUpdate() override;
 
 private:
-    DamageInfo hurtFrom(glm::vec3 centre, glm::vec3 away, float amount, float force);
+    Blast blastAt(glm::vec3 centre);
     float burnt_ = 0;
     bool exploded_ = false;
 };

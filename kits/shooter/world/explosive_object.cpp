@@ -15,6 +15,7 @@ constexpr float kNoiseReach = 60;
 const bool registered = [] {
     reflectComponent<ExplosiveObject>("ExplosiveObject")
         .field("hitPoints", &ExplosiveObject::hitPoints)
+        .field("toughness", &ExplosiveObject::toughness)
         .field("radius", &ExplosiveObject::radius)
         .field("damage", &ExplosiveObject::damage)
         .field("force", &ExplosiveObject::force)

@@ -13,6 +13,9 @@ namespace quarn::shooter {
 class ExplosiveObject : public Component, public DamageReceiver {
 public:
     float hitPoints = 100;  // the world's enemy values, once set, replace it when it is made
+    // How many times the world's explosive hit points it takes: 1 for a barrel, more for an armoured
+    // hull, so that one difficulty value scales both and a tank still outlasts the barrels by it.
+    float toughness = 1;
     float radius = 8;
     float damage = 150;     // at the centre of the blast
     float force = 15;       // push at the centre
@@ -23,7 +26,7 @@ public:
     void ApplyDamage(const DamageInfo& damage) override;
     void Detonate();
     bool exploded() const { return exploded_; }
-    void applyTuning(const EnemyStats& stats) { hitPoints = stats.explosiveHitPoints; }
+    void applyTuning(const EnemyStats& stats) { hitPoints = stats.explosiveHitPoints * toughness; }
 
     void awake() override;
 

@@ -1,7 +1,7 @@
 #pragma once
-// The drop as a scene places it: the drop-in prefab over flat ground with a patch of sea, the
-// mission controller a lost drop reports to, and a stand-in for the on-foot player the hand-over
-// switches on. The flight is short and low so a whole drop takes seconds.
+// The drop as a scene places it: the drop-in prefab over flat ground with a strip of sea, the
+// mission controller a lost drop reports to, the match a landing starts, the fight's player it puts
+// at the landing, and a stand-in for the on-foot objects the hand-over switches on. The flight is short and low so a whole drop takes seconds.
 #include "engine/audio/audio_clips.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/world.h"
@@ -16,6 +16,7 @@
 #include "game/dropin/sky_diver.h"
 #include "game/dropin/sky_diver_ui.h"
 #include "game/mission/game_controller.h"
+#include "game/royale/battle_royale_manager.h"
 #include "game/state/game_world.h"
 #include "kits/camera/follow_camera_rig.h"
 
@@ -51,8 +52,10 @@ public:
             {"name": "Sea", "layer": 4, "transform": {"position": [400, -0.4, 0]},
              "components": [{"type": "BoxCollider", "fields": {"size": [200, 1, 800]}}]},
             {"name": "InGameUi", "active": false},
+            {"name": "Player", "active": false},
             {"name": "GameController", "components": [{"type": "GameController", "fields": {
-                "inGameUiManager": "InGameUi"}}]},
+                "inGameUiManager": "InGameUi", "fpsPlayer": "Player", "MainPlayer": "Player"}}]},
+            {"name": "Match", "components": [{"type": "BattleRoyaleManager", "fields": {"ParacuteController": "DropIn"}}]},
             {"name": "OnFoot", "active": false},
             {"prefab": "prefabs/dropin/drop_in.json", "name": "DropIn", "overrides": [
                 {"path": "Lobby", "component": "PlayerLobby", "fields": )" + lobbyFields + R"(},

@@ -19,6 +19,7 @@ TEST_F(DropFixture, LeftAloneThePlanePushesTheDiverOutAndTheFallWithoutACanopyIs
     EXPECT_TRUE(object(world, "InGameUi").activeSelf()) << "the end screen needs the mission display up";
     EXPECT_FALSE(object(world, "DropIn/DropCanvas/SkydiveHud").activeSelf());
     EXPECT_FALSE(object(world, "OnFoot").activeSelf());
+    EXPECT_FALSE(BattleRoyaleManager::Instance->matchStarted());
     runUntil([] { return false; }, 3);
     EXPECT_FALSE(diver->handedOver()) << "a lost drop never hands over";
 }
@@ -54,6 +55,11 @@ TEST_F(DropFixture, AParachuteLandingHandsOverAtTheFadesMidpointWithThePlayerUpr
     EXPECT_GT(player.up().y, 0.9999f) << "on its feet, none of the glide's tilt";
     EXPECT_FALSE(object(world, "DropIn/SkydiveCamera").activeSelf());
     EXPECT_FALSE(object(world, "DropIn/DropCanvas/SkydiveHud").activeSelf()) << "the drop's buttons leave with it";
+    EXPECT_TRUE(BattleRoyaleManager::Instance->matchStarted());
+    Transform& fighter = object(world, "Player").transform();
+    EXPECT_TRUE(fighter.gameObject().activeSelf());
+    EXPECT_LT(glm::distance(fighter.position(), landedAt), 0.05f);
+    EXPECT_NEAR(fighter.eulerAngles().y, heading, 0.5f);
     EXPECT_FALSE(GameController::Instance->ended());
     ASSERT_TRUE(runUntil([&] { return !fader->fading(); }, 3));
     EXPECT_FALSE(overlay.gameObject().activeSelf()) << "a finished fade takes no touches and costs no drawing";

@@ -101,6 +101,28 @@ TEST_F(PopupTest, HealthAndCountersShowTheirNumbers) {
     EXPECT_EQ(textAt("TopBar/Kills/Value"), "7");
 }
 
+TEST_F(PopupTest, TheCountersFollowTheTallysAnnouncementsAndNothingElse) {
+    const struct {
+        CounterValues announced;
+        const char* enemies;
+        const char* kills;
+    } cases[] = {
+        {{12, 0}, "0/12", "7"},      // the campaign's tally: no kill counter, the old one stays
+        {{12, 3}, "3/12", "7"},
+        {{20, 17, 2}, "17/20", "2"},  // the match's: opponents still alive, and the player's kills
+    };
+    hud->updateEnemies(7);
+    for (const auto& c : cases) {
+        HudCounts::of(world).announce(c.announced);
+        run(0.1);
+        EXPECT_EQ(textAt("TopBar/Enemies/Value"), c.enemies);
+        EXPECT_EQ(textAt("TopBar/Kills/Value"), c.kills);
+    }
+    hud->updateEnemies(5, 1);
+    run(0.5);
+    EXPECT_EQ(textAt("TopBar/Enemies/Value"), "1/5") << "nothing polls the tally behind the event's back";
+}
+
 TEST_F(PopupTest, TheBriefingsOkActivatesTheLevelOnceAndPauseWaitsForIt) {
     int activations = 0;
     hud->showLevelStartDetails("Take the yard", 3, [&] { ++activations; });
