@@ -27,6 +27,7 @@ FOLDER = "prefabs/dropin"
 WIDTH, HEIGHT = 1280, 720
 
 WORLD_LAYER, WATER_LAYER, PLAYER_LAYER = 0, 4, 11
+TRACK_HEIGHT = 75  # the path line's markers, above the test bed's hills
 GROUND_BITS = (1 << WORLD_LAYER) | (1 << WATER_LAYER)
 DEATH_BITS = 1 << WATER_LAYER
 
@@ -124,7 +125,7 @@ def control_choice():
                      children=[text("Label", caption, 18, stretch())], components=[
                          {"type": "PressButton", "fields": {"onPress": [hud_call("ChangeInputControls", index)]}}])
     return {"name": "ControlsButton", "active": False,
-            "components": [rect((0.5, 0), (0.5, 0), (0, 24), (420, 122))], "children": [
+            "components": [rect((0.5, 0), (0.5, 0), (0, 24), (420, 122), pivot=(0.5, 0))], "children": [
                 text("Caption", "STEER WITH", 18, rect((0, 1), (1, 1), (0, -20), (0, 32)), colour=ACCENT),
                 choice(0, "STICK"), choice(1, "TILT"), choice(2, "TOUCH")]}
 
@@ -170,7 +171,7 @@ def fader():
     """The overlay stays hidden between fades, so it costs nothing to draw then."""
     overlay = image("Overlay", "white", "#00000000", stretch(), active=False, touches=False)
     return {"name": "Fader", "components": [stretch(), {"type": "ScreenFader", "fields": {
-        "fadeSpeed": 0.6, "fadeColor": "#05070c"}}], "children": [overlay]}
+        "fadeSpeed": 1, "fadeColor": "#05070c"}}], "children": [overlay]}
 
 
 # --- the bodies ---
@@ -221,7 +222,8 @@ def plane():
             point("CameraPoint", (14, 16, -38), (24, -18, 0)),
             d,
             {"name": "Engines", "components": [{"type": "AudioSource", "fields": {
-                "clip": "engine_hum", "loop": True, "playOnAwake": True, "volume": 0.5, "pitch": 0.6}}]}]}
+                "clip": "engine_hum", "loop": True, "playOnAwake": True, "volume": 0.7, "pitch": 0.6,
+                "spatialBlend": 1, "minDistance": 30, "maxDistance": 500}}]}]}
 
 
 def skydive_camera():
@@ -254,9 +256,10 @@ def lobby():
             {"type": "AudioListener"}]}]}
 
 
-def marker(name, colour):
-    """A flat disc on the ground; its height is kept when the plane moves it under a point."""
-    return {"name": name, "transform": {"position": [0, 1.5, 0], "scale": [9, 0.3, 9]}, "components": [
+def marker(name, colour, height):
+    """A flat disc over the ground; the plane moves it under a point and keeps its height, which a
+    scene sets just above its highest hills so the track reads as drawn on the map."""
+    return {"name": name, "transform": {"position": [0, height, 0], "scale": [10, 0.3, 10]}, "components": [
         {"type": "MeshRenderer", "fields": {"mesh": "Cylinder", "color": colour, "unlit": True}}]}
 
 
@@ -273,9 +276,12 @@ def drop_in():
     plane_instance["components"][0]["fields"].update({"startPoint": "Flight/StartPoint", "targetPoint": "Flight/TargetPoint",
                                                       "lineRenderer": "Flight/PathLine"})
     plane_instance["transform"] = {"position": [0, 180, -300]}
+    diver_fields = plane_instance["children"][2]
+    diver_fields.setdefault("components", [])
+    diver_fields["components"][2]["fields"]["autoCam"] = "SkydiveCamera/Rig"
     line = {"name": "PathLine", "active": False, "components": [
-        {"type": "LineRenderer", "fields": {"width": 3, "color": "#f2a33ad0"}}],
-        "children": [marker("StartMarker", "#f4f5f8"), marker("TargetMarker", "#f2a33a")]}
+        {"type": "LineRenderer", "fields": {"width": 4, "color": "#f2a33ad0"}}],
+        "children": [marker("StartMarker", "#f4f5f8", TRACK_HEIGHT), marker("TargetMarker", "#f2a33a", TRACK_HEIGHT)]}
     flight = {"name": "Flight", "children": [point("StartPoint", (-40, 180, -300)), point("TargetPoint", (60, 180, 260)),
                                              plane_instance, line]}
     lobby_instance = ui_prefabs.mark(lobby(), f"{FOLDER}/lobby.json")

@@ -64,12 +64,13 @@ Routine ScreenFader::fade() {
     alpha = 1;
     applyAlpha(alpha);
     co_await nextFrame();
+    // What the fade uncovers can be touched as soon as it shows.
+    blockTouches(false);
     while ((alpha -= world().time().deltaTime / fadeSpeed) >= 0) {
         applyAlpha(alpha);
         co_await nextFrame();
     }
-    // Clear again: what lies under the overlay takes the touches, and a hidden overlay costs nothing.
-    blockTouches(false);
+    // Clear again: a hidden overlay costs nothing to draw.
     if (Image* overlay = fadeImage.get(); overlay && &overlay->gameObject() != &gameObject())
         overlay->gameObject().setActive(false);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/model/model_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/content_errors.h"
 #include "engine/scene/reflection.h"
 #include "game/mission/muzzle_flash.h"
 #include "game/state/game_configuration.h"
@@ -18,6 +19,8 @@
 #include "kits/shooter/weapons/weapon.h"
 #include "kits/shooter/weapons/weapon_inventory.h"
 #include "kits/shooter/fighter/fighter_command.h"
+
+#include <fmt/format.h>
 
 namespace quarn::game {
 
@@ -70,6 +73,17 @@ void NPCAttack::applyTuning(const shooter::EnemyStats& stats) {
 
 void NPCAttack::awake() {
     if (const shooter::EnemyStats* stats = shooter::EnemyTuning::in(world())) applyTuning(*stats);
+    refuseNegative(burstShots, "burstShots");
+    refuseNegative(randomShots, "randomShots");
+}
+
+// A negative count would read as no burst at all, or draw from an empty range: told once, read as none.
+void NPCAttack::refuseNegative(int& count, const char* field) {
+    if (count >= 0) return;
+    ContentErrors::of(world()).report(fmt::format("{} {}", gameObject().name, field),
+                                      fmt::format("{}: NPCAttack {} is {}: expected 0 or more shots; read as 0", gameObject().name,
+                                                  field, count));
+    count = 0;
 }
 
 void NPCAttack::onEnable() {

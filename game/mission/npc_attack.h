@@ -80,6 +80,7 @@ public:
 
 private:
     void burstControl();
+    void refuseNegative(int& count, const char* field);
     bool targetValid() const;
     glm::vec3 aimPoint() const;
     glm::vec3 spread(glm::vec3 point) const;

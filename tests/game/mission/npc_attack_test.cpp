@@ -139,6 +139,25 @@ TEST_F(EnemyFire, RandomShotsAddBetweenNoneAndThreeDrawnOncePerBurst) {
     EXPECT_EQ(*lengths.rbegin(), 6u);
 }
 
+// A burst of fewer than no shots is a fault of the enemy's file: told once, and read as none.
+TEST_F(EnemyFire, NegativeShotCountsAreToldOnceAndReadAsNone) {
+    const struct {
+        int burstShots, randomShots;
+        const char* field;
+    } cases[] = {{-2, 0, "burstShots"}, {1, -3, "randomShots"}};
+    for (const auto& c : cases) {
+        scene.problems.clear();
+        NPCAttack& attack = enemy(c.burstShots, c.randomShots);
+        enemy(c.burstShots, c.randomShots);
+        EXPECT_EQ(attack.burstShots, std::max(c.burstShots, 0)) << c.field;
+        EXPECT_EQ(attack.randomShots, std::max(c.randomShots, 0)) << c.field;
+        ASSERT_EQ(scene.problems.size(), 1u) << c.field;
+        EXPECT_NE(scene.problems[0].find(std::string(c.field) + " is -"), std::string::npos) << scene.problems[0];
+        EXPECT_EQ(burst(attack).size(), std::size_t(std::max(c.burstShots, 1))) << "the shot that starts a burst, then its count";
+    }
+    scene.problems.clear();
+}
+
 TEST_F(EnemyFire, ATargetThatStopsBeingValidEndsTheBurstAtTheNextFrame) {
     NPCAttack& attack = enemy(10, 0);
     GameObject& elsewhere = scene.world.createObject("Elsewhere");
