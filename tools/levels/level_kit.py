@@ -327,10 +327,19 @@ def bounds(half=58, height=12):
     return obj("Bounds", components=[box_collider(s, c) for s, c in walls])
 
 
+# The mesh keeps this far from walls and needs this much headroom. A house's doorway is 1.6 m wide
+# under a lintel 2.2 m up, on a floor slab: the margins must leave a way through it, so that soldiers
+# walk into the houses.
+NAV_AGENT_RADIUS = 0.3
+NAV_AGENT_HEIGHT = 1.8
+
+
 def navigation(cell=None):
     """Builds the level's navigation mesh when the level's root is switched on."""
-    settings = {"settings": {"cellSize": cell}} if cell else {}
-    return obj("Navigation", components=[component("NavMeshBuilder", **settings)])
+    settings = {"agentRadius": NAV_AGENT_RADIUS, "agentHeight": NAV_AGENT_HEIGHT}
+    if cell:
+        settings["cellSize"] = cell
+    return obj("Navigation", components=[component("NavMeshBuilder", settings=settings)])
 
 
 # --- the level --------------------------------------------------------------------------------
