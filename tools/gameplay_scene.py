@@ -152,8 +152,9 @@ def animated_driver():
 
 
 def police_car():
-    """The fight's police car: the mission controller switches it on, the level parks it."""
-    return {"prefab": POLICE_CAR, "name": "PoliceCar", "active": False, "components": [{"type": "PoliceCarParking"}]}
+    """The fight's police car: the mission controller switches its holder on, the level parks it."""
+    return {"name": "PoliceCar", "active": False, "components": [{"type": "PoliceCarParking"}],
+            "children": [{"prefab": POLICE_CAR, "name": "Car", "active": False}]}
 
 
 def placed(prefabs):

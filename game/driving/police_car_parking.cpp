@@ -1,7 +1,6 @@
 #include "game/driving/police_car_parking.h"
 
 #include "engine/core/world.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/scene/reflection.h"
 #include "game/state/game_configuration.h"
 
@@ -20,26 +19,26 @@ const bool registered = [] {
 
 }  // namespace
 
+GameObject* PoliceCarParking::car() const {
+    return transform().childCount() > 0 ? &transform().child(0).gameObject() : nullptr;
+}
+
 void PoliceCarParking::start() {
     GameObject* spot = nullptr;
     if (GameConfiguration::gameMode == GameMode::Campaign)
         spot = world().findAnywhere(fmt::format("Level {:02d}/{}", GameConfiguration::CurrentLevel(), spotName));
-    if (!spot) {
-        gameObject().setActive(false);
-        return;
-    }
-    spot_ = &spot->transform();
-    transform().setPosition(spot->transform().position() + glm::vec3(0, heightAboveSpot, 0));
-    transform().setRotation(spot->transform().rotation());
-    if (auto* body = gameObject().getComponent<Rigidbody>()) body->isKinematic = true;
+    if (spot) spot_ = &spot->transform();
 }
 
 // The level's root, ground and all, comes only when its briefing closes.
 void PoliceCarParking::fixedUpdate() {
     const Transform* spot = spot_.get();
-    if (released_ || !spot || !spot->gameObject().activeInHierarchy()) return;
+    GameObject* parked = car();
+    if (released_ || !spot || !parked || !spot->gameObject().activeInHierarchy()) return;
     released_ = true;
-    if (auto* body = gameObject().getComponent<Rigidbody>()) body->isKinematic = false;
+    parked->transform().setPosition(spot->position() + glm::vec3(0, heightAboveSpot, 0));
+    parked->transform().setRotation(spot->rotation());
+    parked->setActive(true);
 }
 
 }  // namespace quarn::game

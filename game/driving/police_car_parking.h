@@ -1,7 +1,8 @@
 #pragma once
 // Puts the fight's police car where the current campaign level wants it: at the level's "Police Car
-// Spot", held still until the level's ground is there to stand on. A level without a spot, and a
-// battle-royale match, has no police car.
+// Spot", held still until the level's ground is there to stand on. It sits on an empty holder and
+// switches the car (its first child, waiting switched off) on only then: a level without a spot,
+// and a battle-royale match, never has the car in its world at all.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 
@@ -18,6 +19,8 @@ public:
     void fixedUpdate() override;
 
 private:
+    GameObject* car() const;
+
     Ref<Transform> spot_;
     bool released_ = false;
 };
