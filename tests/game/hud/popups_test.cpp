@@ -210,12 +210,12 @@ TEST_F(PopupTest, NextOnTheLastLevelGoesHomeWithTheCampaignsEnd) {
     EXPECT_FALSE(takeMenuNotice(world).has_value()) << "the menu shows it once";
 }
 
-TEST_F(PopupTest, NextAfterAMatchKeepsCountingWhateverTheCampaignsLength) {
+TEST_F(PopupTest, NextAfterAMatchStartsAnotherMatchAndLeavesTheCampaignsLevel) {
     GameConfiguration::gameMode = GameMode::BattleRoyale;
     GameConfiguration::CurrentLevel(10);
     hud->MissionComplete(1, 100, 0, 0, 50, 25);
     press("Next");
-    EXPECT_EQ(GameConfiguration::CurrentLevel(), 11);
+    EXPECT_EQ(GameConfiguration::CurrentLevel(), 10);
     EXPECT_EQ(loadingScreen()->toScreen, LoadingScreen::GamePlay);
     EXPECT_FALSE(takeMenuNotice(world).has_value());
 }
@@ -292,7 +292,14 @@ TEST_F(PopupTest, TheShadeTakesTouchesOnlyBehindDialogsThatStopTime) {
         {"briefing", [&] { hud->showLevelStartDetails("Take the yard", 1, nullptr); }, false},
         {"pause menu", [&] { hud->PauseGame(); }, true},
         {"exit question after the pause menu", [&] { hud->PauseGame(); press("Quit"); }, false},
-        {"loss screen", [&] { hud->GameOver(1, 100, 0, 0, 50, 25); }, true},
+        {"battle royale's exit question", [&] {
+             GameConfiguration::gameMode = GameMode::BattleRoyale;
+             hud->PauseGame();
+         }, false},
+        {"loss screen", [&] {
+             GameConfiguration::gameMode = GameMode::Campaign;
+             hud->GameOver(1, 100, 0, 0, 50, 25);
+         }, true},
     };
     for (const auto& c : cases) {
         c.open();
