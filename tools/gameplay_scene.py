@@ -3,8 +3,8 @@
 
 Roots, in order: the persistent set-up (first-run defaults, weapon stats), the palette, the
 characters' registry, sky and sun, the mission controller, the campaign's level manager, the player
-rig, the feedback, controls and HUD canvases, the in-game loading screen, then one inactive root per
-campaign level. The rig, the canvases' contents and the levels are prefab files placed here; a part
+rig, the feedback, controls and HUD canvases, the in-game loading screen, one inactive root per
+campaign level, and the battle royale's island with its match (tools/royale/island.py), also inactive. The rig, the canvases' contents and the levels are prefab files placed here; a part
 whose prefab file is not there yet is left out, so the scene always loads.
 
 Levels are the files content/prefabs/levels/level_NN.json, listed in number order in the level
@@ -24,6 +24,7 @@ CONTENT = ROOT / "content"
 SCENE = "scenes/gameplay.json"
 
 PLAYER_RIG = "prefabs/player/player_rig.json"
+BATTLE_ROYALE = "prefabs/royale/battle_royale.json"  # written by tools/royale/island.py
 IN_GAME_UI = "prefabs/hud/in_game_ui.json"
 MINIMAP = "prefabs/hud/minimap.json"
 # The damage edge first, so the minimap, the crosshair and the hit marker draw over its glow.
@@ -96,6 +97,8 @@ def player_paths():
 def game_controller():
     rig, body = player_paths()
     fields = {"levelsManager": "LevelsManager", "MainPlayer": rig, "fpsPlayer": body}
+    if exists(BATTLE_ROYALE):
+        fields["battleRoyaleManager"] = "BattleRoyaleManager"
     if exists(IN_GAME_UI):
         fields["inGameUiManager"] = "InGameUi"
     return {"name": "GameController", "components": [
@@ -200,6 +203,8 @@ def scene():
         loading_canvas(),
     ]
     objects += [level_root(n, p) for n, p in found]
+    if exists(BATTLE_ROYALE):
+        objects.append({"prefab": BATTLE_ROYALE, "name": "BattleRoyaleManager", "active": False})
     return {"objects": objects}
 
 

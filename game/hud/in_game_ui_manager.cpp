@@ -72,6 +72,7 @@ const bool registered = [] {
         .field("joystickParent", &H::joystickParent)
         .field("loadingScreen", &H::loadingScreen)
         .field("volumeSlider", &H::volumeSlider)
+        .field("placementText", &H::placementText)
         .field("PrimaryWeaponDialog", &H::PrimaryWeaponDialog)
         .field("SecondryWeaponDialog", &H::SecondryWeaponDialog)
         .field("PrimaryWeaponImage", &H::PrimaryWeaponImage)

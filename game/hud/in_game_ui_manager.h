@@ -92,6 +92,7 @@ public:
     Ref<GameObject> joystickParent;
     Ref<LoadingMy> loadingScreen;
     Ref<Slider> volumeSlider;  // the pause panel's; it opens on the stored volume
+    Ref<Text> placementText;   // the end screen's place in a match
     // Weapon panels
     Ref<GameObject> PrimaryWeaponDialog, SecondryWeaponDialog;
     Ref<Image> PrimaryWeaponImage, SecondryWeaponImage;
@@ -163,11 +164,15 @@ private:
     void reachFullBlack();
     Routine tickerRoutine(std::string message);
     void showEndScreen(bool won, const FightSummary& summary);
+    void showPlacement();
     PopupButtons endScreenButtons(bool won);
     void goHomeAfterLastLevel();
 
     bool timerAskedFor_ = false;  // the level is timed; the count starts when its briefing closes
     Subscription counts_ = 0;
 };
+
+// A place among a match's fighters as the end screen writes it.
+std::string matchPlacementText(int place, int fighters);
 
 }  // namespace quarn::game

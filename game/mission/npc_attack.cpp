@@ -104,9 +104,12 @@ void NPCAttack::onEnable() {
     aSource = gameObject().getComponent<AudioSource>();
     shootStartTime = -2 * fireRate;
     arm();
-    // In a match the player's minimap shows an opponent while it fires: each one needs a marker.
-    if (GameConfiguration::gameMode == GameMode::BattleRoyale && !gameObject().getComponent<minimap::MapMarker>())
-        gameObject().addComponent<minimap::MapMarker>();
+    if (GameConfiguration::gameMode == GameMode::BattleRoyale) {
+        // In a match every opponent fights every other one, not only the player.
+        if (shooter::NpcBrain* brain = AIComponent.get()) brain->fightsBots = true;
+        // The player's minimap shows an opponent while it fires: each one needs a marker.
+        if (!gameObject().getComponent<minimap::MapMarker>()) gameObject().addComponent<minimap::MapMarker>();
+    }
 }
 
 // The muzzle of the weapon model the enemy carries in its hand, if any.

@@ -14,7 +14,8 @@ class Rigidbody;
 namespace quarn::shooter {
 
 // How a hurt was dealt. A death reports it, together with the weapon, instead of any text.
-enum class MeansOfDeath { Shot, Pellet, Arrow, Melee, Grenade, Blast, Shell, Mine };
+// Zone: the safe zone of a match closing in on whoever stands outside it.
+enum class MeansOfDeath { Shot, Pellet, Arrow, Melee, Grenade, Blast, Shell, Mine, Zone };
 
 struct DamageInfo {
     float amount = 0;

@@ -210,12 +210,12 @@ TEST_F(PopupTest, NextOnTheLastLevelGoesHomeWithTheCampaignsEnd) {
     EXPECT_FALSE(takeMenuNotice(world).has_value()) << "the menu shows it once";
 }
 
-TEST_F(PopupTest, NextAfterAMatchKeepsCountingWhateverTheCampaignsLength) {
+TEST_F(PopupTest, NextAfterAMatchStartsAnotherMatchAndLeavesTheCampaignsLevel) {
     GameConfiguration::gameMode = GameMode::BattleRoyale;
     GameConfiguration::CurrentLevel(10);
     hud->MissionComplete(1, 100, 0, 0, 50, 25);
     press("Next");
-    EXPECT_EQ(GameConfiguration::CurrentLevel(), 11);
+    EXPECT_EQ(GameConfiguration::CurrentLevel(), 10);
     EXPECT_EQ(loadingScreen()->toScreen, LoadingScreen::GamePlay);
     EXPECT_FALSE(takeMenuNotice(world).has_value());
 }

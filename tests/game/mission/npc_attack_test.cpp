@@ -374,9 +374,12 @@ TEST_F(EnemyFire, TheMinimapMarkerShowsAFiringEnemyOnlyInAMatch) {
 }
 
 TEST_F(EnemyFire, InAMatchAnEnemyWithoutAMarkerGetsOneSoTheMinimapCanShowItFiring) {
-    EXPECT_EQ(enemy().gameObject().getComponent<minimap::MapMarker>(), nullptr) << "not in the campaign";
+    NPCAttack& soldier = enemy();
+    EXPECT_EQ(soldier.gameObject().getComponent<minimap::MapMarker>(), nullptr) << "not in the campaign";
+    EXPECT_FALSE(soldier.AIComponent->fightsBots);
     GameConfiguration::gameMode = GameMode::BattleRoyale;
     NPCAttack& opponent = enemy();
+    EXPECT_TRUE(opponent.AIComponent->fightsBots) << "an opponent fights the other opponents too";
     auto* marker = opponent.gameObject().getComponent<minimap::MapMarker>();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->kind, minimap::MarkerKind::Enemy);
