@@ -78,6 +78,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
             },
             ""));
     play->excludes(cli.get_option("--scene"));
+    auto* autoplay = cli.add_flag("--autoplay", options.autoplay, "A bot plays the --play fight through the player's controls");
+    autoplay->needs(play);
+    cli.add_option("--skill", options.skill, "How well the --autoplay bot plays, 0 to 1 (default 1)")
+        ->check(numberIn(0, 1, "a number from 0 to 1"))
+        ->needs(autoplay);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
     cli.add_option("--dump-scene", options.dumpScene, "Print the object tree of a build-index scene and exit")
         ->check(wholeNumber<int>("a build index, 0 or more"));
