@@ -81,7 +81,7 @@ def car(model):
         obj("Cabin", components=[component("BoxCollider", size=[1.6, 0.5, 2.2], center=lowered([0, 1.39, -0.25]))]),
         obj("Door", lowered([-1.55, 0, -0.1]), [component("BoxCollider", size=[1.5, 2.0, 3.0], center=[0, 1, 0], isTrigger=True),
                                        component("VehicleEntry", car=".")], tag="HandleTrigger"),
-        obj("Seat", lowered([-0.38, 0.55, -0.25])),
+        obj("Seat", lowered([-0.38, 0.12, -0.2])),
         obj("Exit", lowered([-1.75, 0.05, -0.1])),
         obj("Views", children=[obj("Driver", lowered([-0.38, 1.33, -0.05])), obj("Bonnet", lowered([0, 1.2, 1.25]), rotation=[4, 0, 0])]),
         obj("Tyres", components=[component("AudioSource", clip="tyre_skid", loop=True, playOnAwake=False, volume=0,

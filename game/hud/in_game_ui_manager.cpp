@@ -123,6 +123,7 @@ void InGameUiManager::awake() {
     if (!loadingScreen) loadingScreen = world().findObjectOfType<LoadingMy>(true);
     MpButtonAwake();
     followCounts();
+    showPlayerToTraffic();
 }
 
 void InGameUiManager::start() {

@@ -157,6 +157,8 @@ public:
 private:
     void MpButtonAwake();
     void DrivingUiUpdate();
+    // Traffic cars give way to the player's body, which they learn from here.
+    void showPlayerToTraffic();
     void ShowVehicleUI();
     void UpdateAmmo();
     void FadeAnimation();

@@ -91,12 +91,15 @@ TEST_F(Bridge, VehicleSwitchesWaitForTheHudsCoolDown) {
     }
 }
 
+// While driving in touch play, every physics step writes the pedals and the wheel into the player's
+// record, which is what the car reads.
 TEST_F(Bridge, PedalsAndWheelSetTheThrottleTheVehicleTakes) {
     load();
-    // The vehicle's throttle in touch play: the forward pedal while it is down, else the brake.
-    auto throttle = [this] {
-        const TouchDriving& pedals = TouchDriving::of(world);
-        return pedals.accelFwd != 0 ? pedals.accelFwd : pedals.accelBack;
+    bridge->GetInVehicle();
+    ASSERT_TRUE(TouchDriving::of(world).driving);
+    const auto oneStep = [this] {
+        const auto before = world.time().fixedStepCount;
+        while (world.time().fixedStepCount == before) world.frame(kFrame);
     };
     struct Step {
         const char* method;
@@ -108,14 +111,38 @@ TEST_F(Bridge, PedalsAndWheelSetTheThrottleTheVehicleTakes) {
     for (const Step& s : steps) {
         if (std::string(s.method) == "Race") bridge->Race(s.value);
         else bridge->Break(s.value);
+        oneStep();
         EXPECT_FLOAT_EQ(TouchDriving::of(world).accelFwd, s.fwd) << s.method << " " << s.value;
         EXPECT_FLOAT_EQ(TouchDriving::of(world).accelBack, s.back) << s.method << " " << s.value;
-        EXPECT_FLOAT_EQ(throttle(), s.taken) << s.method << " " << s.value;
+        EXPECT_FLOAT_EQ(record->throttle, s.taken) << s.method << " " << s.value;
     }
-    bridge->Steering(-0.7f);
-    EXPECT_FLOAT_EQ(TouchDriving::of(world).steerAmount, -0.7f);
     EXPECT_FALSE(TouchDriving::of(world).shift);
     EXPECT_FALSE(TouchDriving::of(world).brake);
+}
+
+// However far the wheel is thrown, the steering follows it by at most 0.07 a physics step.
+TEST_F(Bridge, TheWheelTurnsTheSteeringAtMostSevenHundredthsAPhysicsStep) {
+    load();
+    bridge->GetInVehicle();
+    struct Throw {
+        float wheel;
+        int steps;
+        float steering;  // after those steps
+    };
+    const Throw throws[] = {{1, 1, 0.07f}, {1, 9, 0.70f}, {1, 10, 1.0f}, {-0.7f, 3, 0.79f}, {-0.7f, 30, -0.7f},
+                            {-0.7f, 1, -0.7f}, {0, 5, -0.35f}, {0, 5, 0}};
+    float last = record->steering;
+    for (const Throw& t : throws) {
+        bridge->Steering(t.wheel);
+        EXPECT_FLOAT_EQ(TouchDriving::of(world).steerAmount, t.wheel);
+        for (int i = 0; i < t.steps; ++i) {
+            const auto before = world.time().fixedStepCount;
+            while (world.time().fixedStepCount == before) world.frame(kFrame);
+            EXPECT_LE(std::abs(record->steering - last), 0.07f * float(world.time().fixedStepCount - before) + 1e-5f);
+            last = record->steering;
+        }
+        EXPECT_NEAR(record->steering, t.steering, 1e-4f) << "towards " << t.wheel;
+    }
 }
 
 TEST_F(Bridge, LyingProneLimitsHowFarTheViewDips) {
