@@ -56,9 +56,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_flag("--fresh-data", options.freshData, "Start from an empty data folder (removes only the game's own files)");
     cli.add_option("--drive", options.drive, "Run a QA driver script")->check(CLI::ExistingFile);
     cli.add_flag("--touch", options.touch, "Play with the on-screen controls (Delete switches to the keyboard and back)");
+    cli.add_flag("--debug-keys", options.debugKeys, "Let the developer's keys work (S forces the next zone shrink)");
     cli.add_option("--scene", options.sceneFile, "Start in this scene file instead of the build list's first scene")
         ->check(CLI::ExistingFile);
-    auto* play = cli.add_option("--play", options.play, "Skip the menus and play a fight: campaign:N (level N)")
+    auto* play = cli.add_option("--play", options.play, "Skip the menus and play a fight: campaign:N (level N), or royale (the battle royale from its lobby)")
         ->check(CLI::Validator(
             [](std::string& text) {
                 std::string error;
@@ -66,6 +67,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
             },
             ""));
     play->excludes(cli.get_option("--scene"));
+    auto* autoplay = cli.add_flag("--autoplay", options.autoplay, "A bot plays the --play fight through the player's controls");
+    autoplay->needs(play);
+    cli.add_option("--skill", options.skill, "How well the --autoplay bot plays, 0 to 1 (default 1)")
+        ->check(numberIn(0, 1, "a number from 0 to 1"))
+        ->needs(autoplay);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
     cli.add_option("--dump-scene", options.dumpScene, "Print the object tree of a build-index scene and exit")
         ->check(nonNegativeWhole<int>("a build index, 0 or more"));

@@ -1,5 +1,6 @@
 #include "app/game_run.h"
 
+#include "app/autoplay/autoplay_bot.h"
 #include "app/content_folder.h"
 #include "app/data_folder.h"
 #include "app/game_services.h"
@@ -11,7 +12,9 @@
 #include "app/scene_dump.h"
 #include "app/windowed_run.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/content_errors.h"
 #include "game/control/input_mode.h"
 
 #include <fmt/format.h>
@@ -63,6 +66,33 @@ bool loadFirstScene(World& world, const Options& options) {
     return request && quickStart(world, *request);
 }
 
+// A level the scene lacks is a usage error; an open-ended headless fight is told to wait at its briefing.
+std::optional<int> checkPlayRequest(const Options& options, const std::string& content) {
+    if (options.play.empty()) return std::nullopt;
+    std::string error;
+    const auto request = parsePlayRequest(options.play, error);
+    if (!request) return std::nullopt;  // the command line refused it already
+    if (const std::string unplayable = unplayableRequest(*request, content); !unplayable.empty()) {
+        fmt::print(stderr, "quarn: {}\n", unplayable);
+        return 2;
+    }
+    const bool ends = !options.drive.empty() || options.autoplay || options.seconds || options.frames;
+    if (options.headless && !ends)
+        fmt::print(stderr, "quarn: this headless fight waits at the mission briefing until the run is stopped: "
+                           "nothing taps its Ok without --drive; end it with --seconds or --frames\n");
+    return std::nullopt;
+}
+
+// A headless run is a check (CI, scripts, the bot): a content fault it met fails it, even when the
+// fight itself went well, since a broken file may leave soldiers invisible or effects missing.
+int withContentFaults(World& world, int status) {
+    const std::size_t faults = ContentErrors::countIn(world);
+    if (faults == 0 || status != 0) return status;
+    world.log().error("the headless run met {} content fault{} (logged above): it ends with status 1", faults,
+                      faults == 1 ? "" : "s");
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +102,7 @@ int main(int argc, char** argv) {
     const std::optional<std::string> content = findContentFolder(options.contentDir);
     if (!content) return 2;
     if (options.dumpScene) return dumpScene(*options.dumpScene, *content, std::cout, std::cerr);
+    if (auto status = checkPlayRequest(options, *content)) return *status;
 
     const auto preparedFolder = prepareDataFolder(options.dataDir, options.freshData, std::cerr);
     if (!preparedFolder) return 2;
@@ -88,10 +119,13 @@ int main(int argc, char** argv) {
     if (!options.headless && !window) return 1;
     if (!addGameServices(world, dataFolder, *content, window)) return 1;
     if (options.touch) world.addService<game::StartingInputMode>();
+    if (auto* input = world.service<Input>()) input->setDebugBindings(options.debugKeys);
     if (!options.drive.empty() && !startDriving(world, options)) return 2;
+    if (options.autoplay) autoplay::addAutoplayBot(world, options.seed, options.skill);
     if (!loadFirstScene(world, options)) return 1;
     const auto done = [&] { return finished(world, options); };
-    return qaExitStatus(world, window ? runWindowed(world, *window, options, done) : runHeadless(world, options.frameTime, done));
+    if (window) return qaExitStatus(world, runWindowed(world, *window, options, done));
+    return withContentFaults(world, qaExitStatus(world, runHeadless(world, options.frameTime, done)));
 }
 
 }  // namespace quarn::app

@@ -14,6 +14,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_system.h"
 #include "game/state/game_world.h"
+#include "game/store/weapon_catalogue.h"
 #include "game/store/weapon_silhouettes.h"
 
 #include <filesystem>
@@ -22,10 +23,24 @@ namespace quarn::app {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Without its catalogue every weapon would deal no damage and every fight would be unwinnable.
+bool weaponCatalogueReads(World& world, const std::string& contentFolder) {
+    const game::WeaponCatalogue catalogue = game::loadWeaponCatalogue((fs::path(contentFolder) / "weapons.json").string());
+    if (catalogue.ok()) return true;
+    world.log().error("{}", catalogue.error);
+    world.log().info("quarn cannot start without its weapon catalogue");
+    return false;
+}
+
+}  // namespace
+
 bool addGameServices(World& world, const std::string& dataFolder, const std::string& contentFolder, Window* window) {
     world.addService<ContentFolder>(ContentFolder{contentFolder});
     auto& input = world.addService<Input>(world);
     if (!input.loadBindings((fs::path(contentFolder) / "input.json").string())) return false;
+    if (!weaponCatalogueReads(world, contentFolder)) return false;
     world.addService<UiSystem>(world, UiFont::kDefaultPath, game::weaponSilhouetteSprites(world));
     world.addService<PhysicsWorld>(world);
     world.addService<NavMesh>(world).setCacheFolder((fs::path(dataFolder) / "navmesh").string());

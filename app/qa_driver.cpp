@@ -16,6 +16,12 @@ struct QaDriver::Impl {
     double startedAt = 0;
     bool failed = false;
 
+    // Every line goes out at once: a run followed through a pipe, or killed, keeps what it printed.
+    template <class... A>
+    void say(fmt::format_string<A...> format, A&&... args) {
+        fmt::print(out, format, std::forward<A>(args)...);
+        std::fflush(out);
+    }
     std::string label() const {
         return fmt::format("[{}/{}] {}", current + 1, script.steps.size(), script.steps[current].text);
     }
@@ -24,9 +30,8 @@ struct QaDriver::Impl {
         startedAt = world.time().realtimeSinceStartup;
     }
     void finish(int status) {
-        if (status == 0) fmt::print(out, "qa: all {} steps passed\n", script.steps.size());
-        else fmt::print(out, "qa: failed at step {} of {}\n", current + 1, script.steps.size());
-        std::fflush(out);
+        if (status == 0) say("qa: all {} steps passed\n", script.steps.size());
+        else say("qa: failed at step {} of {}\n", current + 1, script.steps.size());
         world.requestQuit(status);
     }
     // Runs steps until one needs more frames, fails, or the script ends.
@@ -37,10 +42,10 @@ struct QaDriver::Impl {
             if (outcome.status == QaStatus::Running) return;
             if (outcome.status == QaStatus::Failed) {
                 failed = true;
-                fmt::print(out, "{} FAILED\n  expected: {}\n  found:    {}\n", label(), outcome.expected, outcome.found);
+                say("{} FAILED\n  expected: {}\n  found:    {}\n", label(), outcome.expected, outcome.found);
                 return finish(1);
             }
-            fmt::print(out, "{} ok{}\n", label(), outcome.note.empty() ? "" : " (" + outcome.note + ")");
+            say("{} ok{}\n", label(), outcome.note.empty() ? "" : " (" + outcome.note + ")");
             ++current;
             begin();
         }
@@ -66,12 +71,12 @@ void QaDriver::reportUnfinished() {
     // A last step after which the game quits by itself with success (an exit button) did its work.
     Impl& d = *impl_;
     if (d.current + 1 == d.script.steps.size() && d.world.quitRequested() && d.world.exitStatus() == 0) {
-        fmt::print(d.out, "{} ok (the game quit)\n", d.label());
+        d.say("{} ok (the game quit)\n", d.label());
         ++d.current;
         d.finish(0);
         return;
     }
-    fmt::print(impl_->out, "{} FAILED\n  expected: the step to finish before the run ended\n  found:    the run ended\n",
+    impl_->say("{} FAILED\n  expected: the step to finish before the run ended\n  found:    the run ended\n",
                impl_->label());
     impl_->failed = true;
     impl_->finish(1);

@@ -20,6 +20,12 @@ struct PlayRequest {
 
 // "campaign:N" with N a level number from 1; nothing, with `error` saying what was expected, otherwise.
 std::optional<PlayRequest> parsePlayRequest(const std::string& text, std::string& error);
+// How many campaign levels the gameplay scene of the content folder lists; nothing when the scene
+// does not say (the fight itself then sends a missing level home).
+std::optional<int> campaignLevelsInContent(const std::string& contentFolder);
+// The one line a level the scene lacks gets ("--play campaign:11: the gameplay scene has 10 levels
+// (1 to 10)"); empty when the request can be played.
+std::string unplayableRequest(const PlayRequest& request, const std::string& contentFolder);
 // Stores the mode and the level where the menu stores them.
 void storeFightChoice(const PlayRequest& request);
 // Runs the start-up scene's persistent set-up (first-run defaults, weapon stats, sound and ads),

@@ -13,7 +13,7 @@
 #include "game/mission/npc_attack.h"
 #include "game/mission/npc_attack_setup.h"
 #include "kits/shooter/camera/camera_control.h"
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/damage/damage_info.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/npc/npc_brain.h"
 #include "kits/shooter/npc/npc_builder.h"
@@ -36,8 +36,8 @@ constexpr double kBudgetMs = 1.0;
 double raysPerFrame = 0;  // seen in the last crowd run, for the summary
 
 // A player who cannot die, so the fight goes on for as long as the benchmark runs.
-struct Unhurt : Component, shooter::PlayerDamageReceiver {
-    void ApplyDamage(float, Transform*, bool) override {}
+struct Unhurt : Component, shooter::DamageReceiver {
+    void ApplyDamage(const shooter::DamageInfo&) override {}
 };
 
 struct Arena {

@@ -3,8 +3,8 @@
 
 Roots, in order: the persistent set-up (first-run defaults, weapon stats), the palette, the
 characters' registry, sky and sun, the mission controller, the campaign's level manager, the player
-rig, the feedback, controls and HUD canvases, the in-game loading screen, then one inactive root per
-campaign level. The rig, the canvases' contents and the levels are prefab files placed here; a part
+rig, the feedback, controls and HUD canvases, the in-game loading screen, one inactive root per
+campaign level, and the battle royale's island with its match (tools/royale/island.py), also inactive. The rig, the canvases' contents and the levels are prefab files placed here; a part
 whose prefab file is not there yet is left out, so the scene always loads.
 
 Levels are the files content/prefabs/levels/level_NN.json, listed in number order in the level
@@ -24,11 +24,13 @@ CONTENT = ROOT / "content"
 SCENE = "scenes/gameplay.json"
 
 PLAYER_RIG = "prefabs/player/player_rig.json"
+BATTLE_ROYALE = "prefabs/royale/battle_royale.json"  # written by tools/royale/island.py
 IN_GAME_UI = "prefabs/hud/in_game_ui.json"
 MINIMAP = "prefabs/hud/minimap.json"
 # The damage edge first, so the minimap, the crosshair and the hit marker draw over its glow.
 FEEDBACK_PREFABS = ["prefabs/hud/damage_edge.json", MINIMAP, "prefabs/hud/crosshair.json", "prefabs/hud/hit_marker.json"]
 CONTROLS_PREFABS = ["prefabs/controls/combat_controls.json", "prefabs/controls/driving_controls.json"]
+POLICE_CAR = "prefabs/vehicles/police_car.json"
 LEVEL_FILE = re.compile(r"level_(\d\d)\.json")
 
 REFERENCE_RESOLUTION = [1280, 720]
@@ -96,6 +98,10 @@ def player_paths():
 def game_controller():
     rig, body = player_paths()
     fields = {"levelsManager": "LevelsManager", "MainPlayer": rig, "fpsPlayer": body}
+    if exists(POLICE_CAR):
+        fields["PoliceCar"] = "PoliceCar"
+    if exists(BATTLE_ROYALE):
+        fields["battleRoyaleManager"] = "BattleRoyaleManager"
     if exists(IN_GAME_UI):
         fields["inGameUiManager"] = "InGameUi"
     return {"name": "GameController", "components": [
@@ -128,6 +134,32 @@ def player_rig():
                            {"type": "AudioListener"}]}
 
 
+def vehicle_cameras():
+    """The follow camera that takes the view while the player drives, and the orbit camera that lets
+    the player look round the car; both wait switched off."""
+    _, body = player_paths()
+    follow = {"name": "FollowCamera", "components": [
+        {"type": "Camera", "enabled": False, "fields": {"backgroundColor": "#bcd3e6", "fieldOfView": 62, "nearClipPlane": 0.1, "farClipPlane": 400}},
+        {"type": "AudioListener", "enabled": False},
+        {"type": "ChaseCamera", "enabled": False}]}
+    orbit = {"name": "OrbitCamera", "active": False, "components": [{"type": "DriverOrbit", "fields": {"target": body}}]}
+    return {"name": "VehicleCameras", "children": [follow, orbit]}
+
+
+def animated_driver():
+    """The figure at the wheel while the player drives."""
+    return {"name": "AnimatedDriver", "active": False, "components": [
+        {"type": "ModelRenderer", "fields": {"model": "soldier_tan"}},
+        {"type": "Animator", "fields": {"graph": "soldier", "state": "crouch"}},
+        {"type": "SeatedDriver"}]}
+
+
+def police_car():
+    """The fight's police car: the mission controller switches its holder on, the level parks it."""
+    return {"name": "PoliceCar", "active": False, "components": [{"type": "PoliceCarParking"}],
+            "children": [{"prefab": POLICE_CAR, "name": "Car", "active": False}]}
+
+
 def placed(prefabs):
     return [{"prefab": p} for p in prefabs if exists(p)]
 
@@ -146,9 +178,11 @@ def in_game_ui():
     """The HUD, pointed at the controls it shows and hides, the player and the loading screen."""
     if exists(IN_GAME_UI):
         _, body = player_paths()
-        # No playerCamera: that is the vehicle kit's orbit camera, which the leave-vehicle sequence switches
-        # off, so it must never be the object that carries the player's own view.
-        fields = {"player": body, "loadingScreen": "LoadingCanvas/LoadingScreen"}
+        # playerCamera is the vehicle kit's orbit camera, which the leave-vehicle sequence switches off: it
+        # must never be the object that carries the player's own view.
+        fields = {"player": body, "loadingScreen": "LoadingCanvas/LoadingScreen",
+                  "vehicleCamera": "VehicleCameras/FollowCamera", "playerCamera": "VehicleCameras/OrbitCamera",
+                  "AnimatedDriver": "AnimatedDriver"}
         combat = CONTROLS_PREFABS[0]
         if exists(combat):
             controls = f"ControlsCanvas/{prefab_root_name(combat)}"
@@ -194,12 +228,20 @@ def scene():
         game_controller(),
         levels_manager(found),
         player_rig(),
+        vehicle_cameras(),
+        animated_driver(),
+    ]
+    if exists(POLICE_CAR):
+        objects.append(police_car())
+    objects += [
         canvas("FeedbackCanvas", 1, feedback()),
         canvas("ControlsCanvas", 2, placed(CONTROLS_PREFABS)),
         in_game_ui(),
         loading_canvas(),
     ]
     objects += [level_root(n, p) for n, p in found]
+    if exists(BATTLE_ROYALE):
+        objects.append({"prefab": BATTLE_ROYALE, "name": "BattleRoyaleManager", "active": False})
     return {"objects": objects}
 
 

@@ -131,6 +131,7 @@ def dialog():
     return m.node("Dialog", [m.at(0, -40, 660, 440), m.image(m.PANEL)] + opening, [
         m.node("Accent", [m.rect((0, 1), (1, 1), (0, -16), (-48, 6)), picture(m.ACCENT, "white")]),
         m.node("Title", [m.rect((0, 1), (1, 1), (0, -64), (-60, 64)), text("", 44, m.ACCENT)]),
+        m.node("Placement", [m.rect((0, 1), (1, 1), (0, -108), (-60, 30)), text("", 28, m.TEXT)], active=False),
         m.node("Description", [m.rect((0, 0), (1, 1), (0, 5), (-90, -230)), text("", 30)]),
         m.node("RewardPanel", [m.rect((0, 0), (1, 1), (0, 5), (-60, -230))], [
             reward_row("Kills", "Kills", -24),
@@ -177,6 +178,13 @@ def popup():
     ])
 
 
+def kill_feed():
+    """The match's deaths, right-aligned under the weapon panels and the health."""
+    return m.node("KillFeed", [corner((1, 1), (-16, -236), (520, 120), (1, 1)),
+                               {"type": "KillFeed", "fields": {"lines": ref("KillFeed/Lines", "Text")}}], [
+        m.node("Lines", [m.stretch(), text("", 22, m.TEXT, "UpperRight")])])
+
+
 def fader():
     return m.node("Fader", [m.stretch(), picture("#000000", "white"),
                             {"type": "CanvasGroup", "fields": {"alpha": 0.0, "blocksRaycasts": False}}])
@@ -210,6 +218,7 @@ def hud_fields():
         "mpButton": ref("ContextButton", "Button"),
         "buttons": [{"Name": kind, "Image": sprite} for kind, sprite in kinds],
         "volumeSlider": ref("Popup/Dialog/PausePanel/Volume/Slider", "Slider"),
+        "placementText": ref("Popup/Dialog/Placement", "Text"),
         "Fader": ref("Fader", "Image"), "Speed": 0.25,
         "PrimaryWeaponDialog": "Weapons/Primary", "SecondryWeaponDialog": "Weapons/Secondary",
         "PrimaryWeaponImage": ref("Weapons/Primary/Picture", "Image"),
@@ -228,6 +237,7 @@ def hud():
         m.node("Weapons", [m.stretch()], [weapon_panel("Secondary", 1, -296), weapon_panel("Primary", 0, -16)]),
         context_button(),
         driving_panel(),
+        kill_feed(),
         popup(),
         fader(),
     ])

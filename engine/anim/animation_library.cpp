@@ -3,6 +3,9 @@
 #include "engine/core/world.h"
 #include "engine/model/content_file_error.h"
 #include "engine/model/content_path.h"
+#include "engine/scene/content_errors.h"
+
+#include <fmt/format.h>
 
 namespace quarn {
 
@@ -31,9 +34,9 @@ std::shared_ptr<const AnimatorGraph> AnimationLibrary::graph(std::string_view na
     try {
         const AnimationFile& file = load(std::string(name));
         if (file.graph) graph = std::make_shared<AnimatorGraph>(*file.graph);
-        else world_.log().error("animation {}: the file has no states", name);
+        else ContentErrors::of(world_).report("animation " + std::string(name), fmt::format("animation {}: the file has no states", name));
     } catch (const ContentFileError& e) {
-        world_.log().error("animation {}: {}", name, e.what());
+        ContentErrors::of(world_).report("animation " + std::string(name), fmt::format("animation {}: {}", name, e.what()));
     }
     graphs_.emplace(std::string(name), graph);
     return graph;

@@ -98,6 +98,29 @@ AudioClip engineHum() {
     }));
 }
 
+// Band-limited hiss with a squeal riding on it; loops for as long as a tyre slides.
+AudioClip tyreSkid() {
+    Noise noise(4242);
+    float band = 0, low = 0;
+    auto samples = render(1.5, [&](float t) {
+        low += (noise.next() - low) * 0.35f;
+        band += (low - band) * 0.08f;
+        const float squeal = std::sin(kTau * (620 + 25 * std::sin(kTau * 3 * t)) * t);
+        return std::clamp((low - band) * 1.6f + 0.22f * squeal, -1.0f, 1.0f) * 0.5f;
+    });
+    return clipOf("tyre_skid", loopable(std::move(samples), kRate / 5));
+}
+
+// A dull thump of sheet metal with a short rattle after it.
+AudioClip crash() {
+    Noise noise(99);
+    return clipOf("crash", render(0.6, [&](float t) {
+        const float thump = std::sin(kTau * (90 - 40 * t) * t) * std::exp(-t * 9);
+        const float rattle = noise.next() * std::exp(-t * 14) * (0.6f + 0.4f * std::sin(kTau * 37 * t));
+        return std::clamp((thump + 0.7f * rattle) * 0.8f, -1.0f, 1.0f);
+    }));
+}
+
 AudioClip wind() {
     Noise noise(1234);
     float low = 0;
@@ -179,7 +202,7 @@ AudioClip musicTrack(std::string_view name) {
 const std::vector<std::string_view>& synthesisedClipNames() {
     static const std::vector<std::string_view> names = {
         "click", "shot_pistol", "shot_rifle", "shot_smg", "shot_shotgun", "shot_sniper", "shot_launcher",
-        "explosion", "engine_hum", "wind", "music_menu", "music_mission", "music_royale"};
+        "explosion", "engine_hum", "tyre_skid", "crash", "wind", "music_menu", "music_mission", "music_royale"};
     return names;
 }
 
@@ -193,6 +216,8 @@ AudioClip synthesiseClip(std::string_view name) {
     if (name == "shot_launcher") return shot(name, {0.9, 0.25f, 0.15f, 60, 0.8f}, 6);
     if (name == "explosion") return explosion();
     if (name == "engine_hum") return engineHum();
+    if (name == "tyre_skid") return tyreSkid();
+    if (name == "crash") return crash();
     if (name == "wind") return wind();
     if (name == "music_menu" || name == "music_mission" || name == "music_royale") return musicTrack(name);
     return {std::string(name), kRate, {}};

@@ -9,8 +9,8 @@
 namespace quarn {
 
 // The names of every clip synthesiseClip can make: "click", "shot_pistol", "shot_rifle", "shot_smg",
-// "shot_shotgun", "shot_sniper", "shot_launcher", "explosion", "engine_hum", "wind", "music_menu",
-// "music_mission", "music_royale".
+// "shot_shotgun", "shot_sniper", "shot_launcher", "explosion", "engine_hum", "tyre_skid", "crash", "wind",
+// "music_menu", "music_mission", "music_royale".
 const std::vector<std::string_view>& synthesisedClipNames();
 
 // The clip of that name, or an empty clip (no samples) for a name not in the list.

@@ -1,6 +1,7 @@
 #include "engine/fx/effect_definition.h"
 
 #include "engine/scene/field_reader.h"
+#include "engine/scene/json_text.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -41,15 +42,26 @@ const bool registered = [] {
     return true;
 }();
 
+// Bounds on what one emitter may ask for: beyond them an effect would hold memory and frame time
+// without limit (particles living for ages, born by the thousand, a one-shot that never ends).
+constexpr int kMostBurst = 1000;
+constexpr float kMostRate = 1000;       // particles per second
+constexpr float kLongestLifetime = 20;  // seconds
+constexpr float kLongestTiming = 60;    // seconds of delay, and of emission for a one-shot
+
 // Values that would make the simulation misbehave rather than merely look odd.
 std::string firstFault(const EffectDefinition& effect) {
     if (effect.emitters.empty()) return "at /emitters: expected at least one emitter";
     for (std::size_t i = 0; i < effect.emitters.size(); ++i) {
         const EmitterSettings& e = effect.emitters[i];
         const auto at = [&](const char* field) { return fmt::format("at /emitters/{}/{}: ", i, field); };
-        if (e.burst < 0 || e.burst > 10000) return at("burst") + "expected 0 to 10000 particles";
-        if (!(e.rate >= 0 && e.rate <= 10000)) return at("rate") + "expected 0 to 10000 particles per second";
-        if (!(e.lifetime.x > 0 && e.lifetime.y >= e.lifetime.x)) return at("lifetime") + "expected [min, max] with 0 < min <= max";
+        if (e.burst < 0 || e.burst > kMostBurst) return at("burst") + fmt::format("expected 0 to {} particles", kMostBurst);
+        if (!(e.rate >= 0 && e.rate <= kMostRate)) return at("rate") + fmt::format("expected 0 to {} particles per second", kMostRate);
+        if (!(e.lifetime.x > 0 && e.lifetime.y >= e.lifetime.x && e.lifetime.y <= kLongestLifetime))
+            return at("lifetime") + fmt::format("expected [min, max] seconds with 0 < min <= max <= {}", kLongestLifetime);
+        if (!(e.delay >= 0 && e.delay <= kLongestTiming)) return at("delay") + fmt::format("expected 0 to {} seconds", kLongestTiming);
+        if (!(e.duration >= 0 && e.duration <= kLongestTiming))
+            return at("duration") + fmt::format("expected 0 to {} seconds", kLongestTiming);
         if (e.colors.empty()) return at("colors") + "expected at least one colour";
         if (!effect.loop && e.rate > 0 && !(e.duration > 0)) return at("duration") + "expected a duration above 0 for a rate in an effect that does not loop";
     }
@@ -60,10 +72,8 @@ std::string firstFault(const EffectDefinition& effect) {
 
 bool parseEffect(std::string_view text, const std::string& fileName, EffectDefinition& out, std::string& error) {
     nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& e) {
-        error = fmt::format("effect file '{}': not valid JSON: {}", fileName, e.what());
+    if (std::string reason; !parseJsonText(text, document, &reason)) {
+        error = fmt::format("effect file '{}': {}", fileName, reason);
         return false;
     }
     EffectDefinition effect;

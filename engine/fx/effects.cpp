@@ -4,7 +4,10 @@
 #include "engine/render/draw_queue.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/content_errors.h"
 #include "engine/scene/content_folder.h"
+
+#include <fmt/format.h>
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -71,7 +74,7 @@ int Effects::loadFolder(const std::string& folder) {
         EffectDefinition effect;
         std::string message;
         if (!loadEffectFile(file.string(), effect, message)) {
-            world_.log().error("{}", message);
+            ContentErrors::of(world_).report(file.string(), message);
             continue;
         }
         define(file.stem().string(), std::move(effect));
@@ -117,10 +120,7 @@ EffectHandle Effects::start(std::string_view name, glm::vec3 position, glm::quat
                             glm::vec3 offset) {
     const EffectDefinition* definition = find(name);
     if (!definition) {
-        if (std::find(reportedUnknown_.begin(), reportedUnknown_.end(), name) == reportedUnknown_.end()) {
-            reportedUnknown_.emplace_back(name);
-            world_.log().error("effects: no effect is named \"{}\"", name);
-        }
+        ContentErrors::of(world_).report("effect " + std::string(name), fmt::format("effects: no effect is named \"{}\"", name));
         return {};
     }
     auto free = std::find_if(instances_.begin(), instances_.end(), [](const Instance& i) { return !i.inUse; });
@@ -140,7 +140,9 @@ EffectHandle Effects::start(std::string_view name, glm::vec3 position, glm::quat
     const MeshLibrary& library = MeshLibrary::of(world_);
     for (const EmitterSettings& emitter : definition->emitters) {
         const MeshId mesh = library.find(emitter.mesh);
-        if (!mesh) world_.log().error("effect \"{}\": no mesh is named \"{}\"", name, emitter.mesh);
+        if (!mesh)
+            ContentErrors::of(world_).report("mesh " + emitter.mesh,
+                                             fmt::format("effect \"{}\": no mesh is named \"{}\"", name, emitter.mesh));
         instance.meshes.push_back(mesh);
     }
     const auto index = std::uint32_t(free - instances_.begin());
@@ -188,7 +190,20 @@ void Effects::emit(Instance& instance, std::uint32_t index, float dt) {
     if (!anyLeft) instance.emitting = false;
 }
 
+// Past the bound a particle is not born: the frame's cost stays bounded whatever the files ask for.
+bool Effects::roomForOneMore(const Instance& instance) {
+    if (particles_.size() < kMaxLiveParticles) return true;
+    if (toldOverBound_.insert(instance.definition).second) {
+        const auto named = std::find_if(definitions_.begin(), definitions_.end(),
+                                        [&](const auto& entry) { return &entry.second == instance.definition; });
+        world_.log().warning("effect \"{}\": more than {} live particles asked for; the rest are not born",
+                             named == definitions_.end() ? "?" : named->first, kMaxLiveParticles);
+    }
+    return false;
+}
+
 void Effects::bear(Instance& instance, std::uint32_t index, std::size_t e) {
+    if (!roomForOneMore(instance)) return;
     const EmitterSettings& emitter = instance.definition->emitters[e];
     const float spread = glm::radians(std::clamp(emitter.spread, 0.0f, 180.0f));
     // A direction within the cone around +y, evenly over the cap's area.

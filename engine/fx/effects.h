@@ -14,6 +14,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,8 @@ public:
     // Emitting or with particles still alive.
     bool playing(EffectHandle effect) const;
 
+    // Live particles of every effect together never exceed this.
+    static constexpr std::size_t kMaxLiveParticles = 4096;
     std::size_t liveParticles() const { return particles_.size(); }
     std::size_t liveEffects() const;
 
@@ -88,6 +91,7 @@ private:
     EffectHandle start(std::string_view name, glm::vec3 position, glm::quat rotation, Transform* follow, glm::vec3 offset);
     void emit(Instance& instance, std::uint32_t index, float dt);
     void bear(Instance& instance, std::uint32_t index, std::size_t emitter);
+    bool roomForOneMore(const Instance& instance);
     void simulate(float dt);
     void submit(DrawQueue& queue) const;
     void loadContentOnce();
@@ -97,7 +101,7 @@ private:
     World& world_;
     Random random_;
     std::map<std::string, EffectDefinition, std::less<>> definitions_;
-    std::vector<std::string> reportedUnknown_;
+    std::set<const EffectDefinition*> toldOverBound_;  // effects that met the particle bound, told once
     std::vector<Instance> instances_;
     std::vector<Particle> particles_;
     std::int64_t steppedFrame_ = -1;

@@ -1,8 +1,10 @@
 #pragma once
 // Draws a line through points (a plane's path across the map) as a flat ribbon `width` wide that
-// turns to face the camera, in one colour, unlit.
+// turns to face the camera, in one colour, unlit. It hands the line in whenever the renderer fills
+// its queue, so a capture taken between frames shows it too.
 #include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 
 #include <glm/glm.hpp>
 
@@ -17,7 +19,11 @@ public:
     Color color;
     bool worldSpace = true;  // false: the points are in the object's frame and move with it
 
-    void lateUpdate() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    Subscription drawing_ = 0;
 };
 
 }  // namespace quarn

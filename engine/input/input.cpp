@@ -78,6 +78,8 @@ struct Input::Impl {
     glm::ivec2 screen{1280, 720};
     std::string pendingText, typedText;
     mutable std::unordered_set<std::string> warned;
+    std::unordered_set<std::string> debugButtons;
+    bool debugOn = false;
 
     explicit Impl(World& w) : world(w) {}
 
@@ -112,7 +114,7 @@ struct Input::Impl {
     // One flag of a named button, or of the virtual button of that name.
     bool buttonFlag(std::string_view name, bool Digital::*flag) const {
         auto it = buttons.find(std::string(name));
-        if (it != buttons.end()) return it->second.*flag;
+        if (it != buttons.end()) return (debugOn || !debugButtons.contains(it->first)) && it->second.*flag;
         if (const Digital* d = find("virtual:" + std::string(name))) return d->*flag;
         warnOnce("button", name);
         return false;
@@ -125,7 +127,11 @@ struct Input::Impl {
     void index() {
         axisIndex.clear();
         buttons.clear();
-        for (const auto& b : bindings.buttons) buttons[b.name] = {};
+        debugButtons.clear();
+        for (const auto& b : bindings.buttons) {
+            buttons[b.name] = {};
+            if (b.debug) debugButtons.insert(b.name);
+        }
         for (std::size_t i = 0; i < bindings.axes.size(); ++i) axisIndex[bindings.axes[i].name] = i;
     }
 
@@ -280,6 +286,9 @@ bool Input::loadBindings(const std::string& path) {
     impl_->index();
     return true;
 }
+
+void Input::setDebugBindings(bool on) { impl_->debugOn = on; }
+bool Input::debugBindings() const { return impl_->debugOn; }
 
 bool Input::getButton(std::string_view name) const { return impl_->buttonFlag(name, &Digital::held); }
 bool Input::getButtonDown(std::string_view name) const { return impl_->buttonFlag(name, &Digital::down); }

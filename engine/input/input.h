@@ -28,6 +28,10 @@ public:
     // Reads the axis and button definitions; false with one error line when the file is bad.
     bool loadBindings(const std::string& path);
 
+    // Buttons marked as debug bindings read as released until these are switched on (a developer's run).
+    void setDebugBindings(bool on);
+    bool debugBindings() const;
+
     // Named buttons and axes; an unknown name gives false or 0 and one warning per name.
     bool getButton(std::string_view name) const;
     bool getButtonDown(std::string_view name) const;

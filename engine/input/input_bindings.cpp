@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace quarn::input_detail {
 
@@ -22,7 +23,8 @@ const bool registered = [] {
     reflectRecord<ButtonBinding>("ButtonBinding")
         .field("name", &ButtonBinding::name)
         .field("keys", &ButtonBinding::keys)
-        .field("gamepad", &ButtonBinding::gamepad);
+        .field("gamepad", &ButtonBinding::gamepad)
+        .field("debug", &ButtonBinding::debug);
     reflectRecord<AxisBinding>("AxisBinding")
         .field("name", &AxisBinding::name)
         .field("negative", &AxisBinding::negative)
@@ -58,6 +60,17 @@ public:
     bool named(const std::string& at) {
         return file_.has(at + "/name") || file_.fail(at, "expected the key \"name\"");
     }
+    // A name bound twice would leave one of the two bindings unread, whichever the lookup finds first.
+    bool once(std::set<std::string>& seen, const std::string& name, const std::string& at, const char* what) {
+        if (seen.insert(name).second) return true;
+        return file_.fail(at, fmt::format("expected each {} once; \"{}\" is bound twice", what, name));
+    }
+    bool eachOnce(const std::vector<std::string>& list, const std::string& at, const char* what) {
+        std::set<std::string> seen;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (!seen.insert(list[i]).second) return file_.fail(fmt::format("{}/{}", at, i), fmt::format("expected each {} once", what));
+        return true;
+    }
 
 private:
     DataFile& file_;
@@ -74,19 +87,23 @@ bool isMouseAxis(std::string_view name) {
 
 bool check(DataFile& file, Bindings& b) {
     NameCheck c(file);
+    std::set<std::string> buttons, axes;
     for (std::size_t i = 0; i < b.buttons.size(); ++i) {
         const std::string at = fmt::format("/buttons/{}", i);
         ButtonBinding& button = b.buttons[i];
-        if (!c.named(at) || !c.names(button.keys, at + "/keys", isKeyName, kKey) ||
+        if (!c.named(at) || !c.once(buttons, button.name, at + "/name", "button") ||
+            !c.names(button.keys, at + "/keys", isKeyName, kKey) || !c.eachOnce(button.keys, at + "/keys", "key") ||
             !c.names(button.gamepad, at + "/gamepad", isGamepadButtonName, kPadButton))
             return false;
     }
     for (std::size_t i = 0; i < b.axes.size(); ++i) {
         const std::string at = fmt::format("/axes/{}", i);
         AxisBinding& axis = b.axes[i];
-        if (!c.named(at) || !c.names(axis.negative, at + "/negative", isKeyName, kKey) ||
+        if (!c.named(at) || !c.once(axes, axis.name, at + "/name", "axis") ||
+            !c.names(axis.negative, at + "/negative", isKeyName, kKey) ||
             !c.names(axis.positive, at + "/positive", isKeyName, kKey))
             return false;
+        if (!(axis.dead >= 0 && axis.dead < 1)) return file.fail(at + "/dead", "expected a dead zone from 0 to below 1");
         if (!axis.gamepad.empty() && !c.name(axis.gamepad, at + "/gamepad", isGamepadAxisName, kPadAxis)) return false;
         if (!axis.mouse.empty() && !c.name(axis.mouse, at + "/mouse", isMouseAxis, "\"X\", \"Y\" or \"Wheel\"")) return false;
     }

@@ -13,6 +13,7 @@ struct ButtonBinding {
     std::string name;
     std::vector<std::string> keys;     // normalized key names; "mouse 0" .. "mouse 2" are mouse buttons
     std::vector<std::string> gamepad;  // normalized gamepad button names
+    bool debug = false;                // a developer's binding: reads as released unless debug bindings are on
 };
 
 struct AxisBinding {

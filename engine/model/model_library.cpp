@@ -1,8 +1,11 @@
 #include "engine/model/model_library.h"
 
 #include "engine/core/world.h"
+
+#include <fmt/format.h>
 #include "engine/model/content_file_error.h"
 #include "engine/model/content_path.h"
+#include "engine/scene/content_errors.h"
 
 namespace quarn {
 
@@ -19,7 +22,7 @@ const ModelDefinition* ModelLibrary::model(std::string_view name) {
             loaded = std::make_unique<ModelDefinition>(
                 readModelFile(contentFilePath(world_, "models/" + std::string(name) + ".json")));
         } catch (const ContentFileError& e) {
-            world_.log().error("model {}: {}", name, e.what());
+            ContentErrors::of(world_).report(e.file(), fmt::format("model {}: {}", name, e.what()));
         }
         it = models_.emplace(std::string(name), std::move(loaded)).first;
     }
@@ -32,7 +35,7 @@ const Palette* ModelLibrary::palette(std::string_view name) {
         try {
             palettes_ = readPaletteFile(contentFilePath(world_, "models/palettes.json"));
         } catch (const ContentFileError& e) {
-            world_.log().error("palettes: {}", e.what());
+            ContentErrors::of(world_).report(e.file(), fmt::format("palettes: {}", e.what()));
         }
     }
     auto it = palettes_.find(name);

@@ -6,6 +6,7 @@
 #include "engine/model/part_mesh.h"
 #include "engine/model/scene_palette.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/content_errors.h"
 #include "engine/scene/reflection.h"
 
 namespace quarn {
@@ -39,7 +40,8 @@ void ModelRenderer::awake() {
 void ModelRenderer::attach(const ModelAttachment& attachment) {
     Transform* at = socket(attachment.socket);
     if (!at) {
-        world().log().error("model {}: no socket \"{}\" to carry {} at", model, attachment.socket, attachment.model);
+        ContentErrors::of(world()).report(fmt::format("socket {}/{}", model, attachment.socket),
+                                          fmt::format("model {}: no socket \"{}\" to carry {} at", model, attachment.socket, attachment.model));
         return;
     }
     GameObject& carried = world().createObject(attachment.model, at, false);
@@ -63,7 +65,8 @@ std::vector<std::string> ModelRenderer::ensureMeshes(const ModelDefinition& def)
         if (name[0] == '#') return *content::parseHexColour(name);
         if (colours)
             if (auto it = colours->find(name); it != colours->end()) return it->second;
-        world().log().error("model {}: colour \"{}\" is not in palette \"{}\"", model, name, paletteUsed);
+        ContentErrors::of(world()).report(fmt::format("colour {}/{}/{}", model, paletteUsed, name),
+                                          fmt::format("model {}: colour \"{}\" is not in palette \"{}\"", model, name, paletteUsed));
         return kMissingColour;
     };
     MeshLibrary& meshes = MeshLibrary::of(world());

@@ -110,7 +110,7 @@ void mix(std::uint64_t& h, const void* data, std::size_t size) {
         step(word);
     }
     std::uint64_t tail = size;
-    std::memcpy(&tail, bytes + i, size - i);
+    if (i < size) std::memcpy(&tail, bytes + i, size - i);  // an empty list may have no buffer at all
     step(tail);
 }
 

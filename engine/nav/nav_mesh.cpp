@@ -82,8 +82,19 @@ bool Runtime::load(const NavTiles& data, float agentRadius) {
     const dtNavMesh& m = *mesh;
     for (int i = 0; i < m.getMaxTiles(); ++i)
         if (const dtMeshTile* t = m.getTile(i); t && t->header) polygons += t->header->polyCount;
+    ++generation;
     for (NavMeshAgent* a : agents) place(*a);
     return true;
+}
+
+void Runtime::drop() {
+    for (NavMeshAgent* a : agents) unplace(*a);
+    crowd.reset();
+    query.reset();
+    mesh.reset();
+    tiles = {};
+    polygons = 0;
+    ++generation;
 }
 
 std::optional<MeshPoint> Runtime::nearest(glm::vec3 position, glm::vec3 halfExtents) const {
@@ -138,6 +149,11 @@ bool NavMesh::build(const NavGeometry& geometry) {
 }
 
 bool NavMesh::isBuilt() const { return runtime_->mesh != nullptr; }
+int NavMesh::generation() const { return runtime_->generation; }
+
+void NavMesh::clear(int builtGeneration) {
+    if (builtGeneration == runtime_->generation && isBuilt()) runtime_->drop();
+}
 bool NavMesh::lastBuildFromCache() const { return runtime_->fromCache; }
 int NavMesh::polygonCount() const { return runtime_->polygons; }
 int NavMesh::tileCount() const { return static_cast<int>(runtime_->tiles.tiles.size()); }

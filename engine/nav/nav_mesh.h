@@ -44,6 +44,11 @@ public:
     bool build(const NavGeometry& geometry);
     bool isBuilt() const;
     bool lastBuildFromCache() const;
+    // Which mesh is current: it changes with every mesh loaded or dropped.
+    int generation() const;
+    // Drops the mesh if it is still the one of that generation (a level going away takes its own
+    // mesh with it, never a newer level's), so agents made meanwhile wait for the next one.
+    void clear(int builtGeneration);
     int polygonCount() const;
     int tileCount() const;
     // The mesh as Detour tiles, for tools and benchmarks that talk to Detour themselves.

@@ -13,7 +13,14 @@ void NavMeshBuilder::start() {
         return;
     }
     nav->settings = settings;
-    nav->build();
+    if (nav->build()) built_ = nav->generation();
+}
+
+// The mesh was made from this scene's geometry: once the scene is gone, a later level's agents must
+// not be put on it.
+void NavMeshBuilder::onDestroy() {
+    if (!built_) return;
+    if (auto* nav = world().service<NavMesh>()) nav->clear(*built_);
 }
 
 namespace {

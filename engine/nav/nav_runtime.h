@@ -46,10 +46,13 @@ struct Runtime {
     dtQueryFilter filter;
     bool fromCache = false;
     int polygons = 0;
+    int generation = 0;  // counts the meshes loaded, so a builder knows whether the current one is its own
     std::vector<NavMeshAgent*> agents;
 
     // Makes the tiles the current mesh, with a new crowd holding every agent; false if Detour refuses them.
     bool load(const NavTiles& data, float agentRadius);
+    // No mesh any more: agents keep their settings and find their place on the next mesh loaded.
+    void drop();
     void place(NavMeshAgent& agent);
     void unplace(NavMeshAgent& agent);
     void update(float dt);

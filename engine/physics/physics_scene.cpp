@@ -2,6 +2,7 @@
 // those objects in step with the scene's transforms and settings.
 #include "engine/core/world.h"
 #include "engine/physics/bullet_scene.h"
+#include "engine/physics/still_scenery_world.h"
 
 #include <algorithm>
 #include <bit>
@@ -49,8 +50,8 @@ Scene::Scene(World& w) : world(w) {
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                         configuration.get());
+    dynamics = std::make_unique<StillSceneryWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                   configuration.get());
     dynamics->setGravity(toBt(gravity));
     filter = std::make_unique<PairFilter>(*this);
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter.get());

@@ -64,6 +64,12 @@ glm::quat RaycastVehicle::wheelRotation(int wheel) const {
     return toGlm(raycast->getWheelInfo(wheel).m_worldTransform.getRotation());
 }
 
+float RaycastVehicle::wheelGrip(int wheel) const {
+    const auto* raycast = link_->raycast.get();
+    if (!raycast || wheel < 0 || wheel >= raycast->getNumWheels()) return 1.0f;
+    return raycast->getWheelInfo(wheel).m_skidInfo;
+}
+
 float RaycastVehicle::speedKmHour() const { return link_->raycast ? link_->raycast->getCurrentSpeedKmHour() : 0.0f; }
 
 namespace {

@@ -50,6 +50,8 @@ public:
     glm::vec3 wheelPosition(int wheel) const;
     glm::quat wheelRotation(int wheel) const;
     float speedKmHour() const;  // positive forward
+    // How well a wheel grips, from the last step: 1 rolling cleanly, towards 0 the more it slides.
+    float wheelGrip(int wheel) const;
 
     void onEnable() override;
     void onDisable() override;

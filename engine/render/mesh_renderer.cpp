@@ -1,7 +1,10 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/render/renderer.h"
+#include "engine/scene/content_errors.h"
 #include "engine/scene/reflection.h"
+
+#include <fmt/format.h>
 
 namespace quarn {
 
@@ -24,17 +27,25 @@ MeshId MeshRenderer::meshId(const MeshLibrary& library) {
     resolvedName_ = mesh;
     if (!resolved_ && !reportedMissing_) {
         reportedMissing_ = true;
-        world().log().error("{}: MeshRenderer draws nothing: no mesh is named \"{}\"", gameObject().name, mesh);
+        // Told once for the mesh, however many renderers ask for it.
+        ContentErrors::of(world()).report("mesh " + mesh, fmt::format("{}: MeshRenderer draws nothing: no mesh is named \"{}\"",
+                                                                     gameObject().name, mesh));
     }
     return resolved_;
 }
 
 void MeshRenderer::onEnable() {
-    if (auto* renderer = world().service<Renderer>()) renderer->scene().meshes.add(*this);
+    if (auto* renderer = world().service<Renderer>()) {
+        renderer->scene().meshes.add(*this);
+        renderer->scene().grid.add(*this, MeshLibrary::of(world()));
+    }
 }
 
 void MeshRenderer::onDisable() {
-    if (auto* renderer = world().service<Renderer>()) renderer->scene().meshes.remove(*this);
+    if (auto* renderer = world().service<Renderer>()) {
+        renderer->scene().meshes.remove(*this);
+        renderer->scene().grid.remove(*this);
+    }
 }
 
 }  // namespace quarn

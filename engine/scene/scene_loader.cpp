@@ -130,6 +130,11 @@ struct SceneBuild::Impl {
         });
         built.emplace_back(root);
         e.placed->root = Ref<GameObject>(root);
+        for (const scene_detail::OutlineVariant& variant : e.variants) {
+            variant.placement->root = Ref<GameObject>(root);
+            pending.setPlacement(variant.placement);
+            inPlacement(variant.placement, [&] { scene_detail::applyInstance(world, root, *variant.keys, pending, JsonPath()); });
+        }
         pending.setPlacement(e.placement);
         inPlacement(e.placement, [&] { scene_detail::applyInstance(world, root, *e.instance, pending, JsonPath(e.pointer)); });
     }

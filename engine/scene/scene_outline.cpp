@@ -27,11 +27,38 @@ void SceneOutline::addPrefab(const PrefabFile& file) {
     // prefab start at it; errors need no retelling, the prefab being the top file.
     static const json kNoInstanceKeys = json::object();
     PrefabPlacement& top = placements_.emplace_back(PrefabPlacement{&file, "", nullptr, {}, true});
-    const ObjectFlags flags = readObjectFlags(file.root, JsonPath());
+    ObjectFlags flags;
+    std::vector<OutlineVariant> variants;
     std::vector<List> children;
-    if (const auto c = file.root.find("children"); c != file.root.end()) children.push_back({&*c, 0, "/children", 2, &top});
-    entries_.push_back({&file.root, &kNoInstanceKeys, kNoParent, "", nullptr, &top, flags, 1});
+    PrefabPlacement& base = openVariants(top, 0, 1, flags, variants, children);
+    entries_.push_back({&base.file->root, &kNoInstanceKeys, kNoParent, "", nullptr, &base, flags, 1, std::move(variants)});
     walk(std::move(children));
+}
+
+PrefabPlacement& SceneOutline::openVariants(PrefabPlacement& placed, std::size_t index, std::size_t depth,
+                                            ObjectFlags& flags, std::vector<OutlineVariant>& variants,
+                                            std::vector<List>& children) {
+    std::vector<PrefabPlacement*> chain{&placed};  // outermost first
+    while (const json* extended = prefabOf(chain.back()->file->root)) {
+        (void)extended;
+        PrefabPlacement& variant = *chain.back();
+        const List in{nullptr, index, "", depth, &variant};
+        const PrefabFile& file = inPlacement(&variant, [&]() -> const PrefabFile& {
+            return open(readPrefabName(variant.file->root, JsonPath()), in, "");
+        });
+        chain.push_back(&placements_.emplace_back(PrefabPlacement{&file, "", &variant, {}}));
+    }
+    PrefabPlacement& base = *chain.back();
+    flags = inPlacement(&base, [&] { return readObjectFlags(base.file->root, JsonPath()); });
+    for (auto layer = chain.rbegin(); layer != chain.rend(); ++layer) {
+        const json& root = (*layer)->file->root;
+        if (const auto c = root.find("children"); c != root.end()) children.push_back({&*c, index, "/children", depth + 1, *layer});
+        if (*layer == &base) continue;
+        flags = inPlacement(*layer, [&] { return readInstanceFlags(root, flags, JsonPath()); });
+        if (const auto o = root.find("overrides"); o != root.end()) overrides_.push_back({index, &*o, "/overrides", *layer});
+        variants.push_back({&root, *layer});
+    }
+    return base;
 }
 
 // Depth first with an explicit stack, so a deep file cannot exhaust ours.
@@ -64,15 +91,16 @@ void SceneOutline::addObject(const json& object, const List& in, std::string poi
         return open(readPrefabName(object, JsonPath(pointer)), in, pointer);
     });
     PrefabPlacement& placed = placements_.emplace_back(PrefabPlacement{&file, pointer, in.placement, {}});
-    const ObjectFlags rootFlags = inPlacement(&placed, [&] { return readObjectFlags(file.root, JsonPath()); });
+    ObjectFlags rootFlags;
+    std::vector<OutlineVariant> variants;
+    PrefabPlacement& base = openVariants(placed, index, in.depth, rootFlags, variants, children);
     const ObjectFlags flags = inPlacement(in.placement, [&] { return readInstanceFlags(object, rootFlags, JsonPath(pointer)); });
-    if (const auto c = file.root.find("children"); c != file.root.end())
-        children.push_back({&*c, index, "/children", in.depth + 1, &placed});
     if (const auto c = object.find("children"); c != object.end())
         children.push_back({&*c, index, pointer + "/children", in.depth + 1, in.placement});
     if (const auto o = object.find("overrides"); o != object.end())
         overrides_.push_back({index, &*o, pointer + "/overrides", in.placement});
-    entries_.push_back({&file.root, &object, in.parent, std::move(pointer), in.placement, &placed, flags, in.depth});
+    entries_.push_back({&base.file->root, &object, in.parent, std::move(pointer), in.placement, &base, flags, in.depth,
+                        std::move(variants)});
 }
 
 const PrefabFile& SceneOutline::open(const std::string& name, const List& in, const std::string& pointer) {

@@ -19,6 +19,13 @@ namespace quarn::scene_detail {
 
 inline constexpr std::size_t kNoParent = static_cast<std::size_t>(-1);
 
+// A variant prefab's root: an instance of the prefab it extends, whose own keys are put on the
+// root built from that prefab, inside the variant's own file.
+struct OutlineVariant {
+    const nlohmann::json* keys;
+    PrefabPlacement* placement;
+};
+
 struct OutlineEntry {
     const nlohmann::json* object;           // the keys the object is built from (its prefab's root for an instance)
     const nlohmann::json* instance;         // the instance placing a prefab, for an instance's root; else null
@@ -28,6 +35,7 @@ struct OutlineEntry {
     PrefabPlacement* placed;                // for an instance's root: the placement it opens
     ObjectFlags flags;
     std::size_t depth;                      // in the tree: 1 for a root
+    std::vector<OutlineVariant> variants;   // for an instance's root: the variants between it and its prefab, innermost first
 };
 
 // An instance's overrides, applied once its whole tree is built.
@@ -66,6 +74,10 @@ private:
     void walk(std::vector<List> lists);
     void addObject(const nlohmann::json& object, const List& in, std::string pointer, std::vector<List>& children);
     const PrefabFile& open(const std::string& name, const List& in, const std::string& pointer);
+    // Follows a placed file down the variants it extends to the prefab that builds the root: adds
+    // their children and overrides in that order and returns the base's placement.
+    PrefabPlacement& openVariants(PrefabPlacement& placed, std::size_t index, std::size_t depth, ObjectFlags& flags,
+                                  std::vector<OutlineVariant>& variants, std::vector<List>& children);
 
     PrefabLibrary& prefabs_;
     std::vector<OutlineEntry> entries_;

@@ -76,13 +76,13 @@ void UiSystem::pointer(int fingerId, TouchPhase phase, glm::vec2 p) {
         Selectable* control = controlAt(p);
         if (focused_ && focused_.get() != control) focus(nullptr);
         if (!control) return;
-        pressed_[fingerId] = control;
+        pressed_[fingerId] = {control, p};
         control->pointerDown(control->eventAt(fingerId, p));
         return;
     }
     auto it = pressed_.find(fingerId);
     if (it == pressed_.end()) return;
-    Selectable* control = it->second.get();
+    Selectable* control = it->second.control.get();
     if (phase == TouchPhase::Moved) {
         if (control) {
             layout();
@@ -90,10 +90,17 @@ void UiSystem::pointer(int fingerId, TouchPhase phase, glm::vec2 p) {
         }
         return;
     }
+    const Press press = it->second;
     pressed_.erase(it);
     if (!control) return;
-    const bool over = phase == TouchPhase::Ended && controlAt(p) == control;
+    const bool over = phase == TouchPhase::Ended && releasedOver(*control, press, p);
     control->pointerUp(control->eventAt(fingerId, p), over);
+}
+
+bool UiSystem::releasedOver(Selectable& control, const Press& press, glm::vec2 liftedAt) {
+    if (controlAt(liftedAt) == &control) return true;
+    const bool still = glm::distance(liftedAt, press.landedAt) <= kStillFingerPixels;
+    return still && control.gameObject().activeInHierarchy() && control.isInteractable();
 }
 
 InputField* UiSystem::focusedField() const { return focused_.get(); }

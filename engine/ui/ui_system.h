@@ -82,7 +82,17 @@ private:
     UiLayout layout_;
     glm::ivec2 screenSize_{1280, 720};
     std::vector<Ref<Canvas>> canvases_;
-    std::unordered_map<int, Ref<Selectable>> pressed_;  // by finger
+    struct Press {
+        Ref<Selectable> control;
+        glm::vec2 landedAt{0};
+    };
+    // A finger lifted this close to where it landed has not moved: it presses what it landed on, even
+    // when that control has moved from under it meanwhile (a dialog still growing into place).
+    static constexpr float kStillFingerPixels = 8.0f;
+
+    bool releasedOver(Selectable& control, const Press& press, glm::vec2 liftedAt);
+
+    std::unordered_map<int, Press> pressed_;  // by finger
     Ref<InputField> focused_;
     bool warnedAtlasFull_ = false;
 };

@@ -6,7 +6,9 @@
 #include "engine/input/input.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/scene/reflection.h"
+#include "game/control/driving_input.h"
 #include "game/control/input_control.h"
+#include "game/control/touch_driving.h"
 #include "game/hud/in_game_ui_manager.h"
 #include "game/mission/game_controller.h"
 #include "kits/shooter/camera/camera_control.h"
@@ -18,6 +20,7 @@
 #include "kits/shooter/weapons/weapon_inventory.h"
 #include "kits/touch/look_zone.h"
 #include "kits/touch/on_screen_joystick.h"
+#include "kits/vehicle/player_seat.h"
 
 namespace quarn::game {
 
@@ -67,8 +70,7 @@ void QuarnManager::awake() {
     // The engine never locks or confines the pointer, so there is no lock to release here.
     Instance = this;
     // A fight that ended in a vehicle must not start the next one driving or with a pedal down.
-    driving = false;
-    accelFwd = accelBack = steerAmount = 0;
+    TouchDriving::of(world()) = {};
     if (const StartingInputMode* start = world().service<StartingInputMode>()) inputMode = start->mode;
     defaultInput = world().findObjectOfType<InputControl>();
     fpsPlayer = world().findObjectOfType<shooter::FPSPlayer>();
@@ -76,13 +78,15 @@ void QuarnManager::awake() {
     cameraControl = world().findObjectOfType<shooter::CameraControl>();
     smoothLook = world().findObjectOfType<shooter::SmoothLook>();
     if (fpsPlayer) agent = fpsPlayer->gameObject().getComponent<NavMeshAgent>();
+    vehicle::PlayerSeat::of(world()).bridge = this;
     usableItemSubscription_ = shooter::ShooterEvents::of(world()).usableItemChanged.subscribe(
         [this](bool onItem, GameObject*) { PickUp(onItem); });
 }
 
 void QuarnManager::onDestroy() {
     shooter::ShooterEvents::of(world()).usableItemChanged.unsubscribe(usableItemSubscription_);
-    if (Instance.get() == this) Instance = nullptr;
+    if (vehicle::PlayerSeat& seat = vehicle::PlayerSeat::of(world()); seat.bridge == this) seat.bridge = nullptr;
+    if (Instance.in(&world()) == this) Instance.reset(&world());
 }
 
 void QuarnManager::start() {
@@ -92,7 +96,28 @@ void QuarnManager::start() {
 
 void QuarnManager::update() {
     if (const Input* input = world().service<Input>(); input && input->getKeyDown("Delete")) toggleInputMode();
+    useKeyForVehicles();
     GetInput();
+}
+
+void QuarnManager::fixedUpdate() {
+    const TouchDriving& pedals = TouchDriving::of(world());
+    if (!pedals.driving || !defaultInput) return;
+    if (inputMode == InputMode::touch) {
+        driveFromTouch(*defaultInput, pedals);
+    } else if (const Input* input = world().service<Input>()) {
+        driveFromDevices(*defaultInput, *input);
+    }
+}
+
+bool QuarnManager::wantsToDrive() const { return TouchDriving::of(world()).driving; }
+
+void QuarnManager::useKeyForVehicles() {
+    const Input* input = world().service<Input>();
+    InGameUiManager* ui = hud();
+    if (inputMode != InputMode::keyboard || !input || !ui || !input->getButtonDown("Use")) return;
+    if (vehicle::PlayerSeat::of(world()).car()) getOutOfCar();
+    else if (!wantsToDrive() && ui->showsButton(MpButtonType::DriveCar)) ui->PerformAction();
 }
 
 void QuarnManager::toggleInputMode() {
@@ -102,12 +127,12 @@ void QuarnManager::toggleInputMode() {
 
 // Keyboard play rewrites what the on-screen combat buttons set, so they only show in touch play.
 void QuarnManager::showModeControls() {
-    if (!driving) setActive(CombatControls, inputMode == InputMode::touch);
+    if (!TouchDriving::of(world()).driving) setActive(CombatControls, inputMode == InputMode::touch);
 }
 
 void QuarnManager::GetInput() {
     if (CharacterMove() || !defaultInput) return;
-    defaultInput->sprintHold = OnScreenJoystick::IsSprinting();
+    defaultInput->sprintHold = OnScreenJoystick::IsSprinting(world());
     if (inputMode == InputMode::keyboard) {
         defaultInput->getKeyboardInput();
         if (defaultInput->pausePress) pauseFight();
@@ -125,10 +150,10 @@ void QuarnManager::pauseFight() {
 
 void QuarnManager::GetTouchInput() {
     if (!defaultInput) return;
-    const glm::vec2 look = touch::LookZone::Look();
+    const glm::vec2 look = touch::LookZone::Look(world());
     defaultInput->lookX = look.x;
     defaultInput->lookY = look.y;
-    const glm::vec3 stick = OnScreenJoystick::Direction();
+    const glm::vec3 stick = OnScreenJoystick::Direction(world());
     defaultInput->moveX = stick.x;
     defaultInput->moveY = stick.y;
 }
@@ -166,7 +191,7 @@ void QuarnManager::Zoom() {
 }
 
 void QuarnManager::Crouch() {
-    OnScreenJoystick::AllowSprint(false);
+    OnScreenJoystick::AllowSprint(world(), false);
     if (!defaultInput) return;
     defaultInput->crouchHold = !defaultInput->crouchHold;
     CanSprint(!defaultInput->crouchHold);
@@ -201,12 +226,12 @@ void QuarnManager::UnJump() {
     if (defaultInput) defaultInput->jumpPress = false;
 }
 
-void QuarnManager::CanSprint(bool _val) { OnScreenJoystick::AllowSprint(_val); }
+void QuarnManager::CanSprint(bool _val) { OnScreenJoystick::AllowSprint(world(), _val); }
 
 void QuarnManager::getOutOfCar() { restartRoutine("getOfVehical", getOfVehical()); }
 
 Routine QuarnManager::getOfVehical() {
-    driving = false;
+    TouchDriving::of(world()).driving = false;
     co_await waitSeconds(0.5);
     InGameUiManager* ui = hud();
     if (!ui) co_return;
@@ -223,20 +248,20 @@ Routine QuarnManager::getOfVehical() {
 void QuarnManager::GetInVehicle() {
     InGameUiManager* ui = hud();
     if (!ui || ui->drivingTimer != 0) return;
-    driving = true;
+    TouchDriving::of(world()).driving = true;
     ui->drivingTimer = kVehicleCoolDown;
 }
 
 void QuarnManager::GetOutVehicle() {
     InGameUiManager* ui = hud();
     if (!ui || ui->drivingTimer != 0) return;
-    driving = false;
+    TouchDriving::of(world()).driving = false;
     ui->drivingTimer = kVehicleCoolDown;
 }
 
-void QuarnManager::Race(float _value) { accelFwd = _value; }
-void QuarnManager::Break(float _value) { accelBack = -_value; }
-void QuarnManager::Steering(float _value) { steerAmount = _value; }
+void QuarnManager::Race(float _value) { TouchDriving::of(world()).accelFwd = _value; }
+void QuarnManager::Break(float _value) { TouchDriving::of(world()).accelBack = -_value; }
+void QuarnManager::Steering(float _value) { TouchDriving::of(world()).steerAmount = _value; }
 
 // --- The context button ---
 
@@ -268,7 +293,7 @@ void QuarnManager::enterVehicle() {
             setActive(ui->AnimatedDriver, true);
             setActive(ui->playerCamera, true);
         }
-        driving = true;
+        TouchDriving::of(world()).driving = true;
         setActive(DrivingControls, true);
     });
 }

@@ -8,7 +8,9 @@
 #include "engine/core/routine.h"
 #include "game/control/input_mode.h"
 #include "game/control/weapon_readout.h"
+#include "game/state/world_instance.h"
 #include "kits/shooter/weapons/weapon_name.h"
+#include "kits/vehicle/driving_bridge.h"
 
 #include <functional>
 #include <string>
@@ -34,15 +36,9 @@ struct AmmoDetails {
     WeaponReadout primary, secondary;
 };
 
-class QuarnManager : public Component {
+class QuarnManager : public Component, public vehicle::DrivingBridge {
 public:
-    static inline Ref<QuarnManager> Instance;
-    static inline float accelFwd = 0;
-    static inline float accelBack = 0;  // stored negated
-    static inline float steerAmount = 0;
-    static inline bool shift = false;
-    static inline bool brake = false;
-    static inline bool driving = false;
+    static inline WorldInstance<QuarnManager> Instance;
 
     InputMode inputMode = InputMode::keyboard;
     Ref<InputControl> defaultInput;
@@ -61,6 +57,8 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    // While driving: the driver's throttle and steering, on every physics step.
+    void fixedUpdate() override;
     void onDestroy() override;
 
     void GetInput();
@@ -88,7 +86,8 @@ public:
 
     // --- The HUD's context button ---
     void PickUp(bool _status);
-    void GetInCar(bool _status);
+    void GetInCar(bool _status) override;
+    bool wantsToDrive() const override;
 
     // --- Weapons, for the HUD ---
     void GetAmmoDetails(AmmoDetails& details);
@@ -111,6 +110,8 @@ private:
     Routine getOfVehical();
     void enterVehicle();
     void toggleInputMode();
+    // Keyboard play: the use key gets in at a car's door and out again.
+    void useKeyForVehicles();
     void showModeControls();
     void pauseFight();
 

@@ -54,7 +54,7 @@ void TruckDamage::awake() {
 // The shooter kit announces every detonation; only the level's current kill zone answers it.
 void TruckDamage::listenForDetonations() {
     detonations_ = shooter::ShooterEvents::of(world()).detonations.subscribe([this](glm::vec3, float, GameObject&) {
-        if (Instance.get() == this) TakeDamage();
+        if (Instance.in(&world()) == this) TakeDamage();
     });
 }
 

@@ -4,6 +4,7 @@
 // (ExitGame), where the lead truck's arrival loses the mission.
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
+#include "game/state/world_instance.h"
 #include "kits/spline/spline_controller.h"
 
 namespace quarn::game {
@@ -11,7 +12,7 @@ namespace quarn::game {
 class TruckDamage : public Component {
 public:
     // The level's kill zone: the last one created; escape points never take it.
-    static inline Ref<TruckDamage> Instance;
+    static inline WorldInstance<TruckDamage> Instance;
     // Game time between the wreck and the defenders' release.
     static constexpr double kDefendersDelay = 2.0;
 

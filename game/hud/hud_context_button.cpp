@@ -27,6 +27,11 @@ void InGameUiManager::HideButton(MpButtonType type) {
     if (Button* button = mpButton.get()) button->gameObject().setActive(false);
 }
 
+bool InGameUiManager::showsButton(MpButtonType type) const {
+    const Button* button = mpButton.get();
+    return button && currentButton == type && button->gameObject().activeSelf();
+}
+
 void InGameUiManager::PerformAction() {
     if (actionToPerform) actionToPerform();
 }

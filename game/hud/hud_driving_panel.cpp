@@ -8,6 +8,7 @@
 #include "game/hud/gear_indicator.h"
 #include "game/hud/in_game_ui_manager.h"
 #include "kits/vehicle/follow_camera.h"
+#include "kits/vehicle/traffic.h"
 #include "kits/vehicle/vehicle_gauges.h"
 
 namespace quarn::game {
@@ -20,6 +21,13 @@ vehicle::FollowCamera* followCameraOn(const Ref<GameObject>& object) {
 }
 
 }  // namespace
+
+void InGameUiManager::showPlayerToTraffic() {
+    vehicle::Traffic::of(world()).player = [hud = Ref<InGameUiManager>(this)] {
+        const InGameUiManager* ui = hud.get();
+        return ui ? ui->player.get() : nullptr;
+    };
+}
 
 void InGameUiManager::DrivingUiUpdate() {
     drivingTimer = math::moveTowards(drivingTimer, 0, time().deltaTime);

@@ -105,6 +105,18 @@ void InGameUiManager::showEndScreen(bool won, const FightSummary& summary) {
         inGamePopup.ShowPopup(Buttons::TwoButton, "Game Over", "Better luck next time!", texts, endScreenButtons(false));
         tellAds([](AdsManager& ads) { ads.OnGameFail(); });
     }
+    showPlacement();
+}
+
+// A match's end screen tells the player's place among all who dropped: "#7 of 31".
+void InGameUiManager::showPlacement() {
+    Text* line = placementText.get();
+    if (!line) return;
+    const GameController* controller = GameController::Instance.get();
+    const RoyaleMatch* match = controller ? controller->royaleMatch() : nullptr;
+    const bool shown = match && GameConfiguration::gameMode == GameMode::BattleRoyale;
+    line->gameObject().setActive(shown);
+    if (shown) line->text = matchPlacementText(match->placement(), match->fighterCount());
 }
 
 PopupButtons InGameUiManager::endScreenButtons(bool won) {
@@ -117,6 +129,12 @@ PopupButtons InGameUiManager::endScreenButtons(bool won) {
     };
     const auto next = [this] {
         world().time().timeScale = 1;
+        // After a match comes another match; the campaign's level stays where it was.
+        if (GameConfiguration::gameMode == GameMode::BattleRoyale) {
+            LoadScene(LoadingScreen::GamePlay);
+            inGamePopup.dismisPopUp();
+            return;
+        }
         const int level = GameConfiguration::CurrentLevel();
         const int levels = GameConfiguration::gameMode == GameMode::Campaign ? campaignLevelCount() : 0;
         if (levels > 0 && level >= levels) {
@@ -131,9 +149,13 @@ PopupButtons InGameUiManager::endScreenButtons(bool won) {
     return {{"Replay", leaveFor(LoadingScreen::GamePlay)}, {"Home", leaveFor(LoadingScreen::MainMenu)}};
 }
 
+std::string matchPlacementText(int place, int fighters) {
+    return "#" + std::to_string(place) + " of " + std::to_string(fighters);
+}
+
 // There is no level after the last one: the level number stays, and the menu congratulates instead.
 void InGameUiManager::goHomeAfterLastLevel() {
-    postMenuNotice({"Campaign complete", "Every mission of the campaign is cleared. Well done, soldier!"});
+    postMenuNotice(world(), {"Campaign complete", "Every mission of the campaign is cleared. Well done, soldier!"});
     LoadScene(LoadingScreen::MainMenu);
 }
 

@@ -72,6 +72,7 @@ const bool registered = [] {
         .field("joystickParent", &H::joystickParent)
         .field("loadingScreen", &H::loadingScreen)
         .field("volumeSlider", &H::volumeSlider)
+        .field("placementText", &H::placementText)
         .field("PrimaryWeaponDialog", &H::PrimaryWeaponDialog)
         .field("SecondryWeaponDialog", &H::SecondryWeaponDialog)
         .field("PrimaryWeaponImage", &H::PrimaryWeaponImage)
@@ -121,6 +122,8 @@ void InGameUiManager::awake() {
     // A scene that leaves the field empty hands over to its own in-game loading screen.
     if (!loadingScreen) loadingScreen = world().findObjectOfType<LoadingMy>(true);
     MpButtonAwake();
+    followCounts();
+    showPlayerToTraffic();
 }
 
 void InGameUiManager::start() {

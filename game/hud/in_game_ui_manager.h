@@ -3,12 +3,14 @@
 // context button, the full-screen fader, and the popup with the briefing, pause menu and end screens.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "game/control/weapon_readout.h"
+#include "game/hud/hud_counts.h"
 #include "game/hud/mp_button_object.h"
 #include "game/hud/popup.h"
-#include "game/control/weapon_readout.h"
 #include "game/menus/loading_screen.h"
 #include "game/mission/fight_roles.h"
 #include "game/state/game_keys.h"
+#include "game/state/world_instance.h"
 #include "game/store/weapon_types.h"
 
 #include <functional>
@@ -37,7 +39,7 @@ public:
     using MpButtonType = game::MpButtonType;
     using Popup = game::Popup;
 
-    static inline Ref<InGameUiManager> Instance;
+    static inline WorldInstance<InGameUiManager> Instance;
     // Real seconds a ticker's message stays up.
     static constexpr double kTickerSeconds = 3.0;
     // The fader counts as there once it is this close to its target opacity.
@@ -90,6 +92,7 @@ public:
     Ref<GameObject> joystickParent;
     Ref<LoadingMy> loadingScreen;
     Ref<Slider> volumeSlider;  // the pause panel's; it opens on the stored volume
+    Ref<Text> placementText;   // the end screen's place in a match
     // Weapon panels
     Ref<GameObject> PrimaryWeaponDialog, SecondryWeaponDialog;
     Ref<Image> PrimaryWeaponImage, SecondryWeaponImage;
@@ -104,17 +107,23 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    void onDestroy() override;
 
     // Top bar, counters and health
     void SetTopbar(GameMode gameMode, bool usingTimer, float levelTime);
     void updateEnemies(int totalEnemies, int remainingEnemies) override;
     void updateEnemies(int kills);
+    // The counters follow the fight's tally as it is announced, from the last values on.
+    void followCounts();
+    void showCounts(const CounterValues& values);
     void UpdateHealth(int health) override;
     void UpdateTimer();
     // Context button
     void SwitchButton(MpButtonType type, std::function<void()> toPerform) override;
     void HideButton(MpButtonType type) override;
     void PerformAction();
+    // Whether the context button shows this kind now.
+    bool showsButton(MpButtonType type) const;
     // Fader
     void StartFade();
     void StartFade(std::function<void()> toPerform);
@@ -148,6 +157,8 @@ public:
 private:
     void MpButtonAwake();
     void DrivingUiUpdate();
+    // Traffic cars give way to the player's body, which they learn from here.
+    void showPlayerToTraffic();
     void ShowVehicleUI();
     void UpdateAmmo();
     void FadeAnimation();
@@ -155,10 +166,15 @@ private:
     void reachFullBlack();
     Routine tickerRoutine(std::string message);
     void showEndScreen(bool won, const FightSummary& summary);
+    void showPlacement();
     PopupButtons endScreenButtons(bool won);
     void goHomeAfterLastLevel();
 
     bool timerAskedFor_ = false;  // the level is timed; the count starts when its briefing closes
+    Subscription counts_ = 0;
 };
+
+// A place among a match's fighters as the end screen writes it.
+std::string matchPlacementText(int place, int fighters);
 
 }  // namespace quarn::game

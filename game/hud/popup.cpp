@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/reflection.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/menus/menu_grid.h"
 #include "game/hud/dialog_opening.h"
@@ -128,13 +129,22 @@ void Popup::setPopup(popupButtons buttons, const std::string& topbarHeaderText, 
     }
     arrangeButtons(button1.get());
     setShown(topbarPanel, true);
-    setShown(dimPanel, true);
+    showShade();
     if (Text* body = discription.get()) body->gameObject().setActive(showDiscription);
     setShown(rewardPopup, showRewardPanel);
     setShown(pausePopup, showPausePanel);
     setShown(mainPopup, true);
     if (GameObject* dialog = mainPopup.get())
         if (auto* opening = dialog->getComponent<DialogOpening>()) opening->restart();
+}
+
+// The shade dims the fight behind every dialog, but it takes touches only while time stands still: over
+// a fight that runs on (the exit question, the briefing) the player may still fire back.
+void Popup::showShade() {
+    GameObject* shade = dimPanel.get();
+    if (!shade) return;
+    shade->setActive(true);
+    if (auto* picture = shade->getComponent<Image>()) picture->raycastTarget = shade->world().time().timeScale == 0;
 }
 
 void Popup::dismisPopUp() {

@@ -28,6 +28,7 @@ public:
     Ref<GameObject> topbarPanel;
     Ref<GameObject> mainPopup;
     // Full-screen shade under the dialog, over the fight and its controls; the banner stays above it.
+    // It takes touches only behind dialogs that stop time.
     Ref<GameObject> dimPanel;
     Ref<GameObject> rewardPopup;
     Ref<GameObject> pausePopup;
@@ -60,6 +61,8 @@ public:
     bool showing() const;
 
 private:
+    void showShade();
+
     InGameUiManager* hud_ = nullptr;
 };
 

@@ -22,7 +22,8 @@ const bool registered = [] {
 }  // namespace
 
 void StatusBar::awake() {
-    if (Instance && Instance.get() != this) {
+    StatusBar* registered = Instance.in(&world());
+    if (registered && registered != this) {
         world().destroy(static_cast<Component&>(*this));
         return;
     }

@@ -3,6 +3,7 @@
 // a time; a later one takes itself off its object at creation.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/state/world_instance.h"
 
 namespace quarn {
 class Text;
@@ -12,7 +13,7 @@ namespace quarn::game {
 
 class StatusBar : public Component {
 public:
-    static inline Ref<StatusBar> Instance;
+    static inline WorldInstance<StatusBar> Instance;
 
     Ref<Text> enemy_txt;
     Ref<Text> health_text;

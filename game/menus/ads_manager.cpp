@@ -53,7 +53,7 @@ ads::AdServices& AdsManager::services() {
 }
 
 void AdsManager::awake() {
-    if (!Instance) Instance = this;
+    if (!Instance.in(&world())) Instance = this;
     // A second manager is kept too: only the first one is reached through Instance.
     world().keepAcrossLoads(gameObject());
     services();
@@ -101,7 +101,7 @@ void AdsManager::onDisable() {
 
 void AdsManager::onDestroy() {
     dropRewardListener();
-    if (Instance.get() == this) Instance.reset();
+    if (Instance.in(&world()) == this) Instance.reset(&world());
 }
 
 void AdsManager::ShowBanner() { services().mediation->loadBanner(mainBannerPosition); }

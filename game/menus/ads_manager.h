@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "game/menus/reward_types.h"
+#include "game/state/world_instance.h"
 #include "kits/ads/ad_mediation.h"
 
 #include <string>
@@ -19,7 +20,7 @@ class AdsManager : public Component {
 public:
     using OnRewardedVideo = Event<RewardVideoResults, RewardType, int>;
 
-    static inline Ref<AdsManager> Instance;
+    static inline WorldInstance<AdsManager> Instance;
 
     bool testMode = false;
     ads::BannerPosition mainBannerPosition = ads::BannerPosition::BOTTOM;

@@ -78,7 +78,7 @@ void MenuManager::onDisable() {
 }
 
 void MenuManager::onDestroy() {
-    if (Instance.get() == this) Instance.reset();
+    if (Instance.in(&world()) == this) Instance.reset(&world());
 }
 
 void MenuManager::askYesNo(const char* title, const char* text, std::function<void()> onYes,

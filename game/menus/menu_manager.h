@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "game/menus/reward_types.h"
+#include "game/state/world_instance.h"
 
 namespace quarn::game {
 
@@ -14,7 +15,7 @@ class MenuManager : public Component {
 public:
     static constexpr int kFreeCash = 100;
 
-    static inline Ref<MenuManager> Instance;
+    static inline WorldInstance<MenuManager> Instance;
 
     Ref<GameObject> loadingScreen;
     Ref<GameObject> btn_freeCash;

@@ -1,8 +1,12 @@
 #pragma once
 // A message the fight leaves for the menu to show once on its arrival (the campaign's end, say).
-// Kept for the process, so it survives the scene load between them.
+// Kept by the world, so it survives the scene load between them.
 #include <optional>
 #include <string>
+
+namespace quarn {
+class World;
+}
 
 namespace quarn::game {
 
@@ -11,8 +15,8 @@ struct MenuNotice {
     std::string text;
 };
 
-void postMenuNotice(MenuNotice notice);
+void postMenuNotice(World& world, MenuNotice notice);
 // The waiting notice, which is then gone; none when nothing waits.
-std::optional<MenuNotice> takeMenuNotice();
+std::optional<MenuNotice> takeMenuNotice(World& world);
 
 }  // namespace quarn::game

@@ -85,7 +85,7 @@ void ProfileManager::awake() {
 void ProfileManager::start() { ShowScreen(0); }
 
 void ProfileManager::onDestroy() {
-    if (instance.get() == this) instance.reset();
+    if (instance.in(&world()) == this) instance.reset(&world());
 }
 
 void ProfileManager::UpdateTopBar() {

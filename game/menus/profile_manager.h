@@ -3,6 +3,7 @@
 // money, lifetime counts and two ratio gauges), renames the player and switches the profile's tabs.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/state/world_instance.h"
 
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ public:
     // The name field keeps at most this many characters.
     static constexpr int kNameLimit = 20;
 
-    static inline Ref<ProfileManager> instance;
+    static inline WorldInstance<ProfileManager> instance;
 
     Ref<Text> txt_playerName, txt_playerNameTopNar;
     Ref<Text> txt_playerRank, txt_playerRankTopNar;

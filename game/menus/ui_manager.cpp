@@ -61,11 +61,11 @@ void UIManager::collectChildren() {
 }
 
 void UIManager::onDestroy() {
-    if (instance.get() == this) instance.reset();
+    if (instance.in(&world()) == this) instance.reset(&world());
 }
 
 void UIManager::start() {
-    if (std::optional<MenuNotice> notice = takeMenuNotice())
+    if (std::optional<MenuNotice> notice = takeMenuNotice(world()))
         ShowPopup(UIPopupType::OneButtonPopup, notice->title, notice->text, {{"Ok", [this] { DismissPopup(); }}});
 }
 

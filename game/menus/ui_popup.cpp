@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/menus/ui_element_animation_controller.h"
 #include "game/state/sound_manager.h"
@@ -82,6 +83,7 @@ void UIPopup::Show(UIPopupType type, const std::string& titleText, const std::st
                    const PopupButtons& buttonparams) {
     fill(type, titleText, descriptionText, buttonparams, true);
     setVisible(true);
+    showReadiness();
     playOpeningSound();
 }
 
@@ -108,12 +110,14 @@ void UIPopup::Show(PopupInEffects effect, UIPopupType type, const std::string& t
         slide->setEnabled(true);
     }
     applyScale(1);
+    showReadiness();
     playOpeningSound();
 }
 
 void UIPopup::Dismiss() {
     if (UIElementAnimationController* slide = uiCom.get()) slide->setEnabled(false);
     setVisible(false);
+    showReadiness();
 }
 
 void UIPopup::setVisible(bool visible) {
@@ -178,6 +182,25 @@ void UIPopup::applyScale(float scale) {
 }
 
 void UIPopup::update() {
+    animateScale();
+    showReadiness();
+}
+
+// Until the dialog has come to rest its buttons take no tap and are drawn greyed, so a dialog still on
+// its way never looks ready to a finger that would miss its moving buttons.
+void UIPopup::showReadiness() {
+    if (CanvasGroup* group = canvasGroup.get()) group->interactable = atRest();
+}
+
+bool UIPopup::atRest() const {
+    if (!visibility || isScaling) return false;
+    const UIElementAnimationController* slide = uiCom.get();
+    const auto* rect = gameObject().getComponent<RectTransform>();
+    if (!slide || !slide->enabled() || !rect) return true;
+    return rect->anchoredPosition == glm::vec2(slide->moveToPos);
+}
+
+void UIPopup::animateScale() {
     if (!isScaling) return;
     const float scale = math::smoothDamp(transform().localScale().x, targetScale, currentVelocity, timeToScale,
                                          std::numeric_limits<float>::infinity(), time().deltaTime);

@@ -1,6 +1,7 @@
 #pragma once
 // The menu's modal dialog: a title, a text and up to three buttons filled per call. It opens by
-// scaling up or by sliding in from a side, and closes only when one of its actions dismisses it.
+// scaling up or by sliding in from a side, and closes only when one of its actions dismisses it. Its
+// buttons take taps only while it is at rest.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/menus/ui_types.h"
@@ -56,7 +57,10 @@ private:
     void fill(UIPopupType type, const std::string& titleText, const std::string& descriptionText,
               const PopupButtons& buttonparams, bool clickOnSingleButton);
     void playOpeningSound();
+    void animateScale();
     void applyScale(float scale);
+    void showReadiness();
+    bool atRest() const;
 };
 
 }  // namespace quarn::game

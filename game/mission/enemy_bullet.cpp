@@ -5,7 +5,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/reflection.h"
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/player/fps_player.h"
 
 namespace quarn::game {
 
@@ -36,14 +36,23 @@ void EnemyBullet::start() {
     const auto hit = physics->raycast(transform().position(), flightDirection(), kRayLength, kAllLayers,
                                       QueryTriggerInteraction::Ignore);
     if (!hit || !hit->object) return;
-    if (auto* player = hit->object->getComponent<shooter::PlayerDamageReceiver>())
-        player->ApplyDamage(static_cast<float>(damageBullet), &transform(), false);
+    if (auto* player = hit->object->getComponent<shooter::FPSPlayer>()) player->ApplyDamage(hurt(hit->point));
+}
+
+shooter::DamageInfo EnemyBullet::hurt(glm::vec3 point) {
+    shooter::DamageInfo shot;
+    shot.amount = static_cast<float>(damageBullet);
+    shot.inflictor = &transform();
+    shot.origin = transform().position();
+    shot.point = point;
+    shot.direction = flightDirection();
+    return shot;
 }
 
 void EnemyBullet::onTriggerEnter(Collider& other) {
-    auto* player = other.gameObject().getComponent<shooter::PlayerDamageReceiver>();
+    auto* player = other.gameObject().getComponent<shooter::FPSPlayer>();
     if (!player || gameObject().destroying()) return;
-    player->ApplyDamage(static_cast<float>(damageBullet), &transform(), false);
+    player->ApplyDamage(hurt(transform().position()));
     world().destroy(gameObject());
 }
 

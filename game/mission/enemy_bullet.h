@@ -2,6 +2,7 @@
 // A physical enemy projectile: hurts the player once by a ray along its flight when it is made, and
 // again when it touches the player, after which it is gone.
 #include "engine/core/game_object.h"
+#include "kits/shooter/damage/damage_info.h"
 
 namespace quarn {
 class Rigidbody;
@@ -23,6 +24,7 @@ public:
 
 private:
     glm::vec3 flightDirection() const;
+    shooter::DamageInfo hurt(glm::vec3 point);
 };
 
 }  // namespace quarn::game

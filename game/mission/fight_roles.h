@@ -21,6 +21,9 @@ public:
     virtual void ObjectiveComplete() = 0;
     virtual int totalEnemies() const = 0;
     virtual int killCount() const = 0;
+    // Tells the HUD's counters the tally as it stands (they follow it from then on); a level
+    // without a counter to tell leaves it.
+    virtual void announceCounts() {}
 };
 
 // The campaign's level manager: which level record is current.
@@ -37,6 +40,11 @@ class RoyaleMatch {
 public:
     virtual ~RoyaleMatch() = default;
     virtual void EnemyKilled(Transform* enemy, bool isHeadShot, bool killedByPlayer) = 0;
+    // The match's own counts, for its end screen: the player's kills, the player's place among all
+    // the fighters (1 is the last one standing) and how many fighters began.
+    virtual int playerKills() const = 0;
+    virtual int placement() const = 0;
+    virtual int fighterCount() const = 0;
 };
 
 // The six values an end screen shows, in the order the HUD takes them.

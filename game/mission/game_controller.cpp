@@ -77,7 +77,8 @@ FightSummary summarizeFight(int enemiesKilled, int headShots, float hitPoints) {
 
 void GameController::awake() {
     // A reload builds the new scene before the old one's objects are gone: theirs no longer counts.
-    if (!Instance || Instance->gameObject().destroying()) {
+    GameController* registered = Instance.in(&world());
+    if (!registered || registered->gameObject().destroying()) {
         Instance = this;
         music = gameObject().getComponent<AudioSource>();
         listenToTheFight();
@@ -95,7 +96,7 @@ void GameController::awake() {
 void GameController::listenToTheFight() {
     auto& events = shooter::ShooterEvents::of(world());
     deaths_ = events.deaths.subscribe([this](const shooter::DeathReport& death) {
-        const WeaponName weapon = weaponFromText(death.weapon).value_or(currentWeapon);
+        const WeaponName weapon = death.killedByPlayer ? death.weapon : currentWeapon;
         EnemyKill(death.killedByPlayer, death.victim, death.headShot, death.attackerName, death.victimName, weapon);
     });
     vehicles_ = events.vehicleDestroyed.subscribe([this](GameObject& vehicle) { TruckDestroy(&vehicle.transform()); });
@@ -109,7 +110,7 @@ void GameController::onDestroy() {
     if (!deaths_) return;
     events.deaths.unsubscribe(deaths_);
     events.vehicleDestroyed.unsubscribe(vehicles_);
-    if (Instance.get() == this) events.nameProvider = nullptr;  // a reloaded scene's controller names them now
+    if (Instance.in(&world()) == this) events.nameProvider = nullptr;  // a reloaded scene's controller names them now
 }
 
 void GameController::StartGame() {
@@ -121,13 +122,14 @@ void GameController::StartGame() {
     if (AudioSource* source = music.get()) source->play();
     gameStatus = GameStatus::Playing;
     startTime_ = world().time().time;
+    // The HUD's counters start from the level's tally and follow each kill it announces.
+    if (GameConfiguration::gameMode == GameMode::Campaign)
+        if (CampaignLevel* level = currentLevel()) level->announceCounts();
 }
 
 void GameController::update() {
     MissionHud* view = hud();
     if (!view || gameStatus == GameStatus::NotStarted) return;
-    if (GameConfiguration::gameMode == GameMode::Campaign)
-        if (CampaignLevel* level = currentLevel()) view->updateEnemies(level->totalEnemies(), level->killCount());
     view->UpdateHealth(static_cast<int>(playerHitPoints()));
 }
 
@@ -204,9 +206,15 @@ std::string GameController::getRandomName() {
     return std::string(RandomNames[static_cast<std::size_t>(world().random().range(0, 59))]);
 }
 
+// A match counts the player's own kills; a campaign level its tally, whoever made the kills.
 FightSummary GameController::summary() const {
-    CampaignLevel* level = currentLevel();
-    return summarizeFight(level ? level->killCount() : 0, headShots, playerHitPoints());
+    int kills = 0;
+    if (GameConfiguration::gameMode == GameMode::BattleRoyale) {
+        if (const RoyaleMatch* match = royaleMatch()) kills = match->playerKills();
+    } else if (const CampaignLevel* level = currentLevel()) {
+        kills = level->killCount();
+    }
+    return summarizeFight(kills, headShots, playerHitPoints());
 }
 
 CampaignLevel* GameController::currentLevel() const {

@@ -8,6 +8,7 @@
 #include "game/mission/fight_end.h"
 #include "game/mission/fight_roles.h"
 #include "game/mission/game_status.h"
+#include "game/state/world_instance.h"
 #include "game/store/weapon_types.h"
 
 #include <array>
@@ -22,7 +23,7 @@ namespace quarn::game {
 
 class GameController : public Component {
 public:
-    static inline Ref<GameController> Instance;
+    static inline WorldInstance<GameController> Instance;
     static const std::array<std::string_view, 59> RandomNames;
     // Game time between the end call and the summary screen.
     static constexpr double kSummaryDelay = 1.5;
@@ -69,8 +70,10 @@ public:
         return ui ? ui->getComponent<Role>() : nullptr;
     }
 
-private:
+    // The battle-royale match on the manager's object; none in the campaign's scene set-up.
     RoyaleMatch* royaleMatch() const;
+
+private:
     MissionHud* hud() const { return hudRole<MissionHud>(); }
     float playerHitPoints() const;
     void endFight(FightResult result, void (GameController::*showSummary)());

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/scene/reflection.h"
+#include "game/hud/hud_counts.h"
 #include "game/mission/game_controller.h"
 #include "game/state/game_configuration.h"
 
@@ -34,15 +35,12 @@ void completeMission() {
     if (GameController* controller = GameController::Instance.get()) controller->MissionComplete();
 }
 
-MissionHud* missionHud() {
-    GameController* controller = GameController::Instance.get();
-    return controller ? controller->hudRole<MissionHud>() : nullptr;
-}
 
 }  // namespace
 
 void LevelController::awake() {
-    if (!instance || instance->gameObject().destroying()) instance = this;  // the one of a scene being replaced is gone
+    LevelController* registered = instance.in(&world());
+    if (!registered || registered->gameObject().destroying()) instance = this;  // the one of a scene being replaced is gone
 }
 
 // Leaving the application in the middle of a level counts as losing it; a fight that has already
@@ -66,8 +64,11 @@ void LevelController::EnemyKilled(Transform*, bool isHeadShot) {
     } else if (enemiesKilled >= totalEnemiesCount) {
         winOnKills();
     }
-    if (MissionHud* hud = missionHud()) hud->updateEnemies(totalEnemiesCount, enemiesKilled);
+    announceCounts();
 }
+
+// The HUD's enemy counter reads kills so far over kills needed.
+void LevelController::announceCounts() { HudCounts::of(world()).announce({totalEnemiesCount, enemiesKilled}); }
 
 void LevelController::winOnKills() {
     completeMission();

@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "game/mission/fight_roles.h"
+#include "game/state/world_instance.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace quarn::game {
 class LevelController : public Component, public CampaignLevel {
 public:
     // The level of the current gameplay scene.
-    static inline Ref<LevelController> instance;
+    static inline WorldInstance<LevelController> instance;
 
     bool UsingTime = false;
     float levelTime = 0;
@@ -32,6 +33,7 @@ public:
     void ObjectiveComplete() override;
     int totalEnemies() const override { return totalEnemiesCount; }
     int killCount() const override { return enemiesKilled; }
+    void announceCounts() override;
 
 private:
     bool killsAndObjectivesDone() const;

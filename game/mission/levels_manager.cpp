@@ -1,6 +1,7 @@
 #include "game/mission/levels_manager.h"
 
 #include "engine/core/world.h"
+#include "engine/scene/content_errors.h"
 #include "engine/scene/reflection.h"
 #include "engine/scene/scene_manager.h"
 #include "game/menus/loading_screen.h"
@@ -43,6 +44,10 @@ void LevelsManager::awake() {
         goHome(current);
         return;
     }
+    if (level->totalEnemiesCount < 1) {
+        refuseLevel(current, fmt::format("totalEnemiesCount is {}: expected at least one enemy to win on", level->totalEnemiesCount));
+        return;
+    }
     if (LauncherCrosshair* launcher = launcherOn(root)) launcher->setCrosshairShown(false);
     if (GameController* controller = GameController::Instance.get()) controller->StartGame();
 }
@@ -50,6 +55,13 @@ void LevelsManager::awake() {
 // A scene whose levels do not include the current one cannot be played: say so and return to the menu.
 void LevelsManager::goHome(int current) {
     world().log().error("campaign level {} is not in the gameplay scene: it has {}", current, playableLevels());
+    if (auto* scenes = world().service<SceneManager>()) scenes->loadSceneAsync(kMenuScene);
+}
+
+// A level whose file asks for what cannot be played is a content fault: told once, then home.
+void LevelsManager::refuseLevel(int current, const std::string& why) {
+    level = nullptr;
+    ContentErrors::of(world()).report(fmt::format("campaign level {}", current), fmt::format("campaign level {}: {}", current, why));
     if (auto* scenes = world().service<SceneManager>()) scenes->loadSceneAsync(kMenuScene);
 }
 

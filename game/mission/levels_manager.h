@@ -34,6 +34,7 @@ private:
     void holdPlayer(bool held);
     void showBriefing(LevelController& current);
     void goHome(int current);
+    void refuseLevel(int current, const std::string& why);
     std::string playableLevels() const;
 };
 

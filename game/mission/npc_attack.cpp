@@ -2,30 +2,31 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/model/model_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/content_errors.h"
 #include "engine/scene/reflection.h"
+#include "game/mission/muzzle_flash.h"
 #include "game/state/game_configuration.h"
 #include "kits/minimap/map_marker.h"
 #include "kits/shooter/camera/camera_control.h"
-#include "kits/shooter/damage/damage_receivers.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/npc/npc_brain.h"
 #include "kits/shooter/npc/player_lookup.h"
-#include "kits/shooter/npc/sight.h"
 #include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/weapons/weapon_effects.h"
+#include "kits/shooter/weapons/issued_weapon.h"
+#include "kits/shooter/weapons/weapon.h"
+#include "kits/shooter/weapons/weapon_inventory.h"
+#include "kits/shooter/fighter/fighter_command.h"
+
+#include <fmt/format.h>
 
 namespace quarn::game {
 
 namespace {
 
 constexpr float kCloseRange = 2.5f;       // nearer than this an enemy aims exactly, without spread
-constexpr float kShotLoudness = 0.8f;     // of full loudness, whatever the source's volume
-constexpr float kTracerDistance = -3;
-constexpr float kSwimTracerDistance = 0;
 constexpr double kFlashShare = 0.33;      // of the fire rate: how long a muzzle flash shows
 
 const bool registered = [] {
@@ -72,10 +73,23 @@ void NPCAttack::applyTuning(const shooter::EnemyStats& stats) {
 
 void NPCAttack::awake() {
     if (const shooter::EnemyStats* stats = shooter::EnemyTuning::in(world())) applyTuning(*stats);
+    refuseNegative(burstShots, "burstShots");
+    refuseNegative(randomShots, "randomShots");
+}
+
+// A negative count would read as no burst at all, or draw from an empty range: told once, read as none.
+void NPCAttack::refuseNegative(int& count, const char* field) {
+    if (count >= 0) return;
+    ContentErrors::of(world()).report(fmt::format("{} {}", gameObject().name, field),
+                                      fmt::format("{}: NPCAttack {} is {}: expected 0 or more shots; read as 0", gameObject().name,
+                                                  field, count));
+    count = 0;
 }
 
 void NPCAttack::onEnable() {
     myTransform = &transform();
+    if (!muzzleFlash)
+        if (Transform* muzzle = carriedMuzzle()) muzzleFlash = &hangMuzzleFlash(*muzzle, glm::vec3(0));
     if (MeshRenderer* flash = muzzleFlash.get()) muzzleFlashTransform = &flash->transform();
     AIComponent = gameObject().getComponent<shooter::NpcBrain>();
     playerObj = shooter::CameraControl::mainPlayer(world());
@@ -89,9 +103,44 @@ void NPCAttack::onEnable() {
     }
     aSource = gameObject().getComponent<AudioSource>();
     shootStartTime = -2 * fireRate;
-    // In a match the player's minimap shows an opponent while it fires: each one needs a marker.
-    if (GameConfiguration::gameMode == GameMode::BattleRoyale && !gameObject().getComponent<minimap::MapMarker>())
-        gameObject().addComponent<minimap::MapMarker>();
+    arm();
+    if (GameConfiguration::gameMode == GameMode::BattleRoyale) {
+        // In a match every opponent fights every other one, not only the player.
+        if (shooter::NpcBrain* brain = AIComponent.get()) brain->fightsBots = true;
+        // The player's minimap shows an opponent while it fires: each one needs a marker.
+        if (!gameObject().getComponent<minimap::MapMarker>()) gameObject().addComponent<minimap::MapMarker>();
+    }
+}
+
+// The muzzle of the weapon model the enemy carries in its hand, if any.
+Transform* NPCAttack::carriedMuzzle() const {
+    for (ModelRenderer* model : gameObject().getComponentsInChildren<ModelRenderer>())
+        if (Transform* muzzle = model->socket("muzzle")) return muzzle;
+    return nullptr;
+}
+
+// The enemy's record and weapon: a brain's fighter always aims at a point.
+void NPCAttack::arm() {
+    command = gameObject().getComponent<shooter::FighterCommand>();
+    if (!command) command = &gameObject().addComponent<shooter::FighterCommand>();
+    command->aimAtPoint = true;
+    shooter::WeaponInventory* rig = gameObject().getComponentInChildren<shooter::WeaponInventory>();
+    if (!rig) {
+        rig = &shooter::issueWeapon(gameObject(), isMeleeAttack ? shooter::WeaponClass::Melee : shooter::WeaponClass::Rifle);
+        issued_ = true;
+    }
+    if (WeaponEffectsComponent) rig->drawer = WeaponEffectsComponent;
+    weapon = rig->current;
+}
+
+// The weapon it issued itself fires with its own settings, which the fight may have changed since.
+void NPCAttack::tuneIssuedWeapon() {
+    shooter::Weapon& gun = *weapon;
+    gun.damage = damage;
+    gun.force = force;
+    gun.fireSound = firesnd;
+    gun.lowestPitch = fireFxRandPitch;
+    gun.muzzle = muzzleFlashTransform;
 }
 
 Transform* NPCAttack::leanTransform() const {
@@ -168,72 +217,27 @@ glm::vec3 NPCAttack::aimPoint() const {
 
 void NPCAttack::FireOneShot() {
     shooter::NpcBrain* brain = AIComponent.get();
-    if (!brain) return;
+    shooter::FighterCommand* record = command.get();
+    shooter::Weapon* gun = weapon.get();
+    if (!brain || !record || !gun) return;
     targetPos = aimPoint();
-    rayOrigin = transform().position() + glm::vec3(0, brain->eyeHeight, 0);
-    const float length = glm::distance(rayOrigin, targetPos);
-    targetDir = length > 0 ? (targetPos - rayOrigin) / length : transform().forward();
-    if (Transform* muzzle = muzzleFlashTransform.get())
-        if (shooter::WeaponEffects* drawer = WeaponEffectsComponent.get())
-            drawer->Tracer(targetDir, muzzle->position(), kTracerDistance, kSwimTracerDistance, false);
+    if (issued_) tuneIssuedWeapon();
+    // The trigger goes down and comes up inside this step, so the weapon fires exactly this shot.
+    record->aimAtPoint = true;
+    record->aimPoint = targetPos;
+    record->fireHold = true;
+    gun->followTrigger();
+    record->fireHold = false;
 
-    hits.clear();
-    if (auto* physics = world().service<PhysicsWorld>())
-        hits = physics->raycastAll(rayOrigin, targetDir, length, static_cast<LayerMask>(brain->searchLayers),
-                                   QueryTriggerInteraction::Ignore);  // volumes nobody sees stop no shot
-    const RaycastHit* hit = shooter::firstHitPast(hits, transform());
-    hitObject = hit != nullptr;
-    if (hit) {
-        if (Rigidbody* body = hit->rigidbody.get())
-            body->addForceAtPosition(targetDir * force / (time().fixedDeltaTime * 100), hit->point);
-        const int layer = hit->object->layer;
-        if (layer != shooter::layers::PlayerBody && layer != shooter::layers::PlayerLean)
-            if (shooter::WeaponEffects* drawer = WeaponEffectsComponent.get())
-                drawer->Impact(hit->collider.get(), hit->point, true, isMeleeAttack, hit->normal);
-        damageAmt = world().random().range(damage, 2 * damage);
-        hurt(*hit);
-    }
-    playShotSound();
+    const shooter::ShotReport& shot = gun->lastShot();
+    rayOrigin = shot.origin;
+    targetDir = shot.direction;
+    hits = shot.hits;
+    hitObject = shot.hit() != nullptr;
+    if (hitObject) damageAmt = shot.damage;
     mFlashState = true;
     ++shotsFired;
     setEnabled(true);
-}
-
-void NPCAttack::hurt(const RaycastHit& hit) const {
-    GameObject& object = *hit.object;
-    Transform& self = transform();
-    switch (object.layer) {
-        case shooter::layers::World:
-            if (auto* fruit = object.getComponent<shooter::FallingFruitReceiver>()) fruit->ApplyDamage(damageAmt);
-            if (auto* breakable = object.getComponent<shooter::BreakableReceiver>()) breakable->ApplyDamage(damageAmt);
-            else if (auto* explosive = object.getComponent<shooter::ExplosiveReceiver>()) explosive->ApplyDamage(damageAmt);
-            else if (auto* mine = object.getComponent<shooter::MineReceiver>()) mine->Detonate();
-            break;
-        case shooter::layers::PlayerBody:
-        case shooter::layers::PlayerLean:
-            if (auto* player = object.getComponent<shooter::PlayerDamageReceiver>())
-                player->ApplyDamage(damageAmt, &self, isMeleeAttack);
-            if (auto* lean = object.getComponent<shooter::LeanDamageReceiver>()) lean->ApplyDamage(damageAmt, &self);
-            break;
-        case shooter::layers::Characters: {
-            shooter::CharacterHit shot;
-            shot.amount = damageAmt;
-            shot.attackerPosition = self.position();
-            shot.attacker = &self;
-            if (auto* character = object.getComponent<shooter::CharacterDamageReceiver>()) character->ApplyDamage(shot);
-            if (auto* location = object.getComponent<shooter::LocationDamageReceiver>()) location->ApplyDamage(shot);
-            break;
-        }
-        default: break;
-    }
-}
-
-void NPCAttack::playShotSound() {
-    AudioSource* source = aSource.get();
-    if (!source) return;
-    source->clip = firesnd;
-    source->pitch = world().random().range(fireFxRandPitch, 1.0f);
-    if (source->volume > 0) source->playOneShot(firesnd, kShotLoudness / source->volume);
 }
 
 void NPCAttack::muzzleFlashStep() {

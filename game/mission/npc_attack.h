@@ -1,8 +1,9 @@
 #pragma once
-// How an armed enemy shoots: bursts of hit-scan shots at its brain's target, each spread by the
-// enemy's inaccuracy, pushing what it hits, drawing tracers, impacts, a muzzle flash and a sound, and
-// handing the damage to whatever receiver the hit object carries. In a match it also shows the enemy
-// on the minimap while it fires.
+// How an armed enemy shoots: bursts of shots at its brain's target, each aimed with the enemy's
+// inaccuracy. It pulls the trigger of a kit weapon through the enemy's command record: the weapon
+// the enemy carries, or else one it issues itself from its own settings (a rifle, or a bite for a
+// melee attacker), which pushes what it hits, draws tracers and impacts, sounds, and hurts. It shows
+// the muzzle flash, and in a match it shows the enemy on the minimap while it fires.
 #include "engine/core/game_object.h"
 #include "engine/physics/raycast_hit.h"
 #include "kits/shooter/enemy_tuning.h"
@@ -18,8 +19,10 @@ class MeshRenderer;
 }
 
 namespace quarn::shooter {
+class FighterCommand;
 class FPSMovement;
 class NpcBrain;
+class Weapon;
 class WeaponEffects;
 }
 
@@ -60,6 +63,8 @@ public:
     float fireFxRandPitch = 0.86f;
     Ref<AudioSource> aSource;
     float shootStartTime = 0;
+    Ref<shooter::FighterCommand> command;  // the enemy's record, made at enable when it has none
+    Ref<shooter::Weapon> weapon;           // what it fires: the one it carries, else the one it issued
 
     // Takes its kind's damage from the world's enemy values.
     void applyTuning(const shooter::EnemyStats& stats);
@@ -75,13 +80,17 @@ public:
 
 private:
     void burstControl();
+    void refuseNegative(int& count, const char* field);
     bool targetValid() const;
     glm::vec3 aimPoint() const;
     glm::vec3 spread(glm::vec3 point) const;
-    void hurt(const RaycastHit& hit) const;
-    void playShotSound();
+    void arm();
+    Transform* carriedMuzzle() const;
+    void tuneIssuedWeapon();
     void muzzleFlashStep();
     Transform* leanTransform() const;
+
+    bool issued_ = false;  // the weapon is its own, made from its settings
 };
 
 }  // namespace quarn::game

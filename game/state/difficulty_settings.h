@@ -4,6 +4,7 @@
 // it, whether it exists already (active or not) or is spawned later.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/state/world_instance.h"
 #include "kits/shooter/enemy_tuning.h"
 
 #include <vector>
@@ -28,7 +29,7 @@ public:
         shooter::EnemyStats enemyStats() const;
     };
 
-    static inline Ref<DifficultySettings> Instance;
+    static inline WorldInstance<DifficultySettings> Instance;
 
     std::vector<difficulty> gameDifficulty;  // one row per difficulty button, in button order
     difficulty currentDefficulty;

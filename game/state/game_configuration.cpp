@@ -40,10 +40,11 @@ const bool registered = [] {
 }  // namespace
 
 void GameConfiguration::awake() {
-    if (!instance) {
+    GameConfiguration* registered = instance.in(&world());
+    if (!registered) {
         instance = this;
         world().keepAcrossLoads(gameObject());
-    } else if (instance.get() != this) {
+    } else if (registered != this) {
         world().destroy(gameObject());
     }
     CheckForDefaultValues();
@@ -133,14 +134,20 @@ void GameConfiguration::UpdateXp() {
     SetIntegerGameKeyValue(PlayerStat::PlayerRank, GetIntegerGameKeyValue(PlayerStat::PlayerRank) + 1);
 }
 
-Event<>& GameConfiguration::clickRequested() {
-    static Event<> event;
-    return event;
+namespace {
+struct ClickRequests {
+    Event<> event;
+};
+}  // namespace
+
+Event<>& GameConfiguration::clickRequested(World& world) {
+    auto* existing = world.service<ClickRequests>();
+    return (existing ? *existing : world.addService<ClickRequests>()).event;
 }
 
 void GameConfiguration::PlayButtonSound() {
     if (GetIntegerGameKeyValue(GameKey::Sound) == 0) return;
-    clickRequested().invoke();
+    if (World* world = currentWorld()) clickRequested(*world).invoke();
 }
 
 }  // namespace quarn::game

@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "game/state/game_keys.h"
+#include "game/state/world_instance.h"
 
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace quarn::game {
 
 class GameConfiguration : public Component {
 public:
-    static inline Ref<GameConfiguration> instance;
+    static inline WorldInstance<GameConfiguration> instance;
     // The mode of the fight about to be played or being played; every launch starts in Campaign.
     static inline GameMode gameMode = GameMode::Campaign;
 
@@ -48,7 +49,7 @@ public:
     static void UpdateXp();
     // The menu click, when sound is on: raises clickRequested, which the sound manager plays.
     static void PlayButtonSound();
-    static Event<>& clickRequested();
+    static Event<>& clickRequested(World& world);
 
 private:
     static void CheckForDefaultValues();

@@ -2,9 +2,11 @@
 // A manager of which exactly one exists and that any code reaches without a reference: found in the
 // loaded scenes, or created on a new scene object, and kept across scene loads.
 // A derived class that overrides awake() replaces the registration: it lives and dies with its scene.
+// Each world keeps its own instance, and refuses from the moment that world's application quits.
 #include "engine/core/component_types.h"
 #include "engine/core/world.h"
 #include "game/state/game_world.h"
+#include "game/state/world_instance.h"
 
 #include <string>
 #include <typeindex>
@@ -16,10 +18,9 @@ class Singleton : public Component {
 public:
     static T* Instance() {
         World* world = currentWorld();
-        if (applicationIsQuitting) {
-            if (world)
-                world->log().warning("{} [Tesk.Singleton] is already destroyed. Returning null. Please check HasInstance first before accessing instance in destructor.",
-                                     shortTypeName());
+        if (applicationIsQuitting(world)) {
+            world->log().warning("{} [Tesk.Singleton] is already destroyed. Returning null. Please check HasInstance first before accessing instance in destructor.",
+                               shortTypeName());
             return nullptr;
         }
         if (!instance && world) instance = world->findObjectOfType<T>();
@@ -31,21 +32,20 @@ public:
 
     // Registers the first component; a later duplicate destroys its own object.
     void awake() override {
-        if (instance && instance.get() != this) {
+        T* registered = instance.in(&world());
+        if (registered && registered != this) {
             world().destroy(gameObject());
             return;
         }
         instance = static_cast<T*>(this);
         world().keepAcrossLoads(gameObject());
     }
-    void onApplicationQuit() override {
-        instance.reset();
-        applicationIsQuitting = true;
-    }
+    // The world marks itself quitting before this hook runs; the accessor refuses from then on.
+    void onApplicationQuit() override { instance.reset(&world()); }
 
 protected:
-    static inline Ref<T> instance;
-    static inline bool applicationIsQuitting = false;
+    static inline WorldInstance<T> instance;
+    static bool applicationIsQuitting(const World* world) { return world && world->quitting(); }
 
 private:
     static std::string shortTypeName() {

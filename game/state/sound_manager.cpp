@@ -24,12 +24,13 @@ const bool registered = [] {
 }  // namespace
 
 void SoundManager::awake() {
-    if (!Instance) {
+    SoundManager* registered = Instance.in(&world());
+    if (!registered) {
         Instance = this;
         world().keepAcrossLoads(gameObject());
         // The store's click (weapon-store buttons) plays here when sound is on.
-        clickSubscription_ = GameConfiguration::clickRequested().subscribe([this] { ButtonClick(); });
-    } else if (Instance.get() != this) {
+        clickSubscription_ = GameConfiguration::clickRequested(world()).subscribe([this] { ButtonClick(); });
+    } else if (registered != this) {
         world().destroy(gameObject());
     }
     if (auto* device = world().service<AudioDevice>())
@@ -37,8 +38,8 @@ void SoundManager::awake() {
 }
 
 void SoundManager::onDestroy() {
-    if (clickSubscription_ != 0) GameConfiguration::clickRequested().unsubscribe(clickSubscription_);
-    if (Instance.get() == this) Instance.reset();
+    if (clickSubscription_ != 0) GameConfiguration::clickRequested(world()).unsubscribe(clickSubscription_);
+    if (Instance.in(&world()) == this) Instance.reset(&world());
 }
 
 void SoundManager::GamePlay(GameMode mode) { playTrack(mode == GameMode::BattleRoyale ? BattleRoyale : gameSound); }

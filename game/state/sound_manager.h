@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "game/state/game_keys.h"
+#include "game/state/world_instance.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ namespace quarn::game {
 
 class SoundManager : public Component {
 public:
-    static inline Ref<SoundManager> Instance;
+    static inline WorldInstance<SoundManager> Instance;
 
     Ref<AudioSource> MainSound;
     Ref<AudioSource> ButtonSound;

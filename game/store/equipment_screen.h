@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "game/state/world_instance.h"
 
 #include <vector>
 
@@ -18,7 +19,7 @@ class WeaponItem;
 
 class EquipmentScreen : public Component {
 public:
-    static inline Ref<EquipmentScreen> instance;
+    static inline WorldInstance<EquipmentScreen> instance;
 
     Ref<Text> txt_PrimaryWeapon, txt_SecondaryWeapon;
     Ref<Image> img_PrimaryWeapon, img_SecondaryWeapon;

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "game/state/world_instance.h"
 #include "game/store/weapon_records.h"
 
 #include <glm/glm.hpp>
@@ -36,7 +37,7 @@ struct DictionaryAllWeapons {
 
 class WeaponStoreManager : public Component {
 public:
-    static inline Ref<WeaponStoreManager> instance;
+    static inline WorldInstance<WeaponStoreManager> instance;
 
     // --- Set in the scene ---
     std::string catalogueFile;  // empty: the game's own catalogue

@@ -4,6 +4,7 @@
 // kit never knows who listens. One per world, made on first use.
 #include "engine/core/event.h"
 #include "engine/core/world.h"
+#include "kits/shooter/damage/damage_info.h"
 
 #include <glm/glm.hpp>
 
@@ -19,7 +20,8 @@ struct DeathReport {
     bool headShot = false;
     std::string attackerName;
     std::string victimName;
-    std::string weapon;  // empty when no weapon of the player's did it
+    MeansOfDeath means = MeansOfDeath::Shot;
+    WeaponName weapon = WeaponName::Unarmed;  // what the killing hurt was dealt with, when a weapon dealt it
 };
 
 // A hit of the player's that hurt a living character (walls and the dead do not count).

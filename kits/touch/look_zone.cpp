@@ -11,7 +11,22 @@ const bool registered = [] {
     reflectComponent<LookZone>("LookZone").inherits<Selectable>().field("lookPerUnit", &LookZone::lookPerUnit);
     return true;
 }();
+
+// The look of the frame, one per world.
+struct FrameLook {
+    glm::vec2 look{0};
+};
 }  // namespace
+
+glm::vec2 LookZone::Look(World& world) {
+    const auto* frame = world.service<FrameLook>();
+    return frame ? frame->look : glm::vec2(0);
+}
+
+glm::vec2& LookZone::look() const {
+    auto* frame = world().service<FrameLook>();
+    return (frame ? *frame : world().addService<FrameLook>()).look;
+}
 
 void LookZone::pointerDown(const PointerEvent& event) {
     Selectable::pointerDown(event);
@@ -21,7 +36,7 @@ void LookZone::pointerDown(const PointerEvent& event) {
 void LookZone::drag(const PointerEvent& event) {
     // In the canvas's own units, so a drag across the same share of the screen turns as far on any
     // screen's pixel count.
-    look_ += (event.localPosition - lastPosition_) * lookPerUnit;
+    look() += (event.localPosition - lastPosition_) * lookPerUnit;
     lastPosition_ = event.localPosition;
     feedLookAxes();
 }
@@ -29,20 +44,20 @@ void LookZone::drag(const PointerEvent& event) {
 // Whoever reads the engine's look axes sees the drag as mouse travel.
 void LookZone::feedLookAxes() const {
     if (Input* input = world().service<Input>()) {
-        input->setVirtualAxis("Mouse X", look_.x);
-        input->setVirtualAxis("Mouse Y", look_.y);
+        input->setVirtualAxis("Mouse X", look().x);
+        input->setVirtualAxis("Mouse Y", look().y);
     }
 }
 
 // The drags of a frame arrive before the frame's updates read them; after those, the look is spent.
 void LookZone::lateUpdate() {
-    if (look_ == glm::vec2(0)) return;
-    look_ = glm::vec2(0);
+    if (look() == glm::vec2(0)) return;
+    look() = glm::vec2(0);
     feedLookAxes();
 }
 
 void LookZone::onDisable() {
-    look_ = glm::vec2(0);
+    look() = glm::vec2(0);
     feedLookAxes();
     Selectable::onDisable();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/scene/reflection.h"
 #include "engine/ui/rect_transform.h"
 
@@ -19,23 +20,28 @@ const bool registered = [] {
 constexpr float kSprintOfferAbove = 0.8f;  // the stick pushed this far forward offers the sprint button
 }  // namespace
 
-OnScreenJoystick::State OnScreenJoystick::state;
+OnScreenJoystick::State& OnScreenJoystick::state(World& world) {
+    if (auto* existing = world.service<State>()) return *existing;
+    return world.addService<State>();
+}
 
-void OnScreenJoystick::AllowSprint(bool allowed) {
-    state.sprintAllowed = allowed;
-    if (!allowed) state.cancelRequest = true;
+void OnScreenJoystick::AllowSprint(World& world, bool allowed) {
+    State& s = state(world);
+    s.sprintAllowed = allowed;
+    if (!allowed) s.cancelRequest = true;
 }
 
 // A new stick (a new fight) starts at rest: a run latched when the last fight ended must not carry over.
-void OnScreenJoystick::start() { state = {}; }
+void OnScreenJoystick::start() { own() = {}; }
 
 // Forbidding sprint ends a latched run; a finger still steering the stick keeps its walk, only the
 // sprint button goes (stopping the player because they aimed or reloaded on the move would be wrong).
 void OnScreenJoystick::update() {
-    if (!state.cancelRequest) return;
-    state.cancelRequest = false;
-    if (state.sprintLock || !isPressed()) {
-        state.sprintLock = false;
+    State& s = own();
+    if (!s.cancelRequest) return;
+    s.cancelRequest = false;
+    if (s.sprintLock || !isPressed()) {
+        s.sprintLock = false;
         centre();
     } else {
         showSprintButton(false);
@@ -48,19 +54,19 @@ void OnScreenJoystick::pointerDown(const PointerEvent& event) {
 }
 
 void OnScreenJoystick::drag(const PointerEvent& event) {
-    if (!state.sprintLock && sprintButton && sprintButton->activeSelf() && overSprintButton(event.screenPosition)) {
-        state.sprintLock = true;
+    if (!own().sprintLock && sprintButton && sprintButton->activeSelf() && overSprintButton(event.screenPosition)) {
+        own().sprintLock = true;
     }
     follow(event);
 }
 
 void OnScreenJoystick::pointerUp(const PointerEvent& event, bool releasedOver) {
     Selectable::pointerUp(event, releasedOver);
-    if (!state.sprintLock) centre();  // a latched stick keeps the player running
+    if (!own().sprintLock) centre();  // a latched stick keeps the player running
 }
 
 void OnScreenJoystick::EndSprint() {
-    state.sprintLock = false;
+    own().sprintLock = false;
     centre();
 }
 
@@ -68,19 +74,19 @@ void OnScreenJoystick::follow(const PointerEvent& event) {
     RectTransform* area = background();
     if (!area) return;
     glm::vec2 deflection{0, 1};
-    if (!state.sprintLock) {
+    if (!own().sprintLock) {
         const glm::vec2 size = event.localRect.size;
         const glm::vec2 p = size.x > 0 && size.y > 0 ? event.localPosition / size : glm::vec2(0);
         deflection = {2 * p.x + (area->pivot.x == 1 ? 1.0f : -1.0f), 2 * p.y + (area->pivot.y == 1 ? 1.0f : -1.0f)};
     }
     if (glm::length(deflection) > 1) deflection = glm::normalize(deflection);
-    state.direction = glm::vec3(deflection, 0);
+    own().direction = glm::vec3(deflection, 0);
     if (RectTransform* k = knob()) k->anchoredPosition = deflection * event.localRect.size / 3.0f;
-    if (!state.sprintLock) showSprintButton(deflection.y > kSprintOfferAbove && state.sprintAllowed);
+    if (!own().sprintLock) showSprintButton(deflection.y > kSprintOfferAbove && own().sprintAllowed);
 }
 
 void OnScreenJoystick::centre() {
-    state.direction = glm::vec3(0);
+    own().direction = glm::vec3(0);
     if (RectTransform* k = knob()) k->anchoredPosition = glm::vec2(0);
     showSprintButton(false);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The on-screen movement stick. Its state is shared by the whole class, so whoever steers the
-// player reads it without holding a reference. Dragging near the top edge offers a sprint button;
+// The on-screen movement stick. Its state is kept by the world, so whoever steers the player reads it
+// without holding a reference, and worlds side by side each have their own. Dragging near the top edge offers a sprint button;
 // sliding onto that button latches the stick full forward until sprinting is ended or forbidden.
 #include "engine/core/ref.h"
 #include "engine/ui/selectable.h"
@@ -21,13 +21,14 @@ public:
         bool sprintAllowed = true;
         bool cancelRequest = false;
     };
-    static State state;
+    // The stick's state in a world, made at rest on first use.
+    static State& state(World& world);
 
     Ref<GameObject> sprintButton;
 
-    static void AllowSprint(bool allowed);
-    static bool IsSprinting() { return state.sprintLock; }
-    static glm::vec3 Direction() { return state.direction; }
+    static void AllowSprint(World& world, bool allowed);
+    static bool IsSprinting(World& world) { return state(world).sprintLock; }
+    static glm::vec3 Direction(World& world) { return state(world).direction; }
     // Ends a latched sprint from outside (the sprint button's own release, a vehicle entry).
     void EndSprint();
 
@@ -41,6 +42,7 @@ private:
     void follow(const PointerEvent& event);
     void centre();
     void showSprintButton(bool shown);
+    State& own() const { return state(world()); }
     bool overSprintButton(glm::vec2 screen) const;
     RectTransform* background() const;
     RectTransform* knob() const;

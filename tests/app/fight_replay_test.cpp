@@ -66,7 +66,7 @@ Census census(World& world) {
     c["player death handlers"] = events.playerDied.size(), c["usable item handlers"] = events.usableItemChanged.size();
     c["scene load failure handlers"] = world.service<SceneManager>()->loadFailed().size();
     c["draw handlers"] = world.service<Renderer>()->beforeDraw.size();
-    c["click handlers"] = game::GameConfiguration::clickRequested().size();
+    c["click handlers"] = game::GameConfiguration::clickRequested(world).size();
     if (auto* reports = world.service<game::FightEndReports>()) c["fight end handlers"] = reports->ended.size();
     if (auto* npcs = shooter::NpcManager::of(world)) c["registered enemies"] = npcs->brains().size();
     return c;

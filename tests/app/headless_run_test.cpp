@@ -3,6 +3,7 @@
 #include "app/game_services.h"
 #include "app/headless_run.h"
 #include "engine/core/world.h"
+#include "tests/support/boot_content.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +47,7 @@ TEST(HeadlessRun, AMenuSceneThatCannotLoadEndsTheRunWithOne) {
         content.write("scenes/build_list.json", c.buildList);
         content.write("scenes/startup.json", kStartup);
         if (c.menu) content.write("scenes/menu.json", c.menu);
-        std::ifstream bindings(std::string(QUARN_SOURCE_DIR) + "/content/input.json");
-        content.write("input.json", std::string(std::istreambuf_iterator<char>(bindings), {}));
+        quarn::testing::copyBootContent(content);
         World world;
         ASSERT_TRUE(addGameServices(world, data.path(), content.path(), nullptr));
         ASSERT_TRUE(loadStartupScene(world));

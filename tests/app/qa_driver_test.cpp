@@ -130,6 +130,27 @@ TEST_F(QaDriverTest, AScriptDrivesTheMenuThroughRealTouchesAndChecksWhatHappened
     EXPECT_NE(printed.find("qa: all 14 steps passed"), std::string::npos) << printed;
 }
 
+// Each step's line reaches the file as it is printed, so a run can be followed through a pipe and
+// its lines survive a kill.
+TEST_F(QaDriverTest, EachStepsLineIsWrittenOutAsItIsPrinted) {
+    World& world = *worldPtr;
+    const std::string path = folder.file("qa.txt");
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    world.addService<QaDriver>(world, parseQaScript(R"({"steps": [
+        {"click": "Canvas/Menu/Play"},
+        {"waitActive": "Canvas/Menu/Later", "timeout": 2}]})", "test.json"), out);
+    for (int frame = 0; frame < 5; ++frame) world.frame(1.0 / 60);  // the click is done, "Later" shows after 0.5 s
+    const auto written = [&] {
+        std::FILE* in = std::fopen(path.c_str(), "r");
+        std::string text;
+        for (int c; (c = std::fgetc(in)) != EOF;) text += char(c);
+        std::fclose(in);
+        return text;
+    };
+    EXPECT_EQ(written(), "[1/2] {\"click\":\"Canvas/Menu/Play\"} ok\n") << "the second step is still waiting";
+    std::fclose(out);
+}
+
 TEST_F(QaDriverTest, FailuresSayWhatWasExpectedAndWhatWasFound) {
     struct Case {
         const char* step;

@@ -45,7 +45,7 @@ TEST(QaScript, MistakesNameTheFileTheStepAndTheReason) {
         {R"({"steps": [{"expectPosition": "A"}]})", "/steps/0: expectPosition needs 'near' or 'awayFrom'"},
         {R"({"steps": [{"expectPosition": "A", "near": [1, 2]}]})", "/steps/0: 'near' must be [x, y, z] or an object path, not [1,2]"},
         {R"({"steps": [{"expectTimeScale": "paused"}]})", "/steps/0: the time scale must be a number, 0 or more, not \"paused\""},
-        {R"({"steps": [{"play": "campaign:0"}]})", "/steps/0: expected campaign:N with N a level number from 1, not 'campaign:0'"},
+        {R"({"steps": [{"play": "campaign:0"}]})", "/steps/0: expected royale, or campaign:N with N a level number from 1, not 'campaign:0'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

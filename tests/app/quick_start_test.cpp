@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -20,20 +22,22 @@
 namespace quarn::app {
 namespace {
 
-TEST(PlayRequest, OnlyACampaignLevelNumberFromOneIsAccepted) {
+TEST(PlayRequest, ACampaignLevelNumberFromOneOrTheBattleRoyaleIsAccepted) {
+    constexpr int kRoyale = -1;
     struct Case {
         const char* text;
-        int level;  // 0: refused
+        int level;  // 0: refused; kRoyale: the battle royale
     } cases[] = {{"campaign:1", 1}, {"campaign:10", 10}, {"campaign:0", 0}, {"campaign:-2", 0}, {"campaign:", 0},
-                 {"campaign:1x", 0}, {"campaign:99999999999", 0}, {"campaign", 0}, {"royale", 0}, {"", 0}};
+                 {"campaign:1x", 0}, {"campaign:99999999999", 0}, {"campaign", 0}, {"royale", kRoyale},
+                 {"royale:1", 0}, {"", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::string error;
         const auto request = parsePlayRequest(c.text, error);
         EXPECT_EQ(request.has_value(), c.level != 0);
         if (request) {
-            EXPECT_EQ(request->level, c.level);
-            EXPECT_EQ(request->mode, game::GameMode::Campaign);
+            EXPECT_EQ(request->mode, c.level == kRoyale ? game::GameMode::BattleRoyale : game::GameMode::Campaign);
+            if (c.level != kRoyale) EXPECT_EQ(request->level, c.level);
             EXPECT_EQ(error, "");
         } else {
             EXPECT_NE(error.find("campaign:N"), std::string::npos) << error;
@@ -120,15 +124,45 @@ TEST(PlayOption, WithAScriptTheScriptDecidesAndTheLineStillPrints) {
     }
 }
 
-TEST(PlayOption, ALevelTheSceneDoesNotHaveGoesHomeToTheMenu) {
+// A level the gameplay scene lacks is a usage error before anything starts, not a wait in the menu.
+TEST(PlayOption, ALevelTheSceneDoesNotHaveIsAUsageError) {
     if (!quarn::testing::haveQuarnBinary()) GTEST_SKIP() << "QUARN_BIN is not set (run the tests through ctest)";
     quarn::testing::TempFolder data;
-    const std::string script = data.write("home.json", R"({"steps": [
-        {"expectLog": "campaign level 40 is not in the gameplay scene", "timeout": 2},
-        {"expectScene": "menu", "timeout": 5}]})");
-    const auto run = quarn::testing::runQuarn("--headless --fresh-data --data-dir " + data.file("data") +
-                                              " --play campaign:40 --drive " + script);
-    EXPECT_EQ(run.status, 0) << run.output;
+    for (const char* level : {"11", "40"}) {
+        const auto run = quarn::testing::runQuarn("--headless --fresh-data --data-dir " + data.file("data") +
+                                                      " --seconds 5 --play campaign:" + level,
+                                                  quarn::testing::Errors::Collected);
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+        EXPECT_NE(run.output.find(std::string("--play campaign:") + level + ": the gameplay scene has 10 levels (1 to 10)"),
+                  std::string::npos) << run.output;
+    }
+}
+
+// Nothing taps the briefing's Ok in a headless run without a script or a limit: the run says so first.
+TEST(PlayOption, AnOpenEndedHeadlessFightSaysOnItsFirstLineThatItWaitsAtTheBriefing) {
+    if (!quarn::testing::haveQuarnBinary()) GTEST_SKIP() << "QUARN_BIN is not set (run the tests through ctest)";
+    quarn::testing::TempFolder data;
+    const auto firstLine = [&](const std::string& limit) {
+        const std::string out = data.file("out.txt");
+        std::remove(out.c_str());
+        // The open-ended run would never end: it is killed once it has written its first line.
+        const std::string command = "sh -c '" + std::string(std::getenv("QUARN_BIN")) +
+                                    " --headless --fresh-data --data-dir " + data.file("data") + " --play campaign:1 " +
+                                    limit + " >" + out + " 2>&1 & pid=$!; i=0; while [ ! -s " + out +
+                                    " ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done; kill -9 $pid 2>/dev/null; wait $pid'";
+        std::system(command.c_str());
+        std::ifstream file(out);
+        std::string line;
+        std::getline(file, line);
+        return line;
+    };
+    const std::string openEnded = firstLine("");
+    EXPECT_NE(openEnded.find("waits at the mission briefing"), std::string::npos) << openEnded;
+    for (const char* limit : {"--seconds 0.1", "--frames 3"}) {
+        const std::string bounded = firstLine(limit);
+        EXPECT_EQ(bounded.find("briefing"), std::string::npos) << limit << ": " << bounded;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_manager.h"
+#include "tests/support/boot_content.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -65,17 +66,11 @@ TEST(SceneDump, ABrokenSceneExitsWithOneAnIndexOutsideTheListWithTwo) {
     EXPECT_EQ(out.str(), "");
 }
 
-// The shipped input bindings, which every boot reads.
-void copyInputBindings(const TempFolder& content) {
-    std::ifstream in(std::string(QUARN_SOURCE_DIR) + "/content/input.json");
-    content.write("input.json", std::string(std::istreambuf_iterator<char>(in), {}));
-}
-
 TEST(GameBoot, LoadsTheStartUpSceneWithItsServices) {
     TempFolder content, data;
     content.write("scenes/build_list.json", kBuildList);
     content.write("scenes/startup.json", R"({"objects": [{"name": "Initializer"}]})");
-    copyInputBindings(content);
+    quarn::testing::copyBootContent(content);
     World world;
     ASSERT_TRUE(addGameServices(world, data.path(), content.path(), nullptr));
     ASSERT_TRUE(loadStartupScene(world));
@@ -89,7 +84,7 @@ TEST(GameBoot, ABrokenStartUpSceneFailsTheBoot) {
     TempFolder content, data;
     content.write("scenes/build_list.json", kBuildList);
     content.write("scenes/startup.json", "{ not json");
-    copyInputBindings(content);
+    quarn::testing::copyBootContent(content);
     World world;
     ASSERT_TRUE(addGameServices(world, data.path(), content.path(), nullptr));
     EXPECT_FALSE(loadStartupScene(world));
@@ -100,7 +95,7 @@ TEST(GameBoot, ASceneFileStartsInsteadOfTheBuildListsFirst) {
     TempFolder content, data, elsewhere;
     content.write("scenes/build_list.json", kBuildList);
     content.write("scenes/startup.json", R"({"objects": [{"name": "Initializer"}]})");
-    copyInputBindings(content);
+    quarn::testing::copyBootContent(content);
     struct Case {
         const char* text;
         bool loads;

@@ -11,7 +11,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "kits/shooter/camera/camera_control.h"
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/damage/damage_info.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/npc/npc_manager.h"
 #include "kits/shooter/player/fps_movement.h"
@@ -31,23 +31,23 @@ struct Hurt {
     bool melee;
 };
 
-class PlayerProbe : public Component, public shooter::PlayerDamageReceiver {
+class PlayerProbe : public Component, public shooter::DamageReceiver {
 public:
     float hitPoints = 100;
     std::vector<Hurt> hurts;
-    void ApplyDamage(float amount, Transform* attacker, bool isMelee) override {
-        hitPoints -= amount;
-        hurts.push_back({amount, attacker, isMelee});
+    void ApplyDamage(const shooter::DamageInfo& damage) override {
+        hitPoints -= damage.amount;
+        hurts.push_back({damage.amount, damage.seenComing(), damage.melee()});
     }
 };
 
-class LeanProbe : public Component, public shooter::LeanDamageReceiver {
+class LeanProbe : public Component, public shooter::DamageReceiver {
 public:
     std::vector<float> hurts;
     std::vector<Transform*> attackers;
-    void ApplyDamage(float amount, Transform* attacker) override {
-        hurts.push_back(amount);
-        attackers.push_back(attacker);
+    void ApplyDamage(const shooter::DamageInfo& damage) override {
+        hurts.push_back(damage.amount);
+        attackers.push_back(damage.seenComing());
     }
 };
 

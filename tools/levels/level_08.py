@@ -64,8 +64,10 @@ def dunes():
 
 def soldiers():
     # Near ones see the roof and answer; the far ones stand their ground until the shots come close.
+    # The farthest stands inside the default rifle's reach from the roof, so the sniper rifle makes the
+    # fight easier, not possible.
     places = [(-5, 56, 175), (7, 75, 190), (-2, 87, 180), (6, 99, 200), (-6.5, 113, 170), (2.5, 124, 185),
-              (-3.5, 146, 180), (1.5, 162, 175)]
+              (-3.5, 136, 180), (1.5, 141, 175)]
     return obj("Soldiers", children=[
         soldier(f"Soldier {i + 1}", [x, 0, z], yaw, outfit=uniform(i))
         for i, (x, z, yaw) in enumerate(places)])

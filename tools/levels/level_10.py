@@ -4,7 +4,7 @@ content/prefabs/levels/level_10.json."""
 import sys
 
 from level_kit import (DARK_STONE, HAZARD, ROAD, barrel, block, component, dog, level_root, navigation, obj, objective,
-                       pad, prop, shape, soldier, tank, terrain, write_or_check)
+                       pad, point, prop, shape, soldier, tank, terrain, write_or_check)
 
 HALF = 18  # the fort's walls stand this far from its centre
 
@@ -78,18 +78,36 @@ def guards():
     ])
 
 
+# Where each wave runs to once it is in: outside the north wall, round the gate, from where the fort's
+# yard is in sight. One point per soldier or dog, in wave order.
+RALLY_POINTS = [(-10, 30), (-5, 33), (2, 22), (4, 24), (6, 34), (14, 26), (18, 30), (11, 33), (-13, 36)]
+
+
+def rally_points():
+    return [point(f"Rally {i + 1}", [x, 0, z]) for i, (x, z) in enumerate(RALLY_POINTS)]
+
+
 def reinforcements():
-    """Waves that come in from behind the village houses and the east house, out of the fort's sight."""
+    """Waves that come in from behind the village houses and the east house, out of the fort's sight,
+    and run for the gate."""
+    rally = iter(f"Rally {i + 1}" for i in range(len(RALLY_POINTS)))
+
+    def orders():
+        return {"rallyPoint": next(rally), "run": True}
+
     waves = [
         obj("Wave 1", active=False, children=[
-            soldier("Wave 1 A", [-16, 0, 67], 180), soldier("Wave 1 B", [-13, 0, 68], 180, outfit="soldier_olive")]),
+            soldier("Wave 1 A", [-16, 0, 67], 180, orders()),
+            soldier("Wave 1 B", [-13, 0, 68], 180, orders(), outfit="soldier_olive")]),
         obj("Wave 2", active=False, children=[
-            dog("Wave 2 Dog A", [4, 0, 68], 180), dog("Wave 2 Dog B", [6, 0, 69], 180),
-            soldier("Wave 2 A", [2, 0, 69], 180)]),
+            dog("Wave 2 Dog A", [4, 0, 68], 180, orders()), dog("Wave 2 Dog B", [6, 0, 69], 180, orders()),
+            soldier("Wave 2 A", [2, 0, 69], 180, orders())]),
         obj("Wave 3", active=False, children=[
-            soldier("Wave 3 A", [48, 0, 12], -90, outfit="soldier_olive"), soldier("Wave 3 B", [48, 0, 17], -90)]),
+            soldier("Wave 3 A", [48, 0, 12], -90, orders(), outfit="soldier_olive"),
+            soldier("Wave 3 B", [48, 0, 17], -90, orders())]),
         obj("Wave 4", active=False, children=[
-            soldier("Wave 4 A", [21, 0, 66], 200), soldier("Wave 4 B", [-18, 0, 68], 170, outfit="soldier_olive")]),
+            soldier("Wave 4 A", [21, 0, 66], 200, orders()),
+            soldier("Wave 4 B", [-18, 0, 68], 170, orders(), outfit="soldier_olive")]),
     ]
     spawners = [f"Reinforcements/Wave {i + 1}" for i in range(len(waves))]
     return obj("Reinforcements", children=waves,
@@ -111,6 +129,7 @@ def level():
         outside(),
         guards(),
         reinforcements(),
+        *rally_points(),
         navigation(),
         obj("Start", [0, 0, -12], 0),
     ]

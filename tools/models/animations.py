@@ -272,7 +272,7 @@ def soldier_graph():
 
 def diver_graph():
     return {"import": ["soldier"],
-            "parameters": [param("Jump", "trigger"), param("Parachute", "bool"), param("Ground", "bool"), param("X", "float")],
+            "parameters": [param("Jump", "bool"), param("Parachute", "bool"), param("Ground", "bool"), param("X", "float")],
             "states": [{"name": "onBoard", "clip": "onBoard"}, {"name": "freeFall", "clip": "freeFall"},
                        {"name": "parachute", "blend": "X", "clips": [{"clip": "steerLeft", "at": -1},
                                                                      {"clip": "steerCentre", "at": 0},
@@ -287,10 +287,10 @@ def diver_graph():
 
 
 def lobby_graph():
-    return {"import": ["soldier"], "parameters": [param("Run", "bool")],
+    return {"import": ["soldier"], "parameters": [param("Run", "trigger")],
             "states": [{"name": "idle", "clip": "idle"}, {"name": "run", "clip": "run"}],
             "initialState": "idle",
-            "transitions": [go("idle", "run", when("Run")), go("run", "idle", when("Run", **{"is": False}), blend=0.3)]}
+            "transitions": [go("idle", "run", when("Run"))]}
 
 
 def dog_graph():
@@ -314,7 +314,7 @@ def files():
     return {
         "soldier": soldier,
         "diver": {"note": "Skydive: on board, free fall, steering under the canopy by X, landing.", **diver_graph()},
-        "lobby": {"note": "Lobby figures: stand, or run while Run is set.", **lobby_graph()},
+        "lobby": {"note": "Lobby figures: stand until Run fires, then run to the plane.", **lobby_graph()},
         "dog": {"note": "Guard dog.", "clips": dog_clips(), **dog_graph()},
         "arms": {"note": "First-person arms: sway, run bob, recoil per shot, reload.", "clips": arms_clips(), **arms_graph()},
         "propellers": {"note": "Spins the transport plane's four propellers.", "clips": propeller_clips(), **propeller_graph()},

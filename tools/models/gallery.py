@@ -91,7 +91,9 @@ def props_row():
 
 
 def vehicles_row():
-    items = [("PoliceCar", "police_car", 4.6, {}), ("Truck", "convoy_truck", 7.5, {}),
+    items = [("PoliceCar", "police_car", 4.6, {}), ("SaloonRed", "saloon_red", 4.6, {}),
+             ("SaloonBlue", "saloon_blue", 4.6, {}), ("SaloonSand", "saloon_sand", 4.6, {}),
+             ("Truck", "convoy_truck", 7.5, {}),
              ("TruckWreck", "convoy_truck_wreck", 7.5, {}), ("Tank", "tank", 7.0, {}),
              ("TruckIsland", "convoy_truck", 7.5, {"palette": "island"})]
     return row("Vehicles", items, 19.0, 3.0, rotation=(0, 150, 0))

@@ -10,17 +10,21 @@ def wheel(name, x, y, z, diameter=0.68, width=0.26, colour="tyre", hub="hub"):
                        along_x(cylinder, diameter * 0.5, width + 0.02, hub)], at=(x, y, z))
 
 
-def police_car():
+def car(note, paint, doors, roof, light_bar):
+    """A four-door saloon; the police car is one in black and white with a light bar."""
     body = [
-        box((1.8, 0.55, 4.4), "policeBlack", at=(0, 0.62, 0)),
-        box((1.82, 0.5, 2.1), "policeWhite", at=(0, 0.66, -0.1)),          # white doors
-        wedge((1.78, 0.12, 0.9), "policeBlack", at=(0, 0.95, 1.5), rot=(0, 180, 0)),  # bonnet slope
-        box((1.6, 0.5, 2.2), "policeWhite", at=(0, 1.14, -0.25)),         # cabin
+        box((1.8, 0.55, 4.4), paint, at=(0, 0.62, 0)),
+        box((1.82, 0.5, 2.1), doors, at=(0, 0.66, -0.1)),                  # doors
+        wedge((1.78, 0.12, 0.9), paint, at=(0, 0.95, 1.5), rot=(0, 180, 0)),  # bonnet slope
+        box((1.6, 0.5, 2.2), roof, at=(0, 1.14, -0.25)),                   # cabin
         box((1.62, 0.36, 0.06), "glass", at=(0, 1.16, 0.86), rot=(-30, 0, 0)),  # windscreen
         box((1.62, 0.34, 0.06), "glass", at=(0, 1.16, -1.35), rot=(25, 0, 0)),
         box((1.63, 0.3, 1.9), "glass", at=(0, 1.18, -0.25)),               # side windows
-        box((0.5, 0.1, 0.26), "lightRed", at=(-0.28, 1.44, -0.25)),
-        box((0.5, 0.1, 0.26), "lightBlue", at=(0.28, 1.44, -0.25)),
+    ]
+    if light_bar:
+        body += [box((0.5, 0.1, 0.26), "lightRed", at=(-0.28, 1.44, -0.25)),
+                 box((0.5, 0.1, 0.26), "lightBlue", at=(0.28, 1.44, -0.25))]
+    body += [
         box((1.7, 0.16, 0.1), "metalDark", at=(0, 0.45, 2.22)),            # bumpers
         box((1.7, 0.16, 0.1), "metalDark", at=(0, 0.45, -2.22)),
         box((0.3, 0.12, 0.04), "headlight", at=(-0.6, 0.68, 2.2)),
@@ -28,12 +32,21 @@ def police_car():
         box((0.3, 0.1, 0.04), "lightRed", at=(-0.6, 0.7, -2.2)),
         box((0.3, 0.1, 0.04), "lightRed", at=(0.6, 0.7, -2.2)),
     ]
-    return model("Police car: black and white with a red and blue light bar.", [
+    return model(note, [
         part("body", body, children=[
             wheel("wheelFL", -0.82, 0.34, 1.35), wheel("wheelFR", 0.82, 0.34, 1.35),
             wheel("wheelBL", -0.82, 0.34, -1.35), wheel("wheelBR", 0.82, 0.34, -1.35)])],
         [socket("seat", "body", at=(-0.4, 0.8, -0.2)), socket("driverCamera", "body", at=(-0.4, 1.3, -0.2)),
          socket("chaseCamera", "body", at=(0, 2.6, -6.5), rot=(12, 0, 0))])
+
+
+def police_car():
+    return car("Police car: black and white with a red and blue light bar.",
+               "policeBlack", "policeWhite", "policeWhite", True)
+
+
+def saloon(paint):
+    return lambda: car("Saloon car of the road traffic, painted " + paint + ".", paint, paint, paint, False)
 
 
 def truck(wrecked):
@@ -158,6 +171,9 @@ def tank():
 
 MODELS = {
     "police_car": police_car,
+    "saloon_red": saloon("#b8352c"),
+    "saloon_blue": saloon("#2f5d9e"),
+    "saloon_sand": saloon("#d2b27a"),
     "convoy_truck": lambda: truck(False),
     "convoy_truck_wreck": lambda: truck(True),
     "transport_plane": plane,

@@ -40,11 +40,23 @@ GameObject* CameraControl::mainPlayer(const World& world) {
 std::optional<AimRay> CameraControl::aimRay(const World& world) {
     Camera* camera = Camera::main(world);
     if (!camera) return std::nullopt;
+    if (CameraControl* control = camera->gameObject().getComponent<CameraControl>()) return control->ownAimRay();
     const Transform& t = camera->transform();
+    return AimRay{t.position(), t.forward(), 0};
+}
+
+std::optional<AimRay> CameraControl::ownAimRay() const {
+    const Transform& t = transform();
     AimRay ray{t.position(), t.forward(), 0};
-    if (CameraControl* control = camera->gameObject().getComponent<CameraControl>(); control && control->thirdPerson)
-        ray.eyeDistance = glm::distance(t.position(), control->eye_);
+    if (thirdPerson) ray.eyeDistance = glm::distance(t.position(), eye_);
     return ray;
+}
+
+CameraControl* CameraControl::following(const GameObject& fighter) {
+    if (CameraControl* main = ofMainCamera(fighter.world()); main && main->player.get() == &fighter) return main;
+    for (CameraControl* control : fighter.world().findObjectsOfType<CameraControl>())
+        if (control->player.get() == &fighter) return control;
+    return nullptr;
 }
 
 glm::vec3 CameraControl::eye() const { return eye_; }

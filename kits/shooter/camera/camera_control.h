@@ -4,6 +4,7 @@
 // everything else has moved. Whoever needs the player finds it through the main camera's control.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/raycast_hit.h"
 
 #include <glm/glm.hpp>
 #include <optional>
@@ -18,6 +19,8 @@ struct AimRay {
     glm::vec3 origin{0};
     glm::vec3 direction{0, 0, 1};
     float eyeDistance = 0;  // from the camera back to the player's eye (0 in first person)
+    float reach = 0;        // how far the aim goes: 0 as far as the weapon reaches, else to the point aimed at
+    LayerMask layers = kAllLayers;  // what the eyes' shots may meet; a weapon narrows it for the player
 };
 
 class CameraControl : public Component {
@@ -35,6 +38,10 @@ public:
     // The player object the main camera follows, if any.
     static GameObject* mainPlayer(const World& world);
     static std::optional<AimRay> aimRay(const World& world);
+    // The camera that follows this fighter (the main camera's, when it does), if any.
+    static CameraControl* following(const GameObject& fighter);
+    // The crosshair's ray of this camera.
+    std::optional<AimRay> ownAimRay() const;
 
     GameObject* playerObject() const { return player.get(); }
     glm::vec3 eye() const;

@@ -1,7 +1,9 @@
 #include "kits/shooter/damage/character_damage.h"
 
 #include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/reflection.h"
+#include "kits/shooter/damage/body_push.h"
 #include "kits/shooter/npc/npc_brain.h"
 #include "kits/shooter/shooter_events.h"
 
@@ -33,10 +35,10 @@ void CharacterDamage::awake() {
     if (const EnemyStats* stats = EnemyTuning::in(world())) applyTuning(*stats);
 }
 
-void CharacterDamage::ApplyDamage(const CharacterHit& hit) {
+void CharacterDamage::ApplyDamage(const DamageInfo& hit) {
     if (dead_) {
         // A hit in the frame of the death, from the same hand, can still make it a head shot.
-        const bool sameHand = hit.byPlayer == killingHit_.byPlayer && hit.attacker == killingHit_.attacker;
+        const bool sameHand = hit.byPlayer == killingHit_.byPlayer && hit.dealer() == killingHit_.dealer();
         if (!announced_ && sameHand && hit.headShot) killingHit_.headShot = true;
         return;
     }
@@ -44,12 +46,25 @@ void CharacterDamage::ApplyDamage(const CharacterHit& hit) {
     if (hit.byPlayer) ShooterEvents::of(world()).playerHit.invoke({&transform(), hit.headShot, hitPoints <= 0, hit.amount});
     auto* brain = gameObject().getComponent<NpcBrain>();
     if (hitPoints > 0) {
-        if (brain) brain->NoticeHurt(hit.attacker ? hit.attacker->position() : hit.attackerPosition);
+        if (brain) brain->NoticeHurt(hit.source());
+        staggerFrom(hit);
         return;
     }
     dead_ = true;
     killingHit_ = hit;
     if (brain) brain->Die();
+    if (hit.explosion()) throwFrom(hit);
+}
+
+// A body that physics moves has had its push from the hit already; one led by its feet is shoved.
+void CharacterDamage::staggerFrom(const DamageInfo& hit) {
+    if (hit.bodyForce <= 0 || (hit.hitBody && !hit.hitBody->isKinematic)) return;
+    restartRoutine("push", stagger(*this, hit.direction, hit.bodyForce));
+}
+
+void CharacterDamage::throwFrom(const DamageInfo& blast) {
+    if (blast.bodyForce <= 0) return;
+    restartRoutine("push", thrown(*this, throwVelocity(transform().position() - blast.origin, blast.bodyForce)));
 }
 
 void CharacterDamage::lateUpdate() {
@@ -62,8 +77,9 @@ void CharacterDamage::announceDeath() {
     report.killedByPlayer = killingHit_.byPlayer;
     report.victim = &transform();
     report.headShot = killingHit_.headShot;
-    report.attackerName = killingHit_.byPlayer && !killingHit_.attacker ? std::string("Player") : nameOf(killingHit_.attacker);
+    report.attackerName = killingHit_.byPlayer && !killingHit_.dealer() ? std::string("Player") : nameOf(killingHit_.dealer());
     report.victimName = nameOf(&transform());
+    report.means = killingHit_.means;
     report.weapon = killingHit_.weapon;
     ShooterEvents::of(world()).deaths.invoke(report);
 }

@@ -14,7 +14,8 @@ class Rigidbody;
 namespace quarn::shooter {
 
 // How a hurt was dealt. A death reports it, together with the weapon, instead of any text.
-enum class MeansOfDeath { Shot, Pellet, Arrow, Melee, Grenade, Blast, Shell, Mine };
+// Zone: the safe zone of a match closing in on whoever stands outside it.
+enum class MeansOfDeath { Shot, Pellet, Arrow, Melee, Grenade, Blast, Shell, Mine, Zone };
 
 struct DamageInfo {
     float amount = 0;
@@ -35,8 +36,12 @@ struct DamageInfo {
         return means == MeansOfDeath::Grenade || means == MeansOfDeath::Blast || means == MeansOfDeath::Shell ||
                means == MeansOfDeath::Mine;
     }
-    // Where the hurt seems to come from to the one hurt: its attacker, else its origin.
-    glm::vec3 source() const { return attacker ? attacker->position() : origin; }
+    // Whom the hurt is blamed on: the attacker, else what dealt it.
+    Transform* dealer() const { return attacker ? attacker : inflictor; }
+    // What the one hurt sees coming at it: what dealt it, else the attacker.
+    Transform* seenComing() const { return inflictor ? inflictor : attacker; }
+    // Where the hurt seems to come from to the one hurt: its dealer, else its origin.
+    glm::vec3 source() const { return dealer() ? dealer()->position() : origin; }
 };
 
 class DamageReceiver {

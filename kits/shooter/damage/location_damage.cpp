@@ -13,15 +13,20 @@ const bool registered = [] {
 }();
 }  // namespace
 
-void LocationDamage::ApplyDamage(const CharacterHit& hit) {
-    // The character's own receiver sits on this object or above it; a part never hurts itself twice.
+// The character's own receiver sits above this part; a part never hurts itself twice.
+DamageReceiver& LocationDamage::body() {
     Transform* above = transform().parent();
-    auto* character = above ? above->gameObject().getComponentInParent<CharacterDamageReceiver>() : nullptr;
-    if (!character) return;
-    CharacterHit passed = hit;
+    auto* character = above ? above->gameObject().getComponentInParent<DamageReceiver>() : nullptr;
+    return character ? character->body() : *this;
+}
+
+void LocationDamage::ApplyDamage(const DamageInfo& hit) {
+    DamageReceiver& character = body();
+    if (&character == this) return;
+    DamageInfo passed = hit;
     passed.headShot = headShot;
     passed.amount = hit.amount * damageMultiplier;
-    character->ApplyDamage(passed);
+    character.ApplyDamage(passed);
 }
 
 }  // namespace quarn::shooter

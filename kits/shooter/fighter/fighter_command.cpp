@@ -57,7 +57,9 @@ const bool registered = [] {
         .field("lookX", &FighterCommand::lookX)
         .field("lookY", &FighterCommand::lookY)
         .field("throttle", &FighterCommand::throttle)
-        .field("steering", &FighterCommand::steering);
+        .field("steering", &FighterCommand::steering)
+        .field("aimAtPoint", &FighterCommand::aimAtPoint)
+        .field("aimPoint", &FighterCommand::aimPoint);
     return true;
 }();
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
 // What a fighter wants to do this frame: hold flags, flags true only in the frame a control went
-// down, and analogue values. Every fighter carries one; devices and the touch bridge write the
+// down, and analogue values; its stance is the crouch and prone holds. Every fighter carries one; devices and the touch bridge write the
 // player's (the game's input component derives from it), brains write the others'. Movement,
 // weapons and vehicles only read it.
 #include "engine/core/component.h"
+
+#include <glm/glm.hpp>
 
 namespace quarn::shooter {
 
@@ -33,6 +35,9 @@ public:
     float lookX = 0, lookY = 0;
     // Driving: throttle -1 (reverse) .. 1 (forward), steering -1 (left) .. 1 (right).
     float throttle = 0, steering = 0;
+    // A brain aims at a point in the world; the player aims with the view instead (aimAtPoint false).
+    bool aimAtPoint = false;
+    glm::vec3 aimPoint{0};
 };
 
 }  // namespace quarn::shooter

@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/scene/reflection.h"
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/player/lean_collider.h"
 #include "kits/shooter/npc/npc_attacker.h"
 #include "kits/shooter/npc/npc_manager.h"
 #include "kits/shooter/player/fps_player.h"
@@ -87,7 +87,7 @@ glm::vec3 NpcBrain::aimPointOf(const Transform& candidate) const {
     if (auto* bot = candidate.gameObject().getComponent<NpcBrain>())
         return candidate.position() + glm::vec3(0, bot->eyeHeight * kBotChest, 0);
     // Shots at a standing player are lifted to its eyes: below the lean collider, so they meet it.
-    if (candidate.gameObject().getComponent<LeanDamageReceiver>())
+    if (candidate.gameObject().getComponent<LeanCollider>())
         return candidate.position() - glm::vec3(0, targetEyeHeight, 0);
     return candidate.position();
 }

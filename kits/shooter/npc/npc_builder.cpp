@@ -29,9 +29,11 @@ Build buildOf(EnemyType type) {
     return {0.35f, 1.85f, 1, {0, 0.925f, 0}, {0, 1.76f, 0}, 0.15f, 1.7f, 30, 1.8f, 4.5f};
 }
 
-// Sets a component up before it joins the object: on a live object its hooks run as it joins.
+// Sets a component up before it joins the object: on a live object its hooks run as it joins. A
+// part the object already carries (a prefab that gives its own brain, say) keeps its own values.
 template <class T, class Setup>
 void attach(GameObject& object, Setup&& setup) {
+    if (object.getComponent<T>()) return;
     auto component = std::make_unique<T>();
     setup(*component);
     object.addComponent(std::move(component));
@@ -69,6 +71,7 @@ void fitOutNpc(GameObject& npc, EnemyType type, const NpcLook& look) {
 
     attach<ModelRenderer>(npc, [&](ModelRenderer& model) {
         model.model = !look.model.empty() ? look.model : dog ? "dog" : "soldier_tan";
+        if (!look.weapon.empty()) model.attachments.push_back({"hand", look.weapon});
     });
     attach<Animator>(npc, [&](Animator& animator) { animator.graph = dog ? "dog" : "soldier"; });
     attach<NavMeshAgent>(npc, [&](NavMeshAgent& agent) {

@@ -10,9 +10,11 @@
 
 namespace quarn::shooter {
 
-// Which model it wears; empty: the tan uniform for soldiers, the dog's own for dogs.
+// Which model it wears (empty: the tan uniform for soldiers, the dog's own for dogs) and which
+// weapon model it carries in its hand (empty: none).
 struct NpcLook {
     std::string model;
+    std::string weapon;
 };
 
 GameObject& buildNpc(World& world, EnemyType type, glm::vec3 feet, const NpcLook& look = {},

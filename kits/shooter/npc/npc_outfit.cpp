@@ -8,11 +8,14 @@ namespace quarn::shooter {
 
 namespace {
 const bool registered = [] {
-    reflectComponent<NpcOutfit>("NpcOutfit").field("enemyType", &NpcOutfit::enemyType).field("model", &NpcOutfit::model);
+    reflectComponent<NpcOutfit>("NpcOutfit")
+        .field("enemyType", &NpcOutfit::enemyType)
+        .field("model", &NpcOutfit::model)
+        .field("weapon", &NpcOutfit::weapon);
     return true;
 }();
 }  // namespace
 
-void NpcOutfit::awake() { fitOutNpc(gameObject(), enemyType, {model}); }
+void NpcOutfit::awake() { fitOutNpc(gameObject(), enemyType, {model, weapon}); }
 
 }  // namespace quarn::shooter

@@ -1,7 +1,7 @@
 #include "kits/shooter/npc/player_lookup.h"
 
 #include "kits/shooter/camera/camera_control.h"
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/player/lean_collider.h"
 
 namespace quarn::shooter {
 
@@ -12,8 +12,8 @@ PlayerParts findPlayer(World& world) {
 }
 
 Transform* findPlayerLean(Transform& body) {
-    auto* lean = body.gameObject().getComponentInChildren<LeanDamageReceiver>();
-    return lean ? &dynamic_cast<Component*>(lean)->transform() : nullptr;
+    auto* lean = body.gameObject().getComponentInChildren<LeanCollider>();
+    return lean ? &lean->transform() : nullptr;
 }
 
 }  // namespace quarn::shooter

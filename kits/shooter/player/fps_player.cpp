@@ -27,7 +27,10 @@ const bool registered = [] {
 constexpr LayerMask kUsableLayers = layerBit(layers::World) | layerBit(layers::Characters);
 }  // namespace
 
-void FPSPlayer::ApplyDamage(float amount, Transform* attacker, bool isMelee) {
+void FPSPlayer::ApplyDamage(const DamageInfo& damage) {
+    const float amount = damage.amount;
+    const bool isMelee = damage.melee();
+    Transform* attacker = damage.seenComing();
     hitPoints -= amount;
     lastHurtTime = time().time;
     lastHurtWasMelee = isMelee;

@@ -4,7 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/damage/damage_info.h"
 
 #include <glm/glm.hpp>
 
@@ -14,7 +14,7 @@ class FighterCommand;
 class UsableItem;
 class WeaponEffects;
 
-class FPSPlayer : public Component, public PlayerDamageReceiver {
+class FPSPlayer : public Component, public DamageReceiver {
 public:
     float hitPoints = 100;
     float maximumHitPoints = 100;
@@ -33,7 +33,7 @@ public:
     Event<> died;
 
     bool dead() const { return dead_; }
-    void ApplyDamage(float amount, Transform* attacker, bool isMelee) override;
+    void ApplyDamage(const DamageInfo& damage) override;
     // Adds hit points up to the maximum; false when already full.
     bool heal(float amount);
     // Attacker's bearing from the player's facing, in degrees: 0 ahead, 90 to the right, -90 left.

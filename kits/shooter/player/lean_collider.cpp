@@ -19,8 +19,13 @@ const bool registered = [] {
 
 FPSPlayer* LeanCollider::player() const { return gameObject().getComponentInParent<FPSPlayer>(); }
 
-void LeanCollider::ApplyDamage(float amount, Transform* attacker) {
-    if (FPSPlayer* body = player()) body->ApplyDamage(amount, attacker, false);
+DamageReceiver& LeanCollider::body() {
+    FPSPlayer* owner = player();
+    return owner ? static_cast<DamageReceiver&>(*owner) : *this;
+}
+
+void LeanCollider::ApplyDamage(const DamageInfo& damage) {
+    if (FPSPlayer* owner = player()) owner->ApplyDamage(damage);
 }
 
 void LeanCollider::update() {

@@ -25,7 +25,7 @@ void Arrow::fixedUpdate() {
         if (auto struck = physics->raycast(from, step, length, playerShotLayers(), QueryTriggerInteraction::Ignore)) {
             transform().setPosition(struck->point);
             hit.direction = step / length;
-            deliverPlayerHit(*struck, hit);
+            deliverHit(*struck, hit);
             if (GameObject* target = struck->object.get()) transform().setParent(&target->transform(), true);
             stuck_ = true;
             invoke("expire", stuckSeconds, [this] { world().destroy(gameObject()); });

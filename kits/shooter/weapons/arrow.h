@@ -9,7 +9,7 @@ namespace quarn::shooter {
 class Arrow : public Component {
 public:
     glm::vec3 velocity{0};
-    PlayerHit hit;
+    DamageInfo hit;  // what it deals to what it strikes
     float range = 100;
     float gravity = 9.81f;
     float stuckSeconds = 8;

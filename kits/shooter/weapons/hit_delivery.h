@@ -1,25 +1,16 @@
 #pragma once
-// Hands one hit of the player's to whatever was hit: the receiver on a character's body part (which
-// knows whether it is the head) or on the character, the world object's receivers, a push for a
-// body. Shots, strikes and arrows all come through here.
+// Hands one hit of a weapon's to whatever the shot, blow or arrow struck: a push for a body, then the
+// one damage path. Also which of a shot's hits counts, and what a fighter's weapons can hit.
 #include "engine/physics/raycast_hit.h"
-#include "kits/shooter/weapons/weapon_name.h"
-
-#include <glm/glm.hpp>
+#include "kits/shooter/damage/damage_info.h"
 
 #include <vector>
 
 namespace quarn::shooter {
 
-struct PlayerHit {
-    float amount = 0;
-    glm::vec3 direction{0, 0, 1};  // unit, the way the hit travelled
-    Transform* attacker = nullptr;
-    WeaponName weapon = WeaponName::Unarmed;
-    float force = 0;
-};
-
-void deliverPlayerHit(const RaycastHit& hit, const PlayerHit& what);
+// Pushes the struck body by a tenth of the hurt's body force, fills in the struck point and body,
+// and delivers the hurt.
+void deliverHit(const RaycastHit& hit, DamageInfo damage);
 
 // The hit a shot along these hits (nearest first) counts as: the first one, or, when that is a
 // character's body, the part of the same character the ray passes through just behind it (a head

@@ -3,16 +3,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/reflection.h"
-#include "kits/shooter/damage/damage_receivers.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/shooter_events.h"
 #include "kits/shooter/weapons/effect_spawn.h"
-
-#include <algorithm>
-#include <set>
+#include "kits/shooter/world/blast.h"
 
 namespace quarn::shooter {
 
@@ -28,14 +24,6 @@ const bool registered = [] {
 
 constexpr float kBlastNoise = 60;
 
-// Nothing solid of the world between the blast and the collider (the collider itself aside).
-bool inSight(const PhysicsWorld& physics, glm::vec3 centre, const Collider& target, glm::vec3 at) {
-    const glm::vec3 to = at - centre;
-    const float distance = glm::length(to);
-    if (distance < 1e-3f) return true;
-    auto blocker = physics.raycast(centre, to, distance, layerBit(layers::World), QueryTriggerInteraction::Ignore);
-    return !blocker || &blocker->object->transform().root() == &target.gameObject().transform().root();
-}
 }  // namespace
 
 void ThrownGrenade::fixedUpdate() {
@@ -44,51 +32,24 @@ void ThrownGrenade::fixedUpdate() {
     if (burnt_ >= fuse) explode();
 }
 
+// Half of the damage still reaches the edge, and a wall shields what stands behind it.
+Blast ThrownGrenade::blastAt(glm::vec3 centre) {
+    Blast blast = Blast::at(centre, radius, damage, push, &transform());
+    blast.edgeShare = 0.5f;
+    blast.needsSight = true;
+    blast.layers = kShotLayers;
+    blast.attacker = thrower.get();
+    blast.means = MeansOfDeath::Grenade;
+    blast.weapon = WeaponName::Grenade;
+    blast.byPlayer = thrower.get() != nullptr;
+    return blast;
+}
+
 void ThrownGrenade::explode() {
     if (exploded_) return;
     exploded_ = true;
     const glm::vec3 centre = transform().position();
-    const PhysicsWorld* physics = world().service<PhysicsWorld>();
-    if (physics) {
-        std::set<const void*> reached;  // each receiver hurt once, however many of its colliders are near
-        for (Collider* c : physics->overlapSphere(centre, radius, kShotLayers, QueryTriggerInteraction::Ignore)) {
-            GameObject& o = c->gameObject();
-            if (o.transform().isChildOf(transform()) || &o == &gameObject()) continue;
-            const glm::vec3 at = o.transform().position();
-            const float distance = glm::distance(centre, at);
-            // From just above where the grenade lies to the target's middle, so the ground never hides it.
-            if (!inSight(*physics, centre + glm::vec3(0, 0.2f, 0), *c, at + glm::vec3(0, 0.5f, 0))) continue;
-            const float share = 1.0f - 0.5f * std::clamp(distance / radius, 0.0f, 1.0f);
-            const float amount = damage * share;
-            const glm::vec3 away = distance > 1e-3f ? (at - centre) / distance : glm::vec3(0, 1, 0);
-            if (Rigidbody* body = c->attachedRigidbody(); body && reached.insert(body).second)
-                body->addForceAtPosition(away * push * share, centre, ForceMode::Impulse);
-            if (o.layer == layers::Characters) {
-                if (auto* character = o.getComponentInParent<CharacterDamageReceiver>();
-                    character && reached.insert(character).second) {
-                    CharacterHit hit;
-                    hit.amount = amount;
-                    hit.direction = away;
-                    hit.attackerPosition = centre;
-                    hit.attacker = thrower.get();
-                    hit.byPlayer = thrower.get() != nullptr;
-                    hit.explosion = true;
-                    hit.weapon = std::string(weaponText(WeaponName::Grenade));
-                    character->ApplyDamage(hit);
-                }
-            } else if (o.layer == layers::PlayerBody) {
-                if (auto* player = o.getComponent<PlayerDamageReceiver>(); player && reached.insert(player).second)
-                    player->ApplyDamage(amount, &transform(), false);
-            } else if (o.layer == layers::World) {
-                if (auto* explosive = o.getComponent<ExplosiveReceiver>(); explosive && reached.insert(explosive).second)
-                    explosive->ApplyDamage(amount);
-                else if (auto* breakable = o.getComponent<BreakableReceiver>(); breakable && reached.insert(breakable).second)
-                    breakable->ApplyDamage(amount);
-                else if (auto* mine = o.getComponent<MineReceiver>(); mine && reached.insert(mine).second)
-                    mine->Detonate();
-            }
-        }
-    }
+    applyBlast(world(), blastAt(centre));
     spawnEffect(world(), "explosion", centre, {0, 1, 0});
     if (auto* source = gameObject().getComponent<AudioSource>()) source->playOneShot("explosion");
     ShooterEvents& events = ShooterEvents::of(world());

@@ -3,7 +3,7 @@
 // everything in reach that it can see, the less the farther away, and pushing bodies away.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "kits/shooter/weapons/weapon_name.h"
+#include "kits/shooter/world/blast.h"
 
 namespace quarn::shooter {
 
@@ -20,6 +20,7 @@ public:
     void fixedUpdate() override;
 
 private:
+    Blast blastAt(glm::vec3 centre);
     float burnt_ = 0;
     bool exploded_ = false;
 };

@@ -10,6 +10,7 @@
 #include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/fighter/fighter_command.h"
+#include "kits/shooter/fighter/fighter_eyes.h"
 #include "kits/shooter/player/smooth_look.h"
 #include "kits/shooter/shooter_events.h"
 #include "kits/shooter/weapons/arrow.h"
@@ -55,6 +56,9 @@ const bool registered = [] {
         .field("force", &Weapon::force)
         .field("noiseReach", &Weapon::noiseReach)
         .field("fireSound", &Weapon::fireSound)
+        .field("lowestPitch", &Weapon::lowestPitch)
+        .field("bottomless", &Weapon::bottomless)
+        .field("muzzle", &Weapon::muzzle)
         .field("projectileSpeed", &Weapon::projectileSpeed)
         .field("fuse", &Weapon::fuse)
         .field("blastRadius", &Weapon::blastRadius)
@@ -65,6 +69,21 @@ const bool registered = [] {
 }();
 
 constexpr float kMeleeRadius = 0.3f;
+
+// One hurt of this weapon's along a direction, dealt by whoever holds it.
+DamageInfo hurtAlong(const Weapon& weapon, GameObject* holder, glm::vec3 origin, glm::vec3 direction,
+                     MeansOfDeath means) {
+    DamageInfo hurt;
+    hurt.amount = weapon.damage;
+    hurt.attacker = hurt.inflictor = holder ? &holder->transform() : nullptr;
+    hurt.origin = origin;
+    hurt.direction = direction;
+    hurt.means = means;
+    hurt.weapon = weapon.weaponName;
+    hurt.byPlayer = true;
+    hurt.bodyForce = weapon.force;
+    return hurt;
+}
 
 // A direction turned away from `aim` by up to `degrees`, evenly over the cone's disc.
 glm::vec3 scatter(glm::vec3 aim, float degrees, Random& random) {
@@ -98,7 +117,7 @@ void Weapon::applyStoredStats(int storedDamage, int clip, float storedRange, boo
 
 WeaponInventory* Weapon::inventory() const { return gameObject().getComponentInParent<WeaponInventory>(); }
 
-GameObject* Weapon::player() const {
+GameObject* Weapon::owner() const {
     WeaponInventory* rig = inventory();
     return rig ? rig->player.get() : nullptr;
 }
@@ -108,10 +127,19 @@ FighterCommand* Weapon::controls() const {
     return rig ? rig->controls() : nullptr;
 }
 
+bool Weapon::aimedByBrain() const {
+    const FighterCommand* command = controls();
+    return command && command->aimAtPoint;
+}
+
+void Weapon::spendRound() {
+    if (!bottomless) --ammo;
+}
+
 bool Weapon::ready() const { return !reloading() && time().time + 1e-9 >= nextShot_; }
 
 float Weapon::currentSpread() const {
-    GameObject* body = player();
+    GameObject* body = owner();
     const FPSMovement* legs = body ? body->getComponent<FPSMovement>() : nullptr;
     const FighterCommand* input = controls();
     float degrees = spread;
@@ -129,12 +157,19 @@ float Weapon::currentSpread() const {
 
 glm::vec3 Weapon::muzzlePosition() const {
     // From behind, the weapon in view is not drawn: shots leave from the player's hands.
-    if (const CameraControl* view = CameraControl::ofMainCamera(world()); view && view->thirdPerson)
+    const GameObject* holder = owner();
+    if (const CameraControl* view = holder ? CameraControl::following(*holder) : nullptr; view && view->thirdPerson)
         return view->eye() + view->transform().rotation() * glm::vec3(0.25f, -0.3f, 0.6f);
-    if (const Transform* muzzle = transform().find("Muzzle")) return muzzle->position();
+    if (const std::optional<glm::vec3> own = ownMuzzle()) return *own;
+    return transform().position() + transform().forward() * 0.5f;
+}
+
+std::optional<glm::vec3> Weapon::ownMuzzle() const {
+    if (const Transform* given = muzzle.get()) return given->position();
+    if (const Transform* child = transform().find("Muzzle")) return child->position();
     for (const ModelRenderer* model : gameObject().getComponentsInChildren<ModelRenderer>(true))
         if (const Transform* socket = model->socket("muzzle")) return socket->position();
-    return transform().position() + transform().forward() * 0.5f;
+    return std::nullopt;
 }
 
 void Weapon::awake() { rest_ = transform().localPosition(); }
@@ -152,6 +187,14 @@ bool Weapon::fire() {
         reload();
         return false;
     }
+    const bool thrown = weaponClass == WeaponClass::Bow || weaponClass == WeaponClass::Grenade;
+    if (aimedByBrain() && !thrown) {
+        GameObject* holder = owner();
+        if (const auto aim = holder ? aimOf(*holder) : std::nullopt) fireAimedShot(*this, *aim, lastShot_);
+        if (weaponClass != WeaponClass::Melee) spendRound();
+        nextShot_ = time().time + fireRate;
+        return true;
+    }
     switch (weaponClass) {
         case WeaponClass::Melee: strike(); break;
         case WeaponClass::Bow: loose(); break;
@@ -167,10 +210,10 @@ bool Weapon::fire() {
 }
 
 void Weapon::shoot() {
-    const auto aim = CameraControl::aimRay(world());
+    GameObject* body = owner();
+    const auto aim = body ? aimOf(*body) : std::nullopt;
     const PhysicsWorld* physics = world().service<PhysicsWorld>();
     WeaponInventory* rig = inventory();
-    GameObject* body = player();
     if (!aim || !physics) return;
     WeaponEffects* effects = rig ? rig->effects() : nullptr;
     const float reach = range + aim->eyeDistance;
@@ -184,23 +227,23 @@ void Weapon::shoot() {
         const glm::vec3 end = hit ? hit->point : aim->origin + direction * reach;
         if (effects) effects->Tracer(end - muzzle, muzzle, -3, 0, true);
         if (!hit) continue;
-        deliverPlayerHit(*hit, {damage, direction, body ? &body->transform() : nullptr, weaponName, force});
+        deliverHit(*hit, hurtAlong(*this, body, aim->origin, direction, pellets > 1 ? MeansOfDeath::Pellet : MeansOfDeath::Shot));
         if (effects) effects->Impact(hit->collider.get(), hit->point, false, false, hit->normal);
     }
-    --ammo;
+    spendRound();
     kickAndSound();
 }
 
 void Weapon::strike() {
-    const auto aim = CameraControl::aimRay(world());
+    GameObject* body = owner();
+    const auto aim = body ? aimOf(*body) : std::nullopt;
     const PhysicsWorld* physics = world().service<PhysicsWorld>();
-    GameObject* body = player();
     if (!aim || !physics) return;
     const glm::vec3 from = aim->origin + aim->direction * aim->eyeDistance;
     const auto hit = physics->sphereCast(from, kMeleeRadius, aim->direction, meleeReach, playerShotLayers(),
                                          QueryTriggerInteraction::Ignore);
     if (hit) {
-        deliverPlayerHit(*hit, {damage, aim->direction, body ? &body->transform() : nullptr, weaponName, force});
+        deliverHit(*hit, hurtAlong(*this, body, from, aim->direction, MeansOfDeath::Melee));
         if (WeaponInventory* rig = inventory(); rig && rig->effects())
             rig->effects()->Impact(hit->collider.get(), hit->point, false, true, hit->normal);
     }
@@ -208,8 +251,8 @@ void Weapon::strike() {
 }
 
 void Weapon::loose() {
-    const auto aim = CameraControl::aimRay(world());
-    GameObject* body = player();
+    GameObject* body = owner();
+    const auto aim = body ? aimOf(*body) : std::nullopt;
     if (!aim) return;
     const glm::vec3 from = aim->origin + aim->direction * (aim->eyeDistance + 0.4f);
     const glm::vec3 direction = scatter(aim->direction, currentSpread(), world().random());
@@ -217,14 +260,15 @@ void Weapon::loose() {
     arrow.transform().lookAt(from + direction);
     Arrow& flight = arrow.addComponent<Arrow>();
     flight.velocity = direction * projectileSpeed;
-    flight.hit = {damage, direction, body ? &body->transform() : nullptr, weaponName, force};
+    flight.hit = hurtAlong(*this, body, from, direction, MeansOfDeath::Arrow);
+    flight.hit.inflictor = &arrow.transform();
     flight.range = range;
-    --ammo;
+    spendRound();
     kickAndSound();
 }
 
 void Weapon::kickAndSound() {
-    GameObject* body = player();
+    GameObject* body = owner();
     if (!body) return;
     if (auto* look = body->getComponent<SmoothLook>())
         look->kick(recoil, world().random().range(-0.35f, 0.35f) * recoil);
@@ -240,12 +284,17 @@ void Weapon::update() {
         reserveAmmo -= std::max(0, moved);
         reloadEnds_ = 0;
     }
+    followTrigger();
+}
+
+void Weapon::followTrigger() {
     WeaponInventory* rig = inventory();
     FighterCommand* input = controls();
-    GameObject* body = player();
+    GameObject* body = owner();
     const FPSPlayer* vitals = body ? body->getComponent<FPSPlayer>() : nullptr;
     const bool usable = rig && input && !rig->switching() && !(vitals && (vitals->dead() || vitals->restarting));
-    if (CameraControl* view = CameraControl::ofMainCamera(world()))
+    // Only a fighter that aims with a view has one to narrow.
+    if (CameraControl* view = body && input && !input->aimAtPoint ? CameraControl::following(*body) : nullptr)
         view->zoomFieldOfView = usable && input->zoomHold && weaponClass != WeaponClass::Melee ? zoomFieldOfView : 0;
     const bool held = usable && input->fireHold;
     const bool pressed = held && !triggerWasHeld_;

@@ -1,13 +1,17 @@
 #pragma once
-// One of the player's weapons: its stats, magazine and reserve, and how it fires. Hit-scan guns
-// shoot along the crosshair's ray (spread widening while moving, narrowing while aiming or low),
-// melee weapons strike a short sphere ahead, the bow looses an arrow and the grenade is thrown.
+// One of a fighter's weapons: its stats, magazine and reserve, and how it fires. It follows its
+// owner's command record and aims from its owner's eyes. In the player's hands hit-scan guns shoot
+// along the crosshair's ray (spread widening while moving, narrowing while aiming or low), melee
+// weapons strike a short sphere ahead, the bow looses an arrow and the grenade is thrown; a brain's
+// fighter shoots and strikes at the point its record aims at (aimed_shot.h).
 // Only the weapon in hand is active; the inventory switches between them.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "kits/shooter/weapons/aimed_shot.h"
 #include "kits/shooter/weapons/weapon_name.h"
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 
 namespace quarn::shooter {
@@ -47,6 +51,9 @@ public:
     float force = 20;            // push given to a body that is hit
     float noiseReach = 45;       // characters this near hear the shot
     std::string fireSound = "shot_rifle";
+    float lowestPitch = 1;       // a brain's shots sound at a random pitch from this up to 1
+    bool bottomless = false;     // never spends a round (the guns enemies are issued)
+    Ref<Transform> muzzle;       // where shots leave; empty: a "Muzzle" child or the model's socket
     // Thrown and loosed weapons.
     float projectileSpeed = 45;
     float fuse = 3;
@@ -66,10 +73,19 @@ public:
     float currentSpread() const;
     // Fires once if it can; true when a shot, strike, arrow or throw went out.
     bool fire();
+    // Acts on the owner's record now: reload, trigger, melee. The weapon does this every frame; a
+    // brain that pulls the trigger inside its own step calls it to have the shot land there.
+    void followTrigger();
+    // The fighter that holds it (its inventory's owner), if any.
+    GameObject* owner() const;
+    // What its last shot at a brain's aim point did.
+    const ShotReport& lastShot() const { return lastShot_; }
     void reload();
     // The muzzle: a "Muzzle" child, else its model's "muzzle" socket, else a little ahead of it;
     // in the view from behind, the player's hands.
     glm::vec3 muzzlePosition() const;
+    // The muzzle the weapon itself has (the muzzle field, a "Muzzle" child or a socket), if any.
+    std::optional<glm::vec3> ownMuzzle() const;
 
     // Where the weapon sits in view when held (its place in the scene); switching lowers it from here.
     glm::vec3 restPosition() const { return rest_; }
@@ -80,8 +96,9 @@ public:
 
 private:
     WeaponInventory* inventory() const;
-    GameObject* player() const;
     FighterCommand* controls() const;
+    bool aimedByBrain() const;
+    void spendRound();
     void shoot();
     void strike();
     void loose();
@@ -89,6 +106,7 @@ private:
     double nextShot_ = 0;
     double reloadEnds_ = 0;
     bool triggerWasHeld_ = false;
+    ShotReport lastShot_;
     glm::vec3 rest_{0};
 };
 

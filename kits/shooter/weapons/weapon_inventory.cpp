@@ -8,6 +8,7 @@
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/fighter/fighter_command.h"
+#include "kits/shooter/fighter/fighter_eyes.h"
 #include "kits/shooter/weapons/thrown_grenade.h"
 #include "kits/shooter/weapons/weapon.h"
 #include "kits/shooter/weapons/weapon_effects.h"
@@ -23,7 +24,8 @@ const bool registered = [] {
         .field("current", &WeaponInventory::current)
         .field("lowerTime", &WeaponInventory::lowerTime)
         .field("raiseTime", &WeaponInventory::raiseTime)
-        .field("lowerDistance", &WeaponInventory::lowerDistance);
+        .field("lowerDistance", &WeaponInventory::lowerDistance)
+        .field("drawer", &WeaponInventory::drawer);
     return true;
 }();
 
@@ -64,7 +66,10 @@ FighterCommand* WeaponInventory::controls() const {
     return body ? body->getComponent<FighterCommand>() : nullptr;
 }
 
-WeaponEffects* WeaponInventory::effects() const { return gameObject().getComponent<WeaponEffects>(); }
+WeaponEffects* WeaponInventory::effects() const {
+    if (WeaponEffects* given = drawer.get()) return given;
+    return gameObject().getComponent<WeaponEffects>();
+}
 
 void WeaponInventory::equip(WeaponName primaryName, WeaponName secondaryName) {
     auto carried = [&](WeaponName name) -> Weapon* {
@@ -118,7 +123,8 @@ Routine WeaponInventory::switchRoutine(Ref<Weapon> from, Ref<Weapon> to) {
 
 bool WeaponInventory::throwGrenade() {
     Weapon* grenade = find(WeaponName::Grenade);
-    const auto aim = CameraControl::aimRay(world());
+    GameObject* owner = player.get();
+    const auto aim = owner ? aimOf(*owner) : std::nullopt;
     if (!grenade || grenade->ammo <= 0 || !aim) return false;
     const glm::vec3 from = aim->origin + aim->direction * (aim->eyeDistance + 0.6f);
     GameObject& thrown = spawnProjectile(world(), grenade->projectile, "Grenade", from);
@@ -133,7 +139,7 @@ bool WeaponInventory::throwGrenade() {
     fuse.fuse = grenade->fuse;
     fuse.radius = grenade->blastRadius;
     fuse.damage = grenade->damage;
-    if (GameObject* owner = player.get()) fuse.thrower = &owner->transform();
+    fuse.thrower = &owner->transform();
     --grenade->ammo;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The weapons the player holds, on the object that carries them (beside the view): a primary, a
-// secondary and the one in hand, switched with a short lower-and-raise. The weapons are its child
+// The weapons a fighter holds, on the object that carries them (beside the player's view, or on a
+// brain's fighter itself): a primary, a secondary and the one in hand, switched with a short
+// lower-and-raise. The weapons are its child
 // objects; only the one in hand is active. The grenade is thrown from any weapon.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -20,6 +21,7 @@ public:
     Ref<Weapon> primary, secondary, current;
     float lowerTime = 0.15f, raiseTime = 0.2f;
     float lowerDistance = 0.35f;  // metres the weapon drops out of view while switching
+    Ref<WeaponEffects> drawer;    // who draws its shots' tracers and impacts; empty: its own
 
     Weapon* weapon(GunType slot) const;
     // A weapon on the rig by name, carried or not.

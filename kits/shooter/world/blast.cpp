@@ -3,7 +3,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/damage/deliver_damage.h"
+#include "kits/shooter/layers_and_tags.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -12,37 +13,63 @@ namespace quarn::shooter {
 
 namespace {
 
-// The receiver an explosion hurts on one object, in the order a hit object is asked.
-void hurt(GameObject& object, const Blast& blast, float amount, glm::vec3 direction) {
-    if (auto* player = object.getComponent<PlayerDamageReceiver>()) {
-        player->ApplyDamage(amount, blast.source, false);
-        return;
+// Sight runs from just above the centre (a grenade lies on the ground, which must not hide
+// anything) to the middle of a standing body.
+constexpr glm::vec3 kSightFrom{0, 0.2f, 0};
+constexpr glm::vec3 kSightTo{0, 0.5f, 0};
+
+// What one blast hurts: each body once, kept by handle, since hurting one may destroy another.
+struct Reached {
+    std::vector<Ref<Component>> bodies;
+    std::unordered_set<const DamageReceiver*> seen;
+
+    void add(DamageReceiver& body) {
+        if (seen.insert(&body).second) bodies.emplace_back(dynamic_cast<Component*>(&body));
     }
-    if (auto* character = object.getComponent<CharacterDamageReceiver>()) {
-        CharacterHit hit;
-        hit.amount = amount;
-        hit.direction = direction;
-        hit.attackerPosition = blast.centre;
-        hit.attacker = blast.source;
-        hit.byPlayer = blast.byPlayer;
-        hit.explosion = true;
-        hit.weapon = blast.weapon;
-        character->ApplyDamage(hit);
-        return;
-    }
-    if (auto* mine = object.getComponent<MineReceiver>()) mine->Detonate();
-    if (auto* fruit = object.getComponent<FallingFruitReceiver>()) fruit->ApplyDamage(amount);
-    if (auto* breakable = object.getComponent<BreakableReceiver>()) breakable->ApplyDamage(amount);
-    if (auto* explosive = object.getComponent<ExplosiveReceiver>()) explosive->ApplyDamage(amount);
+};
+
+bool isOwnPart(const Blast& blast, const Transform& at) {
+    return blast.source && (&at == blast.source || at.isChildOf(*blast.source));
 }
 
-// A character's or the player's parts answer through their body: it is hurt once.
-GameObject* ownerOf(GameObject& object) {
-    if (auto* character = object.getComponentInParent<CharacterDamageReceiver>())
-        return &dynamic_cast<Component*>(character)->gameObject();
-    if (auto* player = object.getComponentInParent<PlayerDamageReceiver>())
-        return &dynamic_cast<Component*>(player)->gameObject();
-    return &object;
+float shareAt(const Blast& blast, float distance) {
+    return blast.edgeShare + (1 - blast.edgeShare) * blastFalloff(distance, blast.radius);
+}
+
+// Nothing solid of the world between the blast and the collider (the collider's own object aside).
+bool inSight(const Blast& blast, const PhysicsWorld& physics, const Collider& target) {
+    const glm::vec3 from = blast.centre + kSightFrom;
+    const glm::vec3 to = target.transform().position() + kSightTo - from;
+    const float distance = glm::length(to);
+    if (distance < 1e-3f) return true;
+    auto blocker = physics.raycast(from, to, distance, layerBit(layers::World), QueryTriggerInteraction::Ignore);
+    return !blocker || &blocker->object->transform().root() == &target.gameObject().transform().root();
+}
+
+void push(const Blast& blast, Rigidbody& body) {
+    if (body.isKinematic) return;
+    const glm::vec3 away = body.position() - blast.centre;
+    const float distance = glm::length(away);
+    const glm::vec3 direction = distance > 1e-3f ? away / distance : glm::vec3(0, 1, 0);
+    body.addForce(direction * blast.force * shareAt(blast, distance), ForceMode::Impulse);
+}
+
+DamageInfo hurtAt(const Blast& blast, const Component& body) {
+    const glm::vec3 away = body.transform().position() - blast.centre;
+    const float distance = glm::length(away);
+    const float share = shareAt(blast, distance);
+    DamageInfo hurt;
+    hurt.amount = blast.damage * share;
+    hurt.attacker = blast.attacker;
+    hurt.inflictor = blast.source;
+    hurt.origin = blast.centre;
+    hurt.point = body.transform().position();
+    hurt.direction = distance > 1e-3f ? away / distance : glm::vec3(0);
+    hurt.means = blast.means;
+    hurt.weapon = blast.weapon;
+    hurt.byPlayer = blast.byPlayer;
+    hurt.bodyForce = blast.force * share;
+    return hurt;
 }
 
 }  // namespace
@@ -55,32 +82,24 @@ float blastFalloff(float distance, float radius) {
 void applyBlast(World& world, const Blast& blast) {
     auto* physics = world.service<PhysicsWorld>();
     if (!physics) return;
-    std::vector<Ref<GameObject>> objects;
-    std::unordered_set<const GameObject*> seen;
+    Reached reached;
     std::vector<Ref<Rigidbody>> bodies;
     std::unordered_set<const Rigidbody*> pushed;
     for (Collider* collider : physics->overlapSphere(blast.centre, blast.radius, blast.layers, QueryTriggerInteraction::Ignore)) {
         GameObject& object = collider->gameObject();
-        GameObject* owner = ownerOf(object);
-        if (blast.source && (&owner->transform() == blast.source || owner->transform().isChildOf(*blast.source))) continue;
-        if (seen.insert(owner).second) objects.emplace_back(owner);
+        if (isOwnPart(blast, object.transform()) || (blast.needsSight && !inSight(blast, *physics, *collider))) continue;
+        for (DamageReceiver* receiver : receiversOf(object))
+            if (DamageReceiver& body = receiver->body(); !isOwnPart(blast, dynamic_cast<Component&>(body).transform()))
+                reached.add(body);
         if (Rigidbody* body = collider->attachedRigidbody(); body && pushed.insert(body).second) bodies.emplace_back(body);
     }
     for (const Ref<Rigidbody>& ref : bodies)
-        if (Rigidbody* body = ref.get(); body && !body->isKinematic) {
-            const glm::vec3 away = body->position() - blast.centre;
-            const float distance = glm::length(away);
-            const glm::vec3 direction = distance > 1e-3f ? away / distance : glm::vec3(0, 1, 0);
-            body->addForce(direction * blast.force * blastFalloff(distance, blast.radius), ForceMode::Impulse);
-        }
+        if (Rigidbody* body = ref.get()) push(blast, *body);
     // Hurting may set off other explosives, which run their own blasts inside this loop.
-    for (const Ref<GameObject>& ref : objects)
-        if (GameObject* object = ref.get(); object && !object->destroying()) {
-            const glm::vec3 away = object->transform().position() - blast.centre;
-            const float distance = glm::length(away);
-            const float amount = blast.damage * blastFalloff(distance, blast.radius);
-            if (amount > 0) hurt(*object, blast, amount, distance > 1e-3f ? away / distance : glm::vec3(0));
-        }
+    for (const Ref<Component>& ref : reached.bodies)
+        if (Component* body = ref.get(); body && !body->gameObject().destroying())
+            if (const DamageInfo hurt = hurtAt(blast, *body); hurt.amount > 0)
+                dynamic_cast<DamageReceiver*>(body)->ApplyDamage(hurt);
 }
 
 }  // namespace quarn::shooter

@@ -17,9 +17,9 @@ const bool registered = [] {
 }();
 }  // namespace
 
-void BreakableObject::ApplyDamage(float amount) {
+void BreakableObject::ApplyDamage(const DamageInfo& damage) {
     if (broken_) return;
-    hitPoints -= amount;
+    hitPoints -= damage.amount;
     if (hitPoints > 0) return;
     broken_ = true;
     if (GameObject* broken = brokenVersion.get()) {

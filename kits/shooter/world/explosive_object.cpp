@@ -15,6 +15,7 @@ constexpr float kNoiseReach = 60;
 const bool registered = [] {
     reflectComponent<ExplosiveObject>("ExplosiveObject")
         .field("hitPoints", &ExplosiveObject::hitPoints)
+        .field("toughness", &ExplosiveObject::toughness)
         .field("radius", &ExplosiveObject::radius)
         .field("damage", &ExplosiveObject::damage)
         .field("force", &ExplosiveObject::force)
@@ -31,9 +32,9 @@ void ExplosiveObject::awake() {
     if (const EnemyStats* stats = EnemyTuning::in(world())) applyTuning(*stats);
 }
 
-void ExplosiveObject::ApplyDamage(float amount) {
+void ExplosiveObject::ApplyDamage(const DamageInfo& damage) {
     if (exploded_) return;
-    hitPoints -= amount;
+    hitPoints -= damage.amount;
     if (hitPoints <= 0) Detonate();
 }
 

@@ -3,16 +3,19 @@
 // once: radius damage and push, the explosion's sight and sound, a linked vehicle reported
 // destroyed, and the detonation announced. Explosives in its radius may go off in turn.
 #include "engine/core/game_object.h"
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/damage/damage_info.h"
 #include "kits/shooter/enemy_tuning.h"
 
 #include <string>
 
 namespace quarn::shooter {
 
-class ExplosiveObject : public Component, public ExplosiveReceiver {
+class ExplosiveObject : public Component, public DamageReceiver {
 public:
     float hitPoints = 100;  // the world's enemy values, once set, replace it when it is made
+    // How many times the world's explosive hit points it takes: 1 for a barrel, more for an armoured
+    // hull, so that one difficulty value scales both and a tank still outlasts the barrels by it.
+    float toughness = 1;
     float radius = 8;
     float damage = 150;     // at the centre of the blast
     float force = 15;       // push at the centre
@@ -20,10 +23,10 @@ public:
     std::string sound = "explosion";
     Ref<GameObject> vehicle;  // a vehicle destroyed with it, if any
 
-    void ApplyDamage(float amount) override;
+    void ApplyDamage(const DamageInfo& damage) override;
     void Detonate();
     bool exploded() const { return exploded_; }
-    void applyTuning(const EnemyStats& stats) { hitPoints = stats.explosiveHitPoints; }
+    void applyTuning(const EnemyStats& stats) { hitPoints = stats.explosiveHitPoints * toughness; }
 
     void awake() override;
 

@@ -18,7 +18,7 @@ void FallingFruit::awake() {
     body->isKinematic = true;
 }
 
-void FallingFruit::ApplyDamage(float) {
+void FallingFruit::ApplyDamage(const DamageInfo&) {
     if (falling_) return;
     falling_ = true;
     if (auto* body = gameObject().getComponent<Rigidbody>()) {

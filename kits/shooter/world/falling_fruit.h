@@ -1,13 +1,13 @@
 #pragma once
 // A coconut on a palm: held in place until something hits it, then it drops under gravity.
 #include "engine/core/game_object.h"
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/damage/damage_info.h"
 
 namespace quarn::shooter {
 
-class FallingFruit : public Component, public FallingFruitReceiver {
+class FallingFruit : public Component, public DamageReceiver {
 public:
-    void ApplyDamage(float amount) override;
+    void ApplyDamage(const DamageInfo& damage) override;
     void awake() override;
     bool falling() const { return falling_; }
 

@@ -3,6 +3,8 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/reflection.h"
+#include "kits/shooter/damage/character_damage.h"
+#include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/shooter_events.h"
 #include "kits/shooter/world/blast.h"
 #include "kits/shooter/world/explosion_effect.h"
@@ -24,8 +26,9 @@ const bool registered = [] {
     return true;
 }();
 
+// Only fighters set it off by walking in: the player and the characters, not a rolling crate.
 bool stepsOnMines(GameObject& object) {
-    return object.getComponentInParent<PlayerDamageReceiver>() || object.getComponentInParent<CharacterDamageReceiver>();
+    return object.getComponentInParent<FPSPlayer>() || object.getComponentInParent<CharacterDamage>();
 }
 
 }  // namespace
@@ -41,7 +44,9 @@ void Mine::Detonate() {
     const glm::vec3 centre = transform().position();
     GameObject& self = gameObject();
     w.destroy(self);
-    applyBlast(w, Blast::at(centre, radius, damage, force, &transform()));
+    Blast blast = Blast::at(centre, radius, damage, force, &transform());
+    blast.means = MeansOfDeath::Mine;
+    applyBlast(w, blast);
     spawnExplosionEffect(w, centre, effect, sound);
     ShooterEvents& events = ShooterEvents::of(w);
     events.noises.invoke(centre, kNoiseReach, &transform());

@@ -1,13 +1,13 @@
 #pragma once
 // A mine: goes off when the player or a character steps into its trigger, or when anything hits it.
 #include "engine/core/game_object.h"
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/damage/damage_info.h"
 
 #include <string>
 
 namespace quarn::shooter {
 
-class Mine : public Component, public MineReceiver {
+class Mine : public Component, public DamageReceiver {
 public:
     float radius = 5;
     float damage = 120;
@@ -15,7 +15,9 @@ public:
     std::string effect = "explosion";
     std::string sound = "explosion";
 
-    void Detonate() override;
+    // Any hurt sets it off.
+    void ApplyDamage(const DamageInfo&) override { Detonate(); }
+    void Detonate();
     void onTriggerEnter(Collider& other) override;
     bool detonated() const { return detonated_; }
 

@@ -5,7 +5,7 @@
 #include "engine/model/model_renderer.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/reflection.h"
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/damage/deliver_damage.h"
 #include "kits/shooter/npc/npc_manager.h"
 #include "kits/shooter/npc/sight.h"
 #include "kits/shooter/shooter_events.h"
@@ -41,18 +41,15 @@ float wrapDegrees(float angle) {
     return (angle < 0 ? angle + 360.0f : angle) - 180.0f;
 }
 
-void hurtWithShell(GameObject& hit, float amount, Transform& tank) {
-    if (auto* player = hit.getComponent<PlayerDamageReceiver>()) player->ApplyDamage(amount, &tank, false);
-    if (auto* lean = hit.getComponent<LeanDamageReceiver>()) lean->ApplyDamage(amount, &tank);
-    if (auto* character = hit.getComponent<CharacterDamageReceiver>()) {
-        CharacterHit shell;
-        shell.amount = amount;
-        shell.attackerPosition = tank.position();
-        shell.attacker = &tank;
-        character->ApplyDamage(shell);
-    }
-    if (auto* explosive = hit.getComponent<ExplosiveReceiver>()) explosive->ApplyDamage(amount);
-    if (auto* breakable = hit.getComponent<BreakableReceiver>()) breakable->ApplyDamage(amount);
+void hurtWithShell(const RaycastHit& hit, float amount, Transform& tank, glm::vec3 direction) {
+    DamageInfo shell;
+    shell.amount = amount;
+    shell.attacker = shell.inflictor = &tank;
+    shell.origin = tank.position();
+    shell.point = hit.point;
+    shell.direction = direction;
+    shell.means = MeansOfDeath::Shell;
+    deliverDamage(*hit.object, shell);
 }
 
 }  // namespace
@@ -67,9 +64,20 @@ glm::vec3 TankTurret::muzzlePosition() const {
     return m ? m->position() : turretTransform().position();
 }
 
+namespace {
+struct ShellDamage {
+    int damage = 10;
+};
+}  // namespace
+
+int& TankTurret::bulletDamage(World& world) {
+    auto* shells = world.service<ShellDamage>();
+    return (shells ? *shells : world.addService<ShellDamage>()).damage;
+}
+
 void TankTurret::applyTuning(const EnemyStats& stats) {
     attackRange = stats.tankAttackRange;
-    bulletDamage = stats.tankBulletDamage;
+    bulletDamage(world()) = stats.tankBulletDamage;
 }
 
 void TankTurret::awake() {
@@ -133,7 +141,7 @@ void TankTurret::fire() {
     spawnEffect(world(), "muzzle_flash", from, direction);
     if (const RaycastHit* hit = firstHitPast(hits, transform()); hit && hit->object) {
         spawnEffect(world(), "impact_dust", hit->point, hit->normal);
-        hurtWithShell(*hit->object, static_cast<float>(bulletDamage), transform());
+        hurtWithShell(*hit, static_cast<float>(bulletDamage(world())), transform(), direction);
     }
     if (auto* source = gameObject().getComponent<AudioSource>()) source->playOneShot(sound);
     ShooterEvents::of(world()).noises.invoke(from, kNoiseReach, &transform());

@@ -12,7 +12,8 @@ namespace quarn::shooter {
 
 class TankTurret : public Component {
 public:
-    static inline int bulletDamage = 10;
+    // The damage every tank's shells do in a world (10 until the world's enemy values set it).
+    static int& bulletDamage(World& world);
 
     float attackRange = 30;
     float turnSpeed = 45;      // degrees per second

@@ -40,5 +40,16 @@ TEST_F(OffscreenTest, ParticlesLinesAndTheZoneWallAreDrawnInTheirFrame) {
     EXPECT_GT(walled.pixel(kScreen.x / 2, kScreen.y / 2).y, 20);
 }
 
+// A capture taken after the next frame began, as the QA driver takes one, still shows the line.
+TEST_F(OffscreenTest, ALineShowsInACaptureTakenBetweenFrames) {
+    auto& line = world.createObject("Path").addComponent<LineRenderer>();
+    line.points = {{-10, 0, 5}, {10, 0, 5}};
+    line.width = 0.5f;
+    line.color = {1, 1, 0, 1};
+    world.frame(1.0 / 60.0);
+    renderer->beginFrame();
+    EXPECT_EQ(rgbOf(renderer->readPixels().pixel(kScreen.x / 2, kScreen.y / 2)), glm::ivec3(255, 255, 0));
+}
+
 }  // namespace
 }  // namespace quarn::testing

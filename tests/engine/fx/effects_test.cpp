@@ -112,6 +112,31 @@ TEST_F(EffectsTest, UnknownEffectsAreReportedOnceAndSpawnNothing) {
     EXPECT_EQ(effects.liveParticles(), 0u);
 }
 
+// However many effects play, the live particles stay within the bound; the effect that meets it, and a
+// mesh no library has, are each told once.
+TEST_F(EffectsTest, LiveParticlesStayWithinTheirBoundAndEachProblemIsToldOnce) {
+    EffectDefinition hose;
+    hose.loop = true;
+    hose.emitters = {emitter(0, 1000, 0, {20, 20})};
+    effects.define("hose", hose);
+    EffectDefinition odd;
+    odd.emitters = {emitter(1, 0, 0, {0.1f, 0.1f})};
+    odd.emitters[0].mesh = "teapot";
+    effects.define("odd", odd);
+    for (int i = 0; i < 4; ++i) effects.spawn("hose", {0, 0, 0});
+    for (int i = 0; i < 5; ++i) {
+        effects.spawn("odd", {0, 0, 0});
+        run(10);
+    }
+    EXPECT_EQ(effects.liveParticles(), Effects::kMaxLiveParticles);
+    const auto& lines = world.log().lines();
+    const auto count = [&](const char* fragment) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
+    };
+    EXPECT_EQ(count("\"hose\""), 1) << world.log().lines().back();
+    EXPECT_EQ(count("\"teapot\""), 1);
+}
+
 TEST(EffectFiles, EveryEffectTheGameNeedsLoadsAndDrawsWithKnownMeshes) {
     World world;
     Effects& effects = Effects::of(world);
@@ -142,6 +167,14 @@ TEST(EffectFiles, AFaultyFileNamesTheFileAndThePlace) {
         {"{\"emitters\": [{\"colors\": []}]}", "/emitters/0/colors"},
         {"{\"emitters\": [{\"rate\": 5}]}", "/emitters/0/duration"},
         {"{\"emitters\": [{\"blend\": \"Glow\"}]}", "/emitters/0/blend"},
+        // What would run away: particles living for ages, born by the thousand, one-shots never ending.
+        {"{\"emitters\": [{\"lifetime\": [1, 1e30]}]}", "/emitters/0/lifetime"},
+        {"{\"loop\": true, \"emitters\": [{\"rate\": 10000}]}", "/emitters/0/rate"},
+        {"{\"emitters\": [{\"burst\": 5000}]}", "/emitters/0/burst"},
+        {"{\"emitters\": [{\"rate\": 5, \"duration\": 1e30}]}", "/emitters/0/duration"},
+        {"{\"emitters\": [{\"burst\": 1, \"delay\": 1e30}]}", "/emitters/0/delay"},
+        {"{\"emitters\": [{\"burst\": 1e999}]}", "not valid JSON"},
+        {"{\"emitters\": [{\"burst\": 1, \"size\": [1e300, 1]}]}", "/emitters/0/size"},
     };
     for (const Case& c : cases) {
         EffectDefinition effect;

@@ -43,6 +43,18 @@ TEST_F(InputTest, HeldDownUpAcrossThreeFrames) {
     EXPECT_EQ(button(), (Frame{false, false, false}));
 }
 
+// S walks back in every run; as the forced zone shrink it is a developer's key only.
+TEST_F(InputTest, ADebugBindingReadsReleasedUntilDebugBindingsAreOn) {
+    input.injectKey("S", true);
+    frame();
+    EXPECT_TRUE(input.getButtonDown("Back"));
+    EXPECT_FALSE(input.getButtonDown("Force Zone Shrink"));
+    EXPECT_FALSE(input.getButton("Force Zone Shrink"));
+    input.setDebugBindings(true);
+    EXPECT_TRUE(input.getButtonDown("Force Zone Shrink"));
+    EXPECT_TRUE(input.getButton("Back"));
+}
+
 TEST_F(InputTest, TapBetweenTwoFramesIsSeenDownThenUp) {
     input.injectMouseButton(0, true);
     input.injectMouseButton(0, false);
@@ -177,6 +189,12 @@ TEST(InputBindings, BadFilesAreRefusedWithWhereAndWhat) {
         {"{\"axes\": [{\"name\": \"X\", \"positive\": [\"Nope\"]}]}", "at /axes/0/positive/0: expected a key name"},
         {"{\"buttons\": [{\"name\": \"Fire\", \"key\": [\"A\"]}]}", "at /buttons/0/key: expected a field of ButtonBinding; it has no field \"key\""},
         {"{\"butons\": []}", "at /butons: expected a field of Bindings; it has no field \"butons\""},
+        {"{\"axes\": [{\"name\": \"X\", \"gamepad\": \"Left X\", \"dead\": -0.2}]}", "at /axes/0/dead: expected a dead zone from 0 to below 1"},
+        {"{\"axes\": [{\"name\": \"X\", \"gamepad\": \"Left X\", \"dead\": 1}]}", "at /axes/0/dead: expected a dead zone from 0 to below 1"},
+        {"{\"buttons\": [{\"name\": \"Fire\", \"keys\": [\"A\"]}, {\"name\": \"Fire\", \"keys\": [\"B\"]}]}",
+         "at /buttons/1/name: expected each button once; \"Fire\" is bound twice"},
+        {"{\"axes\": [{\"name\": \"X\"}, {\"name\": \"X\"}]}", "at /axes/1/name: expected each axis once; \"X\" is bound twice"},
+        {"{\"buttons\": [{\"name\": \"Fire\", \"keys\": [\"A\", \"a\"]}]}", "at /buttons/0/keys/1: expected each key once"},
     };
     const std::string path = ::testing::TempDir() + "/bad_input.json";
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/procedural_mesh.h"
+#include "engine/scene/content_errors.h"
 #include "engine/scene/content_folder.h"
 #include "tests/support/temp_folder.h"
 
@@ -105,6 +106,31 @@ TEST(ModelRenderer, AMissingOrBrokenModelIsLoggedOnceAndDrawsNothing) {
     const auto& lines = s.world.log().lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("model absent") != std::string::npos; }), 1);
     EXPECT_TRUE(s.world.log().contains("broken.json at /parts/0/shapes/0/colour: is missing"));
+}
+
+// A fault many objects meet (a colour the palette lacks, a socket the model lacks, a mesh no library
+// has) is one line and one fault of the world's content, not one per object or per frame.
+TEST(ModelRenderer, EachContentFaultIsLoggedOnceHoweverManyObjectsMeetIt) {
+    ModelScene s;
+    s.folder.write("models/stick.json", R"({"parts": [{"name": "stick", "shapes": [{"mesh": "cylinder", "colour": "cloth"}]}]})");
+    std::vector<MeshRenderer*> blobs;
+    for (int i = 0; i < 5; ++i) {
+        s.add("figure", "island");
+        GameObject& carrier = s.world.createObject("Carrier", nullptr, false);
+        auto& renderer = carrier.addComponent<ModelRenderer>();
+        renderer.model = "figure";
+        renderer.attachments = {{"tail", "stick"}};
+        carrier.setActive(true);
+        blobs.push_back(&s.world.createObject("Blob").addComponent<MeshRenderer>());
+        blobs.back()->mesh = "teapot";
+    }
+    for (int frame = 0; frame < 3; ++frame)
+        for (MeshRenderer* blob : blobs) blob->meshId(MeshLibrary::of(s.world));  // as each drawn frame asks
+    const auto& lines = s.world.log().lines();
+    for (const char* fragment : {"colour \"skin\" is not in palette \"island\"", "no socket \"tail\"", "no mesh is named \"teapot\""})
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; }), 1)
+            << fragment;
+    EXPECT_EQ(ContentErrors::countIn(s.world), 4u) << "the island's and the desert's missing skin, the socket, the mesh";
 }
 
 TEST(ModelRenderer, AttachmentsAreCarriedAtTheirSockets) {

@@ -1,5 +1,6 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_mesh_builder.h"
 #include "engine/physics/box_collider.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,43 @@ TEST(NavigationCache, ReloadReadsTheCachedMeshAndChangedGeometryBuildsAgain) {
     ASSERT_TRUE(nav.build()) << "a damaged cache file is built again";
     EXPECT_FALSE(nav.lastBuildFromCache());
     std::filesystem::remove_all(folder);
+}
+
+// A level that follows another in the same run: its agents come alive before its own mesh is built,
+// and must neither be put on the mesh of the level that is gone nor miss their place on the new one.
+TEST(NavigationBuild, AgentsOfALevelActivatedAfterAnotherFindTheirOwnMesh) {
+    World world;
+    NavMesh& nav = world.addService<NavMesh>(world);
+    const auto level = [&](const char* name, float x, bool withWalker) -> GameObject& {
+        GameObject& root = world.createObject(name, nullptr, false);
+        if (withWalker) {
+            GameObject& walker = world.createObject("walker", &root.transform());
+            walker.transform().setPosition({x - 5, 0, 0});
+            walker.addComponent<NavMeshAgent>().speed = 5;
+        }
+        GameObject& ground = world.createObject("ground", &root.transform());
+        ground.transform().setPosition({x, -0.5f, 0});
+        ground.addComponent<BoxCollider>().size = {20, 1, 20};
+        world.createObject("navigation", &root.transform()).addComponent<NavMeshBuilder>();
+        return root;
+    };
+    GameObject& first = level("first", 0, false);
+    first.setActive(true);
+    world.frame(1.0 / 30);
+    ASSERT_TRUE(nav.isBuilt());
+    world.destroy(first);
+    world.frame(1.0 / 30);
+    EXPECT_FALSE(nav.isBuilt()) << "the mesh went with the level that built it";
+
+    GameObject& second = level("second", 60, true);
+    second.setActive(true);
+    world.frame(1.0 / 30);
+    EXPECT_FALSE(world.log().contains("is not near the navigation mesh"));
+    auto& agent = *second.getComponentInChildren<NavMeshAgent>();
+    ASSERT_TRUE(agent.isOnNavMesh());
+    ASSERT_TRUE(agent.setDestination({65, 0, 5}));
+    for (int i = 0; i < 30 * 5; ++i) world.frame(1.0 / 30);
+    EXPECT_LT(glm::distance(agent.transform().position(), glm::vec3(65, 0, 5)), 1.0f);
 }
 
 TEST(NavigationBuild, NothingToWalkOnIsAnErrorAndQueriesStayEmpty) {

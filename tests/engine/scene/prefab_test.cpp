@@ -98,6 +98,56 @@ TEST_F(Prefabs, NestedPrefabsApplyTheInnerOverridesFirstSoTheOuterOnesWin) {
     EXPECT_EQ(world.findAnywhere("Plain/Load")->getComponent<Kitchen>()->other.get(), world.findAnywhere("Plain/Load/Lid"));
 }
 
+TEST_F(Prefabs, VariantsExtendAPrefabAndVariantsOfVariantsExtendThem) {
+    // A strongbox is a crate with a harder lid and a lock; a vault box is a strongbox under another tag.
+    folder.write("prefabs/strongbox.json", R"({"prefab": "prefabs/crate.json", "name": "Strongbox",
+      "components": [{"type": "Target", "fields": {"hits": 1}}],
+      "children": [{"name": "Lock"}],
+      "overrides": [{"path": "Lid", "component": "SpecialTarget", "fields": {"armour": 9}},
+                    {"component": "Kitchen", "fields": {"count": 5}}]})");
+    folder.write("prefabs/vault_box.json", R"({"prefab": "prefabs/strongbox.json", "tag": "Vault",
+      "overrides": [{"component": "Kitchen", "fields": {"label": "vault"}}]})");
+    ASSERT_TRUE(load(R"([
+      {"prefab": "prefabs/strongbox.json", "transform": {"position": [1, 0, 0]}},
+      {"prefab": "prefabs/vault_box.json", "name": "Vault",
+       "overrides": [{"path": "Lid", "component": "SpecialTarget", "fields": {"armour": 30}}]}
+    ])"));
+    struct Case {
+        const char* name;
+        const char* tag;
+        int armour, count;
+        const char* label;
+    };
+    const Case cases[] = {{"Strongbox", "Loot", 9, 5, "crate"}, {"Vault", "Vault", 30, 5, "vault"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* box = world.find(c.name);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->tag, c.tag);
+        EXPECT_EQ(box->transform().localScale(), glm::vec3(2, 2, 2)) << "the base prefab's transform";
+        const Kitchen* kitchen = box->getComponent<Kitchen>();
+        EXPECT_EQ(kitchen->count, c.count);
+        EXPECT_EQ(kitchen->label, c.label);
+        EXPECT_EQ(kitchen->other.get(), box->transform().find("Lid") ? &box->transform().find("Lid")->gameObject() : nullptr)
+            << "references inside the base still start at the instance's root";
+        EXPECT_EQ(world.findAnywhere(std::string(c.name) + "/Lid")->getComponent<SpecialTarget>()->armour, c.armour);
+        EXPECT_NE(world.findAnywhere(std::string(c.name) + "/Lock"), nullptr) << "the variant's own children";
+        ASSERT_NE(box->getComponent<Target>(), nullptr) << "the variant's own components";
+        EXPECT_EQ(box->getComponent<Target>()->hits, 1);
+    }
+    EXPECT_EQ(world.find("Strongbox")->transform().localPosition(), glm::vec3(1, 0, 0));
+
+    folder.write("prefabs/loop_variant.json", R"({"prefab": "prefabs/loop_variant.json"})");
+    World w;
+    w.addService<ContentFolder>(ContentFolder{folder.path()});
+    std::string error;
+    EXPECT_FALSE(loadSceneText(w, w.createScene(), "level.json", R"({"objects": [{"prefab": "prefabs/loop_variant.json"}]})", &error));
+    EXPECT_NE(error.find("expected no prefab to place itself"), std::string::npos) << error;
+    const GameObject* spawned = PrefabLibrary::of(world).spawn("prefabs/vault_box.json", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(spawned, nullptr) << "a variant spawns like any prefab";
+    EXPECT_EQ(spawned->getComponent<Kitchen>()->label, "vault");
+}
+
 struct BadPrefab {
     const char* name;
     const char* prefab;   // written to prefabs/bad.json (nothing when null)

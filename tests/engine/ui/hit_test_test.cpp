@@ -81,6 +81,33 @@ TEST_F(HitTest, ReleaseOutsideTheButtonDoesNotPress) {
     EXPECT_EQ(presses, 1);
 }
 
+// A dialog still growing moves its buttons between the finger's landing and its lift: a finger that
+// stays where it landed presses the button it landed on; one that slides off does not.
+TEST_F(HitTest, AButtonThatMovesUnderAStillFingerIsStillPressed) {
+    const struct {
+        const char* what;
+        glm::vec2 liftAt;
+        bool hideButton;
+        int presses;
+    } cases[] = {
+        {"still finger", {190, 150}, false, 1},
+        {"a finger's tremble", {193, 148}, false, 1},
+        {"slid away", {120, 150}, false, 0},
+        {"button gone meanwhile", {190, 150}, true, 0},
+    };
+    for (const auto& c : cases) {
+        int presses = 0;
+        Button& b = button(c.what, {100, 100}, {100, 100}, presses);
+        ui.pointer(0, TouchPhase::Began, {190, 150});
+        b.gameObject().getComponent<RectTransform>()->anchoredPosition = {200, 100};  // now right of the finger
+        if (c.hideButton) b.gameObject().setActive(false);
+        ui.pointer(0, TouchPhase::Ended, c.liftAt);
+        EXPECT_EQ(presses, c.presses) << c.what;
+        world.destroy(b.gameObject());
+        world.frame(1.0 / 60);
+    }
+}
+
 TEST_F(HitTest, TouchOnALabelPressesTheButtonItBelongsTo) {
     int presses = 0;
     Button& ok = button("OK", {100, 100}, {200, 100}, presses);

@@ -91,7 +91,7 @@ TEST_F(ArenaFight, AHeadShotWithTheMouseKillsWithTheEquippedRifle) {
     ASSERT_EQ(deaths.size(), 1u);
     EXPECT_TRUE(deaths[0].killedByPlayer);
     EXPECT_TRUE(deaths[0].headShot);
-    EXPECT_EQ(deaths[0].weapon, "M4");
+    EXPECT_EQ(deaths[0].weapon, WeaponName::M4);
     EXPECT_EQ(deaths[0].victim, &soldier->transform());
 }
 

@@ -1,6 +1,7 @@
 // The bridge's work through the HUD: the context button for usable items and vehicles, and the
 // faded hand-over between the on-foot and the driving controls.
 #include "engine/ui/button.h"
+#include "game/control/touch_driving.h"
 #include "kits/shooter/shooter_events.h"
 #include "tests/game/control/bridge_scene.h"
 
@@ -45,8 +46,8 @@ TEST_F(BridgeHud, GettingInAndOutOfAVehicleSwapsTheControlsAtTheFadesMidpoint) {
     bridge->GetInCar(true);
     ASSERT_TRUE(contextButton().activeSelf());
     pressContextButton();
-    EXPECT_FALSE(QuarnManager::driving) << "nothing changes before the screen is black";
-    ASSERT_TRUE(runUntil(10, [&] { return QuarnManager::driving; }));
+    EXPECT_FALSE(TouchDriving::of(world).driving) << "nothing changes before the screen is black";
+    ASSERT_TRUE(runUntil(10, [&] { return TouchDriving::of(world).driving; }));
     EXPECT_NEAR(hud->fadeAlpha(), 1, 0.02f);
     EXPECT_FALSE(shown("ControlsCanvas/CombatControls"));
     EXPECT_TRUE(shown("ControlsCanvas/DrivingControls"));
@@ -57,7 +58,7 @@ TEST_F(BridgeHud, GettingInAndOutOfAVehicleSwapsTheControlsAtTheFadesMidpoint) {
     run(1);
 
     bridge->getOutOfCar();
-    EXPECT_FALSE(QuarnManager::driving);
+    EXPECT_FALSE(TouchDriving::of(world).driving);
     world.time().timeScale = 0;
     run(2);
     EXPECT_TRUE(shown("ControlsCanvas/DrivingControls")) << "the half-second wait is in game time";
@@ -66,7 +67,7 @@ TEST_F(BridgeHud, GettingInAndOutOfAVehicleSwapsTheControlsAtTheFadesMidpoint) {
     EXPECT_FALSE(shown("ControlsCanvas/DrivingControls"));
     EXPECT_FALSE(shown("Driver"));
     EXPECT_FALSE(shown("Orbit Camera"));
-    EXPECT_FALSE(QuarnManager::driving);
+    EXPECT_FALSE(TouchDriving::of(world).driving);
 }
 
 TEST_F(BridgeHud, KeyboardPlayKeepsTheOnFootControlsHiddenAfterLeavingAVehicle) {

@@ -75,7 +75,7 @@ protected:
         world.addService<PhysicsWorld>(world);
         world.addService<NavMesh>(world);
         world.addService<PreferenceStore>(folder.path(), world.log());
-        touch::OnScreenJoystick::state = {};
+        touch::OnScreenJoystick::state(world) = {};
     }
     // Builds and activates the scene, then lets it run its first frame.
     void load(const std::string& text = kBridgeScene) {

@@ -160,7 +160,7 @@ TEST_F(InputModes, TouchPlayIgnoresAMouseMovingWithoutAPress) {
     }
     run(0.3);
     EXPECT_NEAR(look().yaw(), yaw, 0.01f);
-    EXPECT_EQ(touch::LookZone::Look(), glm::vec2(0));
+    EXPECT_EQ(touch::LookZone::Look(world), glm::vec2(0));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The action bridge on the real player rig: its button operations, the jump and vehicle timings, the
 // pedals, the look limits, weapons and the auto-walk.
 #include "engine/nav/nav_mesh_agent.h"
+#include "game/control/touch_driving.h"
 #include "kits/shooter/camera/camera_control.h"
 #include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/player/smooth_look.h"
@@ -85,15 +86,21 @@ TEST_F(Bridge, VehicleSwitchesWaitForTheHudsCoolDown) {
         for (; now < s.at - 1e-9; now += kFrame) world.frame(kFrame);
         if (s.getIn) bridge->GetInVehicle();
         else bridge->GetOutVehicle();
-        EXPECT_EQ(QuarnManager::driving, s.driving) << "at " << s.at;
+        EXPECT_EQ(TouchDriving::of(world).driving, s.driving) << "at " << s.at;
         EXPECT_NEAR(hud->drivingTimer, s.timer, 0.03f) << "at " << s.at;
     }
 }
 
+// While driving in touch play, every physics step writes the pedals and the wheel into the player's
+// record, which is what the car reads.
 TEST_F(Bridge, PedalsAndWheelSetTheThrottleTheVehicleTakes) {
     load();
-    // The vehicle's throttle in touch play: the forward pedal while it is down, else the brake.
-    auto throttle = [] { return QuarnManager::accelFwd != 0 ? QuarnManager::accelFwd : QuarnManager::accelBack; };
+    bridge->GetInVehicle();
+    ASSERT_TRUE(TouchDriving::of(world).driving);
+    const auto oneStep = [this] {
+        const auto before = world.time().fixedStepCount;
+        while (world.time().fixedStepCount == before) world.frame(kFrame);
+    };
     struct Step {
         const char* method;
         float value;
@@ -104,14 +111,38 @@ TEST_F(Bridge, PedalsAndWheelSetTheThrottleTheVehicleTakes) {
     for (const Step& s : steps) {
         if (std::string(s.method) == "Race") bridge->Race(s.value);
         else bridge->Break(s.value);
-        EXPECT_FLOAT_EQ(QuarnManager::accelFwd, s.fwd) << s.method << " " << s.value;
-        EXPECT_FLOAT_EQ(QuarnManager::accelBack, s.back) << s.method << " " << s.value;
-        EXPECT_FLOAT_EQ(throttle(), s.taken) << s.method << " " << s.value;
+        oneStep();
+        EXPECT_FLOAT_EQ(TouchDriving::of(world).accelFwd, s.fwd) << s.method << " " << s.value;
+        EXPECT_FLOAT_EQ(TouchDriving::of(world).accelBack, s.back) << s.method << " " << s.value;
+        EXPECT_FLOAT_EQ(record->throttle, s.taken) << s.method << " " << s.value;
     }
-    bridge->Steering(-0.7f);
-    EXPECT_FLOAT_EQ(QuarnManager::steerAmount, -0.7f);
-    EXPECT_FALSE(QuarnManager::shift);
-    EXPECT_FALSE(QuarnManager::brake);
+    EXPECT_FALSE(TouchDriving::of(world).shift);
+    EXPECT_FALSE(TouchDriving::of(world).brake);
+}
+
+// However far the wheel is thrown, the steering follows it by at most 0.07 a physics step.
+TEST_F(Bridge, TheWheelTurnsTheSteeringAtMostSevenHundredthsAPhysicsStep) {
+    load();
+    bridge->GetInVehicle();
+    struct Throw {
+        float wheel;
+        int steps;
+        float steering;  // after those steps
+    };
+    const Throw throws[] = {{1, 1, 0.07f}, {1, 9, 0.70f}, {1, 10, 1.0f}, {-0.7f, 3, 0.79f}, {-0.7f, 30, -0.7f},
+                            {-0.7f, 1, -0.7f}, {0, 5, -0.35f}, {0, 5, 0}};
+    float last = record->steering;
+    for (const Throw& t : throws) {
+        bridge->Steering(t.wheel);
+        EXPECT_FLOAT_EQ(TouchDriving::of(world).steerAmount, t.wheel);
+        for (int i = 0; i < t.steps; ++i) {
+            const auto before = world.time().fixedStepCount;
+            while (world.time().fixedStepCount == before) world.frame(kFrame);
+            EXPECT_LE(std::abs(record->steering - last), 0.07f * float(world.time().fixedStepCount - before) + 1e-5f);
+            last = record->steering;
+        }
+        EXPECT_NEAR(record->steering, t.steering, 1e-4f) << "towards " << t.wheel;
+    }
 }
 
 TEST_F(Bridge, LyingProneLimitsHowFarTheViewDips) {
@@ -124,7 +155,7 @@ TEST_F(Bridge, LyingProneLimitsHowFarTheViewDips) {
         EXPECT_NEAR(look->pitch(), expected, 1e-3f) << "the kit's look keeps the limit";
     }
     EXPECT_TRUE(record->proneHold);
-    EXPECT_FALSE(OnScreenJoystick::state.sprintAllowed) << "lying down forbids sprinting";
+    EXPECT_FALSE(OnScreenJoystick::state(world).sprintAllowed) << "lying down forbids sprinting";
 }
 
 TEST_F(Bridge, EachStanceAndAimingForbidsSprintWhileItLasts) {
@@ -141,7 +172,7 @@ TEST_F(Bridge, EachStanceAndAimingForbidsSprintWhileItLasts) {
         (bridge->*s.toggle)();
         const bool flag = s.toggle == &QuarnManager::Zoom ? record->zoomHold : record->crouchHold;
         EXPECT_EQ(flag, s.flagAfter) << s.what;
-        EXPECT_EQ(OnScreenJoystick::state.sprintAllowed, s.sprintAllowed) << s.what;
+        EXPECT_EQ(OnScreenJoystick::state(world).sprintAllowed, s.sprintAllowed) << s.what;
     }
     for (bool thirdPerson : {false, true}) {
         bridge->cameraControl->thirdPerson = thirdPerson;
@@ -152,20 +183,20 @@ TEST_F(Bridge, EachStanceAndAimingForbidsSprintWhileItLasts) {
     }
     bridge->Reload(true);
     EXPECT_TRUE(record->reloadPress);
-    EXPECT_FALSE(OnScreenJoystick::state.sprintAllowed);
+    EXPECT_FALSE(OnScreenJoystick::state(world).sprintAllowed);
     bridge->Reload(false);
-    EXPECT_TRUE(OnScreenJoystick::state.sprintAllowed);
+    EXPECT_TRUE(OnScreenJoystick::state(world).sprintAllowed);
 }
 
 TEST_F(Bridge, CrouchingWhileSprintLockedReleasesTheStickOnItsNextFrame) {
     load();
-    OnScreenJoystick::state.sprintLock = true;
-    OnScreenJoystick::state.direction = {0, 1, 0};
+    OnScreenJoystick::state(world).sprintLock = true;
+    OnScreenJoystick::state(world).direction = {0, 1, 0};
     bridge->Crouch();
-    EXPECT_TRUE(OnScreenJoystick::IsSprinting()) << "the stick handles it on its own frame";
+    EXPECT_TRUE(OnScreenJoystick::IsSprinting(world)) << "the stick handles it on its own frame";
     world.frame(kFrame);
-    EXPECT_FALSE(OnScreenJoystick::IsSprinting());
-    EXPECT_EQ(OnScreenJoystick::Direction(), glm::vec3(0));
+    EXPECT_FALSE(OnScreenJoystick::IsSprinting(world));
+    EXPECT_EQ(OnScreenJoystick::Direction(world), glm::vec3(0));
     EXPECT_FALSE(object("ControlsCanvas/CombatControls/Joystick/Pad/Sprint")->activeSelf());
     world.frame(kFrame);
     EXPECT_FALSE(record->sprintHold) << "the next read of the stick stops the run";

@@ -46,7 +46,7 @@ TEST_F(DamageEdges, TheAttackersBearingPicksTheEdge) {
     };
     for (const Case& c : cases) {
         face(c.heading);
-        player->ApplyDamage(5, &attackerAt(c.attacker), false);
+        player->ApplyDamage({.amount = 5, .attacker = &attackerAt(c.attacker)});
         const float full = edge->hurtGlow;
         const float expected[] = {c.top, c.right, c.bottom, c.left};
         for (int i = 0; i < 4; ++i)
@@ -59,24 +59,24 @@ TEST_F(DamageEdges, TheAttackersBearingPicksTheEdge) {
 TEST_F(DamageEdges, SeveralAttackersAddUpAndEachHurtFadesOnItsOwn) {
     Transform& left = attackerAt(-90);
     Transform& alsoLeft = attackerAt(-80);
-    player->ApplyDamage(5, &left, false);
+    player->ApplyDamage({.amount = 5, .attacker = &left});
     const float one = edge->strength(ScreenEdge::Left);
     EXPECT_NEAR(one, edge->hurtGlow, 1e-3f);
-    player->ApplyDamage(5, &alsoLeft, false);
+    player->ApplyDamage({.amount = 5, .attacker = &alsoLeft});
     EXPECT_GT(edge->strength(ScreenEdge::Left), one) << "two attackers glow brighter";
-    for (int i = 0; i < 5; ++i) player->ApplyDamage(1, &left, false);
+    for (int i = 0; i < 5; ++i) player->ApplyDamage({.amount = 1, .attacker = &left});
     EXPECT_EQ(edge->strength(ScreenEdge::Left), 1.0f) << "a crowd saturates";
     scene.run(0.85);
     EXPECT_EQ(edge->strength(ScreenEdge::Left), 0) << "all gone after 0.8 s";
     EXPECT_EQ(drawnVertices(), 0u);
 
-    player->ApplyDamage(5, &left, false);
+    player->ApplyDamage({.amount = 5, .attacker = &left});
     scene.run(0.4);
     EXPECT_NEAR(edge->strength(ScreenEdge::Left), edge->hurtGlow * 0.5f, 0.03f) << "half way through its fade";
 }
 
 TEST_F(DamageEdges, TheGlowFollowsThePlayersTurningWhileItFades) {
-    player->ApplyDamage(5, &attackerAt(90), false);
+    player->ApplyDamage({.amount = 5, .attacker = &attackerAt(90)});
     EXPECT_GT(edge->strength(ScreenEdge::Right), 0.5f);
     face(90);  // now facing the attacker
     EXPECT_GT(edge->strength(ScreenEdge::Top), 0.5f);
@@ -84,7 +84,7 @@ TEST_F(DamageEdges, TheGlowFollowsThePlayersTurningWhileItFades) {
 }
 
 TEST_F(DamageEdges, AHurtFromNowhereKnownLightsEveryEdgeALittle) {
-    player->ApplyDamage(5, nullptr, false);
+    player->ApplyDamage({.amount = 5, .attacker = nullptr});
     for (ScreenEdge e : kEdges) EXPECT_NEAR(edge->strength(e), edge->hurtGlow * 0.5f, 1e-3f);
 }
 

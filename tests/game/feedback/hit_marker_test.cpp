@@ -56,7 +56,7 @@ TEST_F(HitMarks, TheMarkFadesWithinItsTimeAndDrawsOnlyWhileItShows) {
     const std::size_t idle = drawnVertices();
     EXPECT_EQ(idle, 0u) << "nothing drawn before a hit";
     GameObject& target = soldier(0, 1000);
-    shooter::CharacterHit shot;
+    shooter::DamageInfo shot;
     shot.amount = 5;
     shot.byPlayer = true;
     target.getComponent<shooter::CharacterDamage>()->ApplyDamage(shot);
@@ -92,7 +92,7 @@ TEST_F(HitMarks, AHeadShotAndAKillDrawInTheirOwnColoursAndTheKillLarger) {
     const Case cases[] = {{false, 5, 255}, {true, 5, 56}, {false, 5000, 20}};
     float bodyReach = 0;
     for (const Case& c : cases) {
-        shooter::CharacterHit shot;
+        shooter::DamageInfo shot;
         shot.amount = c.amount;
         shot.headShot = c.head;
         shot.byPlayer = true;

@@ -5,6 +5,8 @@
 #include "game/menus/menu_notice.h"
 #include "tests/game/hud/hud_fixture.h"
 
+#include <functional>
+
 namespace quarn::game {
 namespace {
 
@@ -99,6 +101,28 @@ TEST_F(PopupTest, HealthAndCountersShowTheirNumbers) {
     EXPECT_EQ(textAt("TopBar/Kills/Value"), "7");
 }
 
+TEST_F(PopupTest, TheCountersFollowTheTallysAnnouncementsAndNothingElse) {
+    const struct {
+        CounterValues announced;
+        const char* enemies;
+        const char* kills;
+    } cases[] = {
+        {{12, 0}, "0/12", "7"},      // the campaign's tally: no kill counter, the old one stays
+        {{12, 3}, "3/12", "7"},
+        {{20, 17, 2}, "17/20", "2"},  // the match's: opponents still alive, and the player's kills
+    };
+    hud->updateEnemies(7);
+    for (const auto& c : cases) {
+        HudCounts::of(world).announce(c.announced);
+        run(0.1);
+        EXPECT_EQ(textAt("TopBar/Enemies/Value"), c.enemies);
+        EXPECT_EQ(textAt("TopBar/Kills/Value"), c.kills);
+    }
+    hud->updateEnemies(5, 1);
+    run(0.5);
+    EXPECT_EQ(textAt("TopBar/Enemies/Value"), "1/5") << "nothing polls the tally behind the event's back";
+}
+
 TEST_F(PopupTest, TheBriefingsOkActivatesTheLevelOnceAndPauseWaitsForIt) {
     int activations = 0;
     hud->showLevelStartDetails("Take the yard", 3, [&] { ++activations; });
@@ -180,20 +204,20 @@ TEST_F(PopupTest, NextOnTheLastLevelGoesHomeWithTheCampaignsEnd) {
     press("Next");
     EXPECT_EQ(GameConfiguration::CurrentLevel(), 10);
     EXPECT_EQ(loadingScreen()->toScreen, LoadingScreen::MainMenu);
-    const std::optional<MenuNotice> notice = takeMenuNotice();
+    const std::optional<MenuNotice> notice = takeMenuNotice(world);
     ASSERT_TRUE(notice.has_value());
     EXPECT_EQ(notice->title, "Campaign complete");
-    EXPECT_FALSE(takeMenuNotice().has_value()) << "the menu shows it once";
+    EXPECT_FALSE(takeMenuNotice(world).has_value()) << "the menu shows it once";
 }
 
-TEST_F(PopupTest, NextAfterAMatchKeepsCountingWhateverTheCampaignsLength) {
+TEST_F(PopupTest, NextAfterAMatchStartsAnotherMatchAndLeavesTheCampaignsLevel) {
     GameConfiguration::gameMode = GameMode::BattleRoyale;
     GameConfiguration::CurrentLevel(10);
     hud->MissionComplete(1, 100, 0, 0, 50, 25);
     press("Next");
-    EXPECT_EQ(GameConfiguration::CurrentLevel(), 11);
+    EXPECT_EQ(GameConfiguration::CurrentLevel(), 10);
     EXPECT_EQ(loadingScreen()->toScreen, LoadingScreen::GamePlay);
-    EXPECT_FALSE(takeMenuNotice().has_value());
+    EXPECT_FALSE(takeMenuNotice(world).has_value());
 }
 
 TEST_F(PopupTest, ReplayFromThePauseMenuRestartsTheFight) {
@@ -253,6 +277,40 @@ TEST_F(PopupTest, EveryDialogDimsTheFightBehindItUntilItCloses) {
     EXPECT_TRUE(shown("Popup/Dim")) << "the exit question follows the pause menu";
     press("No");
     EXPECT_FALSE(shown("Popup/Dim"));
+}
+
+// Behind a dialog that stops time the shade takes every touch; over a fight that runs on, only the
+// dialog's own box does, so the player can still fire back while deciding.
+TEST_F(PopupTest, TheShadeTakesTouchesOnlyBehindDialogsThatStopTime) {
+    UiSystem& ui = world.addService<UiSystem>(world);
+    const glm::vec2 besideTheBox{8, 8};
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+        bool blocks;
+    } cases[] = {
+        {"briefing", [&] { hud->showLevelStartDetails("Take the yard", 1, nullptr); }, false},
+        {"pause menu", [&] { hud->PauseGame(); }, true},
+        {"exit question after the pause menu", [&] { hud->PauseGame(); press("Quit"); }, false},
+        {"battle royale's exit question", [&] {
+             GameConfiguration::gameMode = GameMode::BattleRoyale;
+             hud->PauseGame();
+         }, false},
+        {"loss screen", [&] {
+             GameConfiguration::gameMode = GameMode::Campaign;
+             hud->GameOver(1, 100, 0, 0, 50, 25);
+         }, true},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        run(0.5);
+        ASSERT_TRUE(shown("Popup/Dim")) << c.dialog;
+        EXPECT_EQ(ui.raycast(besideTheBox) == object("InGameUi/Popup/Dim"), c.blocks) << c.dialog;
+        EXPECT_NE(ui.controlAt(ui.screenRect(*object("InGameUi/Popup/Dialog/Buttons/Button1"))->center()), nullptr)
+            << "the dialog's own buttons take touches: " << c.dialog;
+        hud->inGamePopup.dismisPopUp();
+        timeScale() = 1;
+    }
 }
 
 // A dialog takes no touch while it opens, and its buttons sit from its first frame where they stay, so

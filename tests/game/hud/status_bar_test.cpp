@@ -13,11 +13,10 @@ TEST(StatusBar, ASecondOneTakesItselfOffItsObject) {
     GameObject& second = world.createObject("Status 2");
     second.addComponent<StatusBar>();
     world.frame(1.0 / 60);
-    EXPECT_EQ(StatusBar::Instance.get(), &kept);
+    EXPECT_EQ(StatusBar::Instance.in(&world), &kept);
     EXPECT_EQ(second.getComponent<StatusBar>(), nullptr);
     EXPECT_FALSE(second.destroying());
     EXPECT_TRUE(second.activeSelf());
-    StatusBar::Instance.reset();
 }
 
 }  // namespace

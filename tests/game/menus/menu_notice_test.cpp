@@ -7,13 +7,13 @@ namespace {
 class MenuNoticeTest : public MenuFixture {};
 
 TEST_F(MenuNoticeTest, TheMenuShowsTheNoticeAFightLeftOnceOnArrival) {
-    postMenuNotice({"Campaign complete", "Every mission is cleared."});
+    postMenuNotice(world, {"Campaign complete", "Every mission is cleared."});
     buildStandardMenu();
     run(0.5);
     EXPECT_TRUE(popupComponent->isVisible());
     EXPECT_EQ(text(popupComponent->title), "Campaign complete");
     EXPECT_EQ(text(popupComponent->description), "Every mission is cleared.");
-    EXPECT_FALSE(takeMenuNotice().has_value());
+    EXPECT_FALSE(takeMenuNotice(world).has_value());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/input/input.h"
 #include "tests/game/menus/menu_fixture.h"
 
+#include <functional>
+
 namespace quarn::game::testing {
 namespace {
 
@@ -183,6 +185,44 @@ TEST_F(UIManagerTest, ReleasingPOrSChoosesTheSlotAndOpensTheWeaponStore) {
         run(1);
         EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(GameKey::selectedWeaponType), slot) << key;
         EXPECT_EQ(manager->activeScreen.get(), &store) << key;
+    }
+}
+
+// A dialog's buttons look ready (not greyed) only once it has come to rest, and a button that looks
+// ready takes a tap at the place the last frame drew it, lifted a frame later, however soon after the
+// opening the tap comes.
+TEST_F(UIManagerTest, ADialogButtonThatLooksReadyTakesTheTap) {
+    buildStandardMenu();
+    const struct {
+        const char* opening;
+        std::function<void(PopupButtons)> open;
+    } openings[] = {
+        {"scaling in", [&](PopupButtons b) { manager->ShowPopup(UIPopupType::TwoButtonPopup, "Exit", "Sure?", b); }},
+        {"sliding in", [&](PopupButtons b) {
+             manager->ShowPopup(PopupInEffects::Top, UIPopupType::TwoButtonPopup, "Exit", "Sure?", b);
+         }},
+    };
+    for (const auto& o : openings) {
+        for (double after : {0.0, 0.05, 0.1, 0.2, 1.0}) {
+            int yes = 0;
+            o.open({{"Yes", [&] { ++yes; }}, {"No", [&] { manager->DismissPopup(); }}});
+            run(after);
+            Button& button = *popupComponent->button1;
+            const auto drawnAt = ui->screenRect(button.gameObject());
+            ASSERT_TRUE(drawnAt);
+            ui->layout();
+            const bool looksReady = button.isInteractable();
+            run(1.0 / 60);  // the finger lands a frame after the picture it aims at
+            ui->pointer(0, TouchPhase::Began, drawnAt->center());
+            run(1.0 / 60);
+            ui->pointer(0, TouchPhase::Ended, drawnAt->center());
+            if (looksReady) EXPECT_EQ(yes, 1) << o.opening << ", a tap " << after << " s after opening";
+            if (after >= 1.0) EXPECT_TRUE(looksReady) << o.opening << ": at rest, the dialog is ready";
+            manager->DismissPopup();
+            ui->layout();
+            EXPECT_FALSE(button.isInteractable()) << o.opening << ": a closing dialog takes no tap";
+            run(1);
+        }
     }
 }
 

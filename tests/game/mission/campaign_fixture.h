@@ -5,6 +5,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/reflection.h"
+#include "game/hud/hud_counts.h"
 #include "game/mission/game_controller.h"
 #include "game/mission/level_controller.h"
 #include "game/state/game_configuration.h"
@@ -30,6 +31,13 @@ struct RecordingHud : Component, MissionHud, ContextButton {
     MpButtonType kind = MpButtonType::Pickup;
     std::function<void()> action;
     std::vector<std::string> calls;
+    // Its enemy counter follows the tally's announcements, as the HUD's does.
+    void awake() override {
+        following = HudCounts::of(world()).changed.subscribe(
+            [this](const CounterValues& v) { updateEnemies(v.totalEnemies, v.remainingEnemies); });
+    }
+    void onDestroy() override { HudCounts::of(world()).changed.unsubscribe(following); }
+    Subscription following = 0;
     void updateEnemies(int totalEnemies, int remainingEnemies) override {
         counter = std::to_string(remainingEnemies) + "/" + std::to_string(totalEnemies);
     }

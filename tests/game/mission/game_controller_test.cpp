@@ -38,6 +38,9 @@ struct StandInLevel : Component, CampaignLevel, CampaignLevels {
 struct StandInMatch : Component, RoyaleMatch {
     int kills = 0;
     void EnemyKilled(Transform*, bool, bool) override { ++kills; }
+    int playerKills() const override { return 0; }
+    int placement() const override { return 1; }
+    int fighterCount() const override { return 1; }
 };
 
 struct StandInHud : Component, MissionHud {
@@ -326,7 +329,7 @@ TEST_F(FightTest, APlayerLeftBelowOneHitPointByAHitLosesTheFightOnce) {
         player->hitPoints = c.hitPoints;
         int deaths = 0;
         player->died.subscribe([&] { ++deaths; });
-        for (float hit : c.hits) player->ApplyDamage(hit, nullptr, false);
+        for (float hit : c.hits) player->ApplyDamage({.amount = hit});
         run(2.0);
         EXPECT_EQ(deaths, c.losses > 0 ? 1 : 0) << c.what;
         EXPECT_EQ(hud->lost.size(), std::size_t(c.losses)) << c.what;

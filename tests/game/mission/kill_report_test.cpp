@@ -3,6 +3,7 @@
 #include "game/state/game_configuration.h"
 #include "game/state/game_world.h"
 #include "kits/shooter/damage/character_damage.h"
+#include "kits/shooter/damage/location_damage.h"
 #include "kits/shooter/npc/npc_brain.h"
 #include "kits/shooter/npc/npc_builder.h"
 #include "kits/shooter/shooter_events.h"
@@ -54,12 +55,12 @@ TEST_F(KillReports, APlayersHeadShotKillReachesTheControllerOnceWithItsFlagAndNa
     EXPECT_NE(std::find(GameController::RandomNames.begin(), GameController::RandomNames.end(), name),
               GameController::RandomNames.end())
         << name << " is not one of the controller's names";
-    shooter::CharacterHit shot;
+    shooter::DamageInfo shot;
     shot.amount = 80;
     shot.byPlayer = true;
-    shot.weapon = "Sniper";
+    shot.weapon = WeaponName::Sniper;
     for (int pellet = 0; pellet < 3; ++pellet)
-        soldier.getComponentInChildren<shooter::LocationDamageReceiver>()->ApplyDamage(shot);
+        soldier.getComponentInChildren<shooter::LocationDamage>()->ApplyDamage(shot);
     scene.run(1);
     ASSERT_EQ(level->kills.size(), 1u);
     EXPECT_EQ(level->kills[0].first, &soldier.transform());
@@ -70,7 +71,7 @@ TEST_F(KillReports, APlayersHeadShotKillReachesTheControllerOnceWithItsFlagAndNa
 TEST_F(KillReports, ABotsKillAndADestroyedVehicleAreCountedWithoutAHeadShot) {
     GameObject& soldier = shooter::buildNpc(scene.world, shooter::EnemyType::Soldier, {0, 0, 0});
     soldier.setActive(true);
-    shooter::CharacterHit shot;
+    shooter::DamageInfo shot;
     shot.amount = 500;
     shot.headShot = true;
     soldier.getComponent<shooter::CharacterDamage>()->ApplyDamage(shot);

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace quarn::game {
 namespace {
@@ -54,6 +55,11 @@ protected:
 
     // missing: a level number whose entry is left empty, as a level without its file yet.
     void build(bool customLevel = false, int levelNumber = 1, int missing = 0) {
+        buildWith([](int, LevelController& level) { level.totalEnemiesCount = 5; }, customLevel, levelNumber, missing);
+    }
+    // Each level's controller set up by `setUp` before the scene comes to life.
+    void buildWith(const std::function<void(int, LevelController&)>& setUp, bool customLevel = false, int levelNumber = 1,
+                   int missing = 0) {
         GameObject& scene = world.createObject("Gameplay", nullptr, false);
         player = &world.createObject("Player", &scene.transform());
         GameObject& managerObject = world.createObject("LevelsManager", &scene.transform(), false);
@@ -66,6 +72,7 @@ protected:
             GameObject& start = world.createObject("Start", &root.transform());
             start.transform().setPosition({float(n) * 10, 0, -5});
             level.playerStartingPosition = &start.transform();
+            setUp(n, level);
             if (n == 3) crosshair = &root.addComponent<CrosshairProbe>();
             manager->levels.push_back(n == missing ? Ref<GameObject>() : Ref<GameObject>(&root));
         }
@@ -144,6 +151,26 @@ TEST_F(LevelsManagerScene, ALevelTheSceneDoesNotHaveIsReportedAndTheGameGoesHome
         EXPECT_EQ(controller->gameStatus, GameStatus::NotStarted) << "no fight starts";
         for (int n = 1; n <= 3; ++n)
             if (n != c.missing) EXPECT_FALSE(active(n));
+        for (int i = 0; i < 30 && !world.find("MenuMarker"); ++i) world.frame(1.0 / 60);
+        EXPECT_NE(world.find("MenuMarker"), nullptr) << "the menu is loaded";
+    }
+}
+
+// A level with no enemies to count would be won at its first kill (or at none): refused, as a level
+// the scene lacks is.
+TEST_F(LevelsManagerScene, ALevelWithoutEnemiesToWinOnIsRefusedAndTheGameGoesHome) {
+    const struct {
+        int level, enemies;
+    } cases[] = {{2, 0}, {3, -3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.enemies);
+        log.clear();
+        GameController::Instance.reset();
+        GameConfiguration::CurrentLevel(c.level);
+        buildWith([&](int n, LevelController& level) { level.totalEnemiesCount = n == c.level ? c.enemies : 5; });
+        EXPECT_EQ(logged(fmt::format("campaign level {}: totalEnemiesCount is {}: expected at least one enemy", c.level, c.enemies)), 1);
+        EXPECT_EQ(manager->level.get(), nullptr);
+        EXPECT_EQ(controller->gameStatus, GameStatus::NotStarted) << "no fight starts";
         for (int i = 0; i < 30 && !world.find("MenuMarker"); ++i) world.frame(1.0 / 60);
         EXPECT_NE(world.find("MenuMarker"), nullptr) << "the menu is loaded";
     }

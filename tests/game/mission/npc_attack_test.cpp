@@ -7,7 +7,9 @@
 #include "kits/minimap/map_marker.h"
 #include "kits/shooter/damage/character_damage.h"
 #include "kits/shooter/npc/npc_brain.h"
+#include "kits/shooter/weapons/weapon.h"
 #include "kits/shooter/weapons/weapon_effects.h"
+#include "kits/shooter/weapons/weapon_inventory.h"
 #include "kits/shooter/world/explosive_object.h"
 #include "tests/support/fight_scene.h"
 
@@ -137,6 +139,25 @@ TEST_F(EnemyFire, RandomShotsAddBetweenNoneAndThreeDrawnOncePerBurst) {
     EXPECT_EQ(*lengths.rbegin(), 6u);
 }
 
+// A burst of fewer than no shots is a fault of the enemy's file: told once, and read as none.
+TEST_F(EnemyFire, NegativeShotCountsAreToldOnceAndReadAsNone) {
+    const struct {
+        int burstShots, randomShots;
+        const char* field;
+    } cases[] = {{-2, 0, "burstShots"}, {1, -3, "randomShots"}};
+    for (const auto& c : cases) {
+        scene.problems.clear();
+        NPCAttack& attack = enemy(c.burstShots, c.randomShots);
+        enemy(c.burstShots, c.randomShots);
+        EXPECT_EQ(attack.burstShots, std::max(c.burstShots, 0)) << c.field;
+        EXPECT_EQ(attack.randomShots, std::max(c.randomShots, 0)) << c.field;
+        ASSERT_EQ(scene.problems.size(), 1u) << c.field;
+        EXPECT_NE(scene.problems[0].find(std::string(c.field) + " is -"), std::string::npos) << scene.problems[0];
+        EXPECT_EQ(burst(attack).size(), std::size_t(std::max(c.burstShots, 1))) << "the shot that starts a burst, then its count";
+    }
+    scene.problems.clear();
+}
+
 TEST_F(EnemyFire, ATargetThatStopsBeingValidEndsTheBurstAtTheNextFrame) {
     NPCAttack& attack = enemy(10, 0);
     GameObject& elsewhere = scene.world.createObject("Elsewhere");
@@ -222,6 +243,42 @@ TEST_F(EnemyFire, EachShotDealsBetweenItsDamageAndTwiceIt) {
     EXPECT_LE(highest, 20.0f);
     EXPECT_LT(lowest, 11.0f);
     EXPECT_GT(highest, 19.0f);
+}
+
+TEST_F(EnemyFire, AnEnemyThatCarriesAWeaponFiresItThroughItsRecord) {
+    // A shotgun on a rig below the enemy, as an opponent that picked one up carries it.
+    GameObject& o = scene.world.createObject("Opponent", nullptr, false);
+    brain = &o.addComponent<NpcBrain>();
+    brain->setEnabled(false);
+    GameObject& weapons = scene.world.createObject("Weapons", &o.transform());
+    GameObject& held = scene.world.createObject("Shotgun", &weapons.transform());
+    auto& shotgun = held.addComponent<shooter::Weapon>();
+    shotgun.weaponClass = shooter::WeaponClass::Shotgun;
+    shotgun.damage = 30;
+    shotgun.fireRate = 0;
+    shotgun.haveWeapon = true;
+    auto& rig = weapons.addComponent<shooter::WeaponInventory>();
+    rig.player = &o;
+    rig.primary = rig.current = &shotgun;
+    auto& attack = o.addComponent<NPCAttack>();
+    o.setActive(true);
+    ASSERT_EQ(attack.weapon.get(), &shotgun) << "it fires what it carries, and issues itself nothing";
+    ASSERT_NE(attack.command.get(), nullptr);
+    EXPECT_TRUE(attack.command->aimAtPoint);
+
+    GameObject& soldier = scene.box("Soldier", {0, 1, 1.5f}, {0.6f, 2, 0.6f}, shooter::layers::Characters);
+    auto& hp = soldier.addComponent<shooter::CharacterDamage>();
+    hp.hitPoints = 1000;
+    brain->target = &player->transform();
+    brain->lastVisibleTargetPosition = {0, brain->eyeHeight, 1.5f};
+    const int rounds = shotgun.ammo;
+    attack.FireOneShot();
+    ASSERT_TRUE(attack.hitObject);
+    EXPECT_GE(1000 - hp.hitPoints, 30.0f) << "the carried weapon's damage, not the enemy's own";
+    EXPECT_LE(1000 - hp.hitPoints, 60.0f);
+    EXPECT_EQ(shotgun.ammo, rounds - 1) << "a carried weapon spends its rounds";
+    EXPECT_EQ(attack.targetPos, attack.command->aimPoint) << "the record carries the aim";
+    EXPECT_FALSE(attack.command->fireHold) << "the trigger is let go inside the shot's step";
 }
 
 TEST_F(EnemyFire, WhatAShotDoesDependsOnTheLayerOfWhatItHits) {
@@ -317,9 +374,12 @@ TEST_F(EnemyFire, TheMinimapMarkerShowsAFiringEnemyOnlyInAMatch) {
 }
 
 TEST_F(EnemyFire, InAMatchAnEnemyWithoutAMarkerGetsOneSoTheMinimapCanShowItFiring) {
-    EXPECT_EQ(enemy().gameObject().getComponent<minimap::MapMarker>(), nullptr) << "not in the campaign";
+    NPCAttack& soldier = enemy();
+    EXPECT_EQ(soldier.gameObject().getComponent<minimap::MapMarker>(), nullptr) << "not in the campaign";
+    EXPECT_FALSE(soldier.AIComponent->fightsBots);
     GameConfiguration::gameMode = GameMode::BattleRoyale;
     NPCAttack& opponent = enemy();
+    EXPECT_TRUE(opponent.AIComponent->fightsBots) << "an opponent fights the other opponents too";
     auto* marker = opponent.gameObject().getComponent<minimap::MapMarker>();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->kind, minimap::MarkerKind::Enemy);

@@ -39,7 +39,6 @@ public:
         scene.ground(120);
         scene.buildNav();
     }
-    ~DifficultyFight() { shooter::TankTurret::bulletDamage = sharedShellDamage; }
 
     DifficultySettings& settings(std::vector<Row> rows) {
         GameObject& object = scene.world.createObject("Difficulty", nullptr, false);
@@ -61,7 +60,6 @@ public:
     testing::TempFolder folder;
     testing::FightScene scene;
     CurrentWorldScope current{scene.world};
-    const int sharedShellDamage = shooter::TankTurret::bulletDamage;
 };
 
 struct Character {
@@ -74,7 +72,8 @@ Character characterOf(GameObject& body) {
 
 // Every enemy of the fight takes the chosen row: one that woke before the settings, a dog in a level
 // root still inactive when the fight starts, a soldier spawned later, barrels placed and dropped in
-// later, and a tank brought in later whose shells reach and hurt as the row says.
+// later, and a tank brought in later whose hull holds out six times a barrel and whose shells reach
+// and hurt as the row says.
 TEST(DifficultySettings, TheChosenRowReachesEveryEnemyWhenEverItIsMade) {
     struct Case {
         const char* name;
@@ -106,9 +105,13 @@ TEST(DifficultySettings, TheChosenRowReachesEveryEnemyWhenEverItIsMade) {
         turret.transform().setLocalPosition({0, 1.3f, 0});
         GameObject& muzzle = fight.scene.world.createObject("Muzzle", &turret.transform());
         muzzle.transform().setLocalPosition({0, 0, 3});
+        tank.setActive(false);  // its fields set before it wakes, as a scene file sets them
+        auto& hull = tank.addComponent<shooter::ExplosiveObject>();
+        hull.toughness = 6;
         auto& gun = tank.addComponent<shooter::TankTurret>();
         gun.turret = &turret.transform();
         gun.muzzle = &muzzle.transform();
+        tank.setActive(true);
 
         const Row& r = c.row;
         EXPECT_EQ(settings.GetDifficultySettings().enemySoldierHealth, r.enemySoldierHealth);
@@ -127,8 +130,9 @@ TEST(DifficultySettings, TheChosenRowReachesEveryEnemyWhenEverItIsMade) {
         EXPECT_LT(d.attackRange, 5.0f) << "a dog still bites from close by";
         EXPECT_EQ(placed.hitPoints, r.enemyTankHealth);
         EXPECT_EQ(dropped.hitPoints, r.enemyTankHealth);
+        EXPECT_EQ(hull.hitPoints, 6 * r.enemyTankHealth) << "a tank's hull takes its own share of the row";
         EXPECT_EQ(gun.attackRange, r.enemyTankAttackRange);
-        EXPECT_EQ(shooter::TankTurret::bulletDamage, r.enemyTankDamage);
+        EXPECT_EQ(shooter::TankTurret::bulletDamage(fight.scene.world), r.enemyTankDamage);
 
         fight.scene.run(8);
         const float hurtByShells = static_cast<float>(gun.shellsFired() * r.enemyTankDamage);

@@ -100,12 +100,12 @@ TEST_F(StoreTest, ClearedCountRisesOnlyInTheCampaign) {
 
 TEST_F(StoreTest, ButtonSoundIsRequestedOnlyWithSoundOn) {
     int clicks = 0;
-    auto s = GameConfiguration::clickRequested().subscribe([&] { ++clicks; });
+    auto s = GameConfiguration::clickRequested(world).subscribe([&] { ++clicks; });
     createConfiguration();  // Sound 0
     GameConfiguration::PlayButtonSound();
     GameConfiguration::SetIntegerGameKeyValue(GameKey::Sound, 1);
     GameConfiguration::PlayButtonSound();
-    GameConfiguration::clickRequested().unsubscribe(s);
+    GameConfiguration::clickRequested(world).unsubscribe(s);
     EXPECT_EQ(clicks, 1);
 }
 

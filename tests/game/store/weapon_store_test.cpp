@@ -227,9 +227,9 @@ TEST_F(StorePage, BackPlaysTheClickAndReturnsToTheMainPage) {
     ASSERT_EQ(activePage(), UIScreenType::WeaponSelectionScreen);
     prefs->setInt("Sound", 1);
     int clicks = 0;
-    const auto subscription = GameConfiguration::clickRequested().subscribe([&] { ++clicks; });
+    const auto subscription = GameConfiguration::clickRequested(world).subscribe([&] { ++clicks; });
     shop->OnBack();
-    GameConfiguration::clickRequested().unsubscribe(subscription);
+    GameConfiguration::clickRequested(world).unsubscribe(subscription);
     EXPECT_EQ(clicks, 1);
     settle();
     EXPECT_EQ(activePage(), UIScreenType::MainScreen);

@@ -8,7 +8,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "kits/shooter/camera/camera_control.h"
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/damage/damage_info.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/player/fps_player.h"
@@ -27,26 +27,31 @@ namespace quarn::shooter::testing {
 struct ScriptedControls : FighterCommand {};
 
 // A target character: loses hit points, announces its death once.
-struct TargetBody : Component, CharacterDamageReceiver {
+struct TargetBody : Component, DamageReceiver {
     float hitPoints = 100;
-    std::vector<CharacterHit> hits;
-    void ApplyDamage(const CharacterHit& hit) override {
+    std::vector<DamageInfo> hits;
+    void ApplyDamage(const DamageInfo& hit) override {
         hits.push_back(hit);
         if (hitPoints <= 0) return;
         hitPoints -= hit.amount;
         if (hitPoints > 0) return;
         ShooterEvents::of(world()).deaths.invoke(
-            {hit.byPlayer, &transform(), hit.headShot, "Player", gameObject().name, hit.weapon});
+            {hit.byPlayer, &transform(), hit.headShot, "Player", gameObject().name, hit.means, hit.weapon});
     }
 };
 
 // A target's head: the same hit, marked as a head shot and doubled.
-struct TargetHead : Component, LocationDamageReceiver {
-    void ApplyDamage(const CharacterHit& hit) override {
-        CharacterHit head = hit;
+struct TargetHead : Component, DamageReceiver {
+    TargetBody* owner() { return gameObject().getComponentInParent<TargetBody>(); }
+    DamageReceiver& body() override {
+        TargetBody* whole = owner();
+        return whole ? static_cast<DamageReceiver&>(*whole) : *this;
+    }
+    void ApplyDamage(const DamageInfo& hit) override {
+        DamageInfo head = hit;
         head.headShot = true;
         head.amount *= 2;
-        if (auto* body = gameObject().getComponentInParent<TargetBody>()) body->ApplyDamage(head);
+        if (TargetBody* whole = owner()) whole->ApplyDamage(head);
     }
 };
 

@@ -38,12 +38,12 @@ TEST_F(LookZoneTest, AFramesDragIsItsTravelTimesTheScaleThenSpent) {
         ui.pointer(0, TouchPhase::Began, c.from);
         ui.pointer(0, TouchPhase::Moved, (c.from + c.to) / 2.0f);
         ui.pointer(0, TouchPhase::Moved, c.to);
-        EXPECT_NEAR(LookZone::Look().x, c.look.x, 1e-4f);
-        EXPECT_NEAR(LookZone::Look().y, c.look.y, 1e-4f);
+        EXPECT_NEAR(LookZone::Look(world).x, c.look.x, 1e-4f);
+        EXPECT_NEAR(LookZone::Look(world).y, c.look.y, 1e-4f);
         EXPECT_NEAR(input.getAxisRaw("Mouse X"), c.look.x, 1e-4f) << "the engine's look axes carry it too";
         EXPECT_NEAR(input.getAxisRaw("Mouse Y"), c.look.y, 1e-4f);
         world.frame(1.0 / 60);
-        EXPECT_EQ(LookZone::Look(), glm::vec2(0)) << "spent once the frame is over";
+        EXPECT_EQ(LookZone::Look(world), glm::vec2(0)) << "spent once the frame is over";
         EXPECT_EQ(input.getAxisRaw("Mouse X"), 0);
         ui.pointer(0, TouchPhase::Ended, c.to);
     }
@@ -53,11 +53,11 @@ TEST_F(LookZoneTest, AButtonOnTheZoneTakesItsOwnTouchAndAFingerOffTheZoneTurnsNo
     ui.pointer(0, TouchPhase::Began, {950, 150});
     ui.pointer(0, TouchPhase::Moved, {1000, 200});
     EXPECT_TRUE(buttonHeld);
-    EXPECT_EQ(LookZone::Look(), glm::vec2(0));
+    EXPECT_EQ(LookZone::Look(world), glm::vec2(0));
     ui.pointer(0, TouchPhase::Ended, {1000, 200});
     ui.pointer(1, TouchPhase::Began, {100, 100});
     ui.pointer(1, TouchPhase::Moved, {200, 100});
-    EXPECT_EQ(LookZone::Look(), glm::vec2(0));
+    EXPECT_EQ(LookZone::Look(world), glm::vec2(0));
 }
 
 // On a screen with twice the pixels the canvas doubles its scale: the same share of the screen turns
@@ -73,7 +73,7 @@ TEST_F(LookZoneTest, TheSameShareOfTheScreenTurnsAsFarOnAnyPixelCount) {
         ui.setScreenSize(c.screen);
         ui.pointer(0, TouchPhase::Began, glm::vec2(700, 300) * c.scale);
         ui.pointer(0, TouchPhase::Moved, glm::vec2(800, 300) * c.scale);
-        EXPECT_NEAR(LookZone::Look().x, 10, 1e-3f) << c.screen.x;
+        EXPECT_NEAR(LookZone::Look(world).x, 10, 1e-3f) << c.screen.x;
         ui.pointer(0, TouchPhase::Ended, glm::vec2(800, 300) * c.scale);
         world.frame(1.0 / 60);
     }
@@ -85,7 +85,7 @@ TEST_F(LookZoneTest, TwoFingersEachTurnOnlyWithTheOneThatPressedTheZone) {
     ui.pointer(1, TouchPhase::Began, {100, 100});  // off the zone: the stick's finger
     ui.pointer(1, TouchPhase::Moved, {300, 100});
     ui.pointer(0, TouchPhase::Moved, {720, 300});
-    EXPECT_NEAR(LookZone::Look().x, 10, 1e-4f);
+    EXPECT_NEAR(LookZone::Look(world).x, 10, 1e-4f);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class JoystickTest : public UiFixture {
 protected:
     // A 300 x 300 stick from (100, 100) with its knob, and a sprint button above it.
     JoystickTest() {
-        OnScreenJoystick::state = {};
+        OnScreenJoystick::state(world) = {};
         GameObject& area = element("Joystick", {100, 100}, {300, 300});
         area.addComponent<Image>();
         knob = element("Knob", {150, 150}, {60, 60}, &area).getComponent<RectTransform>();
@@ -28,7 +28,7 @@ protected:
         stick->sprintButton = sprint;
         world.frame(1.0 / 60);
     }
-    glm::vec3 direction() const { return OnScreenJoystick::Direction(); }
+    glm::vec3 direction() { return OnScreenJoystick::Direction(world); }
 
     OnScreenJoystick* stick = nullptr;
     RectTransform* knob = nullptr;
@@ -65,10 +65,10 @@ TEST_F(JoystickTest, PushingForwardOffersSprintAndSlidingOntoItLatchesTheStick) 
     EXPECT_FALSE(sprint->activeSelf());
     ui.pointer(0, TouchPhase::Moved, {250, 395});
     ui.pointer(0, TouchPhase::Moved, {250, 500});  // onto the sprint button
-    EXPECT_TRUE(OnScreenJoystick::IsSprinting());
+    EXPECT_TRUE(OnScreenJoystick::IsSprinting(world));
     ui.pointer(0, TouchPhase::Ended, {250, 500});
     EXPECT_EQ(direction(), glm::vec3(0, 1, 0));  // the player keeps running with the finger off
-    EXPECT_TRUE(OnScreenJoystick::IsSprinting());
+    EXPECT_TRUE(OnScreenJoystick::IsSprinting(world));
 }
 
 TEST_F(JoystickTest, ForbiddingSprintReleasesTheLatchOnTheNextFrame) {
@@ -76,16 +76,16 @@ TEST_F(JoystickTest, ForbiddingSprintReleasesTheLatchOnTheNextFrame) {
     ui.pointer(0, TouchPhase::Moved, {250, 395});
     ui.pointer(0, TouchPhase::Moved, {250, 500});
     ui.pointer(0, TouchPhase::Ended, {250, 500});
-    OnScreenJoystick::AllowSprint(false);  // crouching
-    EXPECT_TRUE(OnScreenJoystick::IsSprinting());
+    OnScreenJoystick::AllowSprint(world, false);  // crouching
+    EXPECT_TRUE(OnScreenJoystick::IsSprinting(world));
     world.frame(1.0 / 60);
-    EXPECT_FALSE(OnScreenJoystick::IsSprinting());
+    EXPECT_FALSE(OnScreenJoystick::IsSprinting(world));
     EXPECT_EQ(direction(), glm::vec3(0));
     EXPECT_FALSE(sprint->activeSelf());
     ui.pointer(0, TouchPhase::Began, {250, 395});  // no sprint offered while it is forbidden
     EXPECT_FALSE(sprint->activeSelf());
     ui.pointer(0, TouchPhase::Ended, {250, 395});
-    OnScreenJoystick::AllowSprint(true);  // standing again
+    OnScreenJoystick::AllowSprint(world, true);  // standing again
     world.frame(1.0 / 60);
     ui.pointer(0, TouchPhase::Began, {250, 395});
     EXPECT_TRUE(sprint->activeSelf());
@@ -96,7 +96,7 @@ TEST_F(JoystickTest, ForbiddingSprintUnderASteeringFingerKeepsTheWalkAndHidesThe
     ui.pointer(0, TouchPhase::Moved, {250, 390});
     ASSERT_TRUE(sprint->activeSelf());
     const glm::vec3 walking = direction();
-    OnScreenJoystick::AllowSprint(false);  // aiming on the move
+    OnScreenJoystick::AllowSprint(world, false);  // aiming on the move
     world.frame(1.0 / 60);
     EXPECT_EQ(direction(), walking);
     EXPECT_FALSE(sprint->activeSelf());
@@ -110,16 +110,16 @@ TEST_F(JoystickTest, ANewStickStartsAtRestEvenAfterALatchedRun) {
     ui.pointer(0, TouchPhase::Moved, {250, 395});
     ui.pointer(0, TouchPhase::Moved, {250, 500});
     ui.pointer(0, TouchPhase::Ended, {250, 500});
-    OnScreenJoystick::AllowSprint(false);  // and the fight ended crouching
-    ASSERT_TRUE(OnScreenJoystick::IsSprinting());
+    OnScreenJoystick::AllowSprint(world, false);  // and the fight ended crouching
+    ASSERT_TRUE(OnScreenJoystick::IsSprinting(world));
     GameObject& next = element("Next Stick", {100, 100}, {300, 300});
     next.addComponent<Image>();
     next.addComponent<OnScreenJoystick>();
     world.frame(1.0 / 60);
-    EXPECT_FALSE(OnScreenJoystick::IsSprinting());
+    EXPECT_FALSE(OnScreenJoystick::IsSprinting(world));
     EXPECT_EQ(direction(), glm::vec3(0));
-    EXPECT_TRUE(OnScreenJoystick::state.sprintAllowed);
-    EXPECT_FALSE(OnScreenJoystick::state.cancelRequest);
+    EXPECT_TRUE(OnScreenJoystick::state(world).sprintAllowed);
+    EXPECT_FALSE(OnScreenJoystick::state(world).cancelRequest);
 }
 
 TEST_F(JoystickTest, AStickPivotedOnItsRightEdgeReadsTheSameDeflection) {

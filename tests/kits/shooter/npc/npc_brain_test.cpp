@@ -1,6 +1,6 @@
 #include "kits/shooter/npc/npc_brain.h"
 
-#include "kits/shooter/damage/damage_receivers.h"
+#include "kits/shooter/damage/character_damage.h"
 
 #include "engine/nav/nav_mesh_agent.h"
 #include "kits/shooter/npc/npc_builder.h"
@@ -111,11 +111,11 @@ TEST_F(Brains, AHurtFromBehindTurnsItOnTheAttacker) {
     NpcBrain& brain = npc({-30, 0, 5});  // looking away down +z, the player 15 m behind it
     scene.run(1);
     EXPECT_EQ(brain.state, NpcState::Idle);
-    CharacterHit shot;
+    DamageInfo shot;
     shot.amount = 10;
     shot.byPlayer = true;
     shot.attacker = &player.transform();
-    brain.gameObject().getComponent<CharacterDamageReceiver>()->ApplyDamage(shot);
+    brain.gameObject().getComponent<CharacterDamage>()->ApplyDamage(shot);
     EXPECT_EQ(brain.state, NpcState::Alert);
     EXPECT_TRUE(scene.run(3, [&] { return brain.target.get() == &player.transform(); })) << "it turned and saw the player";
 }

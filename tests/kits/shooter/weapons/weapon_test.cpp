@@ -74,7 +74,7 @@ TEST_F(Weapons, AHeadShotKillIsAnnouncedOnceWithTheWeapon) {
     ASSERT_EQ(deaths.size(), 1u);
     EXPECT_TRUE(deaths[0].killedByPlayer);
     EXPECT_TRUE(deaths[0].headShot);
-    EXPECT_EQ(deaths[0].weapon, "M4");
+    EXPECT_EQ(deaths[0].weapon, WeaponName::M4);
     EXPECT_EQ(deaths[0].victim, &soldier.transform());
     EXPECT_EQ(soldier.hits.size(), 3u) << "a dead body still takes hits but dies once";
     EXPECT_EQ(rifle.ammo, rifle.magazineSize - 3);
@@ -155,9 +155,9 @@ TEST_F(Weapons, ShotgunPelletsMeleeAndArrowsHurtWhatTheyReach) {
         if (c.kind == WeaponClass::Shotgun) {
             EXPECT_EQ(soldier.hits.size(), 8u) << c.what;
         }
-        for (const CharacterHit& h : soldier.hits) {
+        for (const DamageInfo& h : soldier.hits) {
             EXPECT_TRUE(h.byPlayer);
-            EXPECT_EQ(h.weapon, weaponText(c.name));
+            EXPECT_EQ(h.weapon, c.name);
             EXPECT_FALSE(h.headShot);
         }
         world.destroy(soldier.gameObject());
@@ -199,8 +199,8 @@ TEST_F(Weapons, AGrenadeKillsInsideItsRadiusAndNotOutsideOrBehindAWall) {
     EXPECT_TRUE(far.hits.empty());
     EXPECT_TRUE(covered.hits.empty()) << "the wall shields it";
     ASSERT_EQ(near.hits.size(), 1u) << "one hit per character, however many colliders it has";
-    EXPECT_TRUE(near.hits[0].explosion);
-    EXPECT_EQ(near.hits[0].weapon, "Grenade");
+    EXPECT_EQ(near.hits[0].means, MeansOfDeath::Grenade);
+    EXPECT_EQ(near.hits[0].weapon, WeaponName::Grenade);
     EXPECT_EQ(deaths.size(), 2u);
 }
 
@@ -280,7 +280,7 @@ TEST_F(Weapons, ThePlayersHurtRemembersWhereItCameFrom) {
     for (const Case& c : cases) {
         GameObject& enemy = world.createObject("Enemy");
         enemy.transform().setPosition(c.attacker);
-        player->ApplyDamage(1, &enemy.transform(), true);
+        player->ApplyDamage({.amount = 1, .attacker = &enemy.transform(), .means = MeansOfDeath::Melee});
         EXPECT_NEAR(std::abs(player->attackerBearing()), std::abs(c.bearing), 0.5f) << c.bearing;
         if (c.bearing != 180) {
             EXPECT_NEAR(player->attackerBearing(), c.bearing, 0.5f);

@@ -87,9 +87,9 @@ TEST_F(Explosives, ABarrelSetsOffTheBarrelsInItsReachOnceEachAndReportsItsVehicl
     CharacterDamage& bystander = dummy("bystander", {4, 0, 3});
     scene.run(testing::FightScene::kFrame);
 
-    first.ApplyDamage(5);
+    first.ApplyDamage({.amount = 5});
     EXPECT_TRUE(detonated.empty()) << "hit points left";
-    first.ApplyDamage(15);
+    first.ApplyDamage({.amount = 15});
     EXPECT_EQ(detonated, (std::vector<std::string>{"third", "second", "first"})) << "each reports as it goes off";
     EXPECT_EQ(vehicles, std::vector<std::string>{"Truck"});
     EXPECT_EQ(Effects::of(scene.world).liveEffects(), 3u) << "one explosion each";
@@ -97,7 +97,7 @@ TEST_F(Explosives, ABarrelSetsOffTheBarrelsInItsReachOnceEachAndReportsItsVehicl
     EXPECT_FALSE(tough.exploded());
     EXPECT_LT(tough.hitPoints, 500);
     EXPECT_LT(bystander.hitPoints, 1000 - 100 * blastFalloff(3, 6) - 1) << "hurt by more than one blast";
-    first.ApplyDamage(100);
+    first.ApplyDamage({.amount = 100});
     scene.run(testing::FightScene::kFrame);
     EXPECT_EQ(detonated.size(), 3u);
     EXPECT_EQ(scene.world.find("first"), nullptr) << "a barrel that went off is gone";
@@ -116,6 +116,7 @@ TEST_F(Explosives, AMineGoesOffUnderAFootOrABulletOnce) {
         trigger.isTrigger = true;
         trigger.radius = 0.8f;
         auto& mine = mineObject.addComponent<Mine>();
+        const glm::vec3 minePlace = mineObject.transform().position();  // the mine is gone once it went off
         FPSPlayer& walker = scene.player({c.stepOn ? 3.0f : 2.0f, 0, 0});
         walker.hitPoints = walker.maximumHitPoints = 1000;
         auto& body = walker.gameObject().addComponent<Rigidbody>();
@@ -126,11 +127,11 @@ TEST_F(Explosives, AMineGoesOffUnderAFootOrABulletOnce) {
             walker.transform().setPosition({0.3f, 0, 0});
         } else {
             mine.Detonate();
-            mine.Detonate();  // a second bullet in the same frame
+            mine.Detonate();  // a second bullet in the same frame, before the mine is destroyed
         }
         scene.run(0.2);
         EXPECT_EQ(detonated.size(), 1u) << c.what;
-        const float distance = glm::distance(walker.transform().position(), mineObject.transform().position());
+        const float distance = glm::distance(walker.transform().position(), minePlace);
         EXPECT_NEAR(testing::FightScene::hurt(walker), 120 * blastFalloff(distance, 5), 0.5f) << c.what << ": hurt once";
         scene.world.destroy(walker.gameObject());
         scene.world.destroy(*scene.world.find("Main Camera"));
@@ -143,9 +144,9 @@ TEST_F(Explosives, BreakablesBreakIntoTheirBrokenVersionAndFruitFallsWhenHit) {
     auto& breakable = crate.addComponent<BreakableObject>();
     GameObject& pieces = scene.world.createObject("pieces", nullptr, false);
     breakable.brokenVersion = &pieces;
-    breakable.ApplyDamage(20);
+    breakable.ApplyDamage({.amount = 20});
     EXPECT_FALSE(breakable.broken());
-    breakable.ApplyDamage(20);
+    breakable.ApplyDamage({.amount = 20});
     EXPECT_TRUE(breakable.broken());
     EXPECT_TRUE(pieces.activeInHierarchy());
     EXPECT_EQ(pieces.transform().position(), glm::vec3(0, 0.5f, 0));
@@ -157,7 +158,7 @@ TEST_F(Explosives, BreakablesBreakIntoTheirBrokenVersionAndFruitFallsWhenHit) {
     coconut.setActive(true);
     scene.run(0.5);
     EXPECT_FLOAT_EQ(coconut.transform().position().y, 6) << "held on the palm";
-    fruit.ApplyDamage(1);
+    fruit.ApplyDamage({.amount = 1});
     scene.run(0.5);
     EXPECT_LT(coconut.transform().position().y, 5.5f);
 }

@@ -28,7 +28,7 @@ TEST(FruitBearer, APalmsFruitHangsUntilHitThenFalls) {
     ASSERT_NE(model->part("fruit2")->gameObject().getComponent<FallingFruit>(), nullptr);
     const float hanging = hit->position().y;
     EXPECT_GT(hanging, 4);
-    static_cast<FallingFruitReceiver*>(fruit)->ApplyDamage(1);
+    fruit->ApplyDamage({.amount = 1});
     scene.run(2);
     EXPECT_LT(hit->position().y, 0.5f) << "on the ground";
     EXPECT_NEAR(spared->position().y, hanging, 1e-3f) << "the others stay up";

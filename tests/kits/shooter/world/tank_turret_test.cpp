@@ -24,10 +24,9 @@ TEST(TankTurret, FiresItsSharedShellDamageAtAPlayerInRangeAndInSightOnly) {
         {"beyond its attack range", {0, 0, -40}, false, false},
         {"behind a wall", {0, 0, -20}, true, false},
     };
-    const int sharedDamage = TankTurret::bulletDamage;
-    TankTurret::bulletDamage = 13;
     for (const Case& c : cases) {
         testing::FightScene scene;
+        TankTurret::bulletDamage(scene.world) = 13;
         scene.ground(120);
         if (c.wall) scene.box("Wall", {0, 1.5f, -10}, {10, 3, 0.5f});
         FPSPlayer& player = scene.player(c.player);
@@ -53,7 +52,6 @@ TEST(TankTurret, FiresItsSharedShellDamageAtAPlayerInRangeAndInSightOnly) {
             EXPECT_EQ(hurt, 13.0f * static_cast<float>(gun.shellsFired())) << c.where;
         }
     }
-    TankTurret::bulletDamage = sharedDamage;
 }
 
 TEST(TankTurret, ATankDrawnFromAModelTurnsTheModelsTurretAndNotItsHull) {

@@ -1,0 +1,82 @@
+// The shipped island, loaded as the menu's battle royale loads it: the gameplay scene in the match's mode.
+#include "app/game_services.h"
+#include "app/quick_start.h"
+#include "engine/core/world.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_paths.h"
+#include "engine/terrain/water.h"
+#include "game/royale/battle_royale_manager.h"
+#include "game/royale/zone_damage.h"
+#include "game/state/game_configuration.h"
+#include "game/state/game_world.h"
+#include "kits/shooter/weapons/pickup.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace quarn::game {
+namespace {
+
+TEST(IslandFile, TheCommittedIslandIsWhatTheGeneratorWrites) {
+    const std::string command = "python3 " + std::string(QUARN_SOURCE_DIR) + "/tools/royale/island.py --check";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+class Island : public ::testing::Test {
+protected:
+    Island() {
+        EXPECT_TRUE(app::addGameServices(world, data.path(), std::string(QUARN_SOURCE_DIR) + "/content", nullptr));
+        EXPECT_TRUE(app::quickStart(world, {GameMode::BattleRoyale, 0}));
+        for (int i = 0; i < 10; ++i) world.frame(1.0 / 60);
+    }
+    ~Island() override { GameConfiguration::gameMode = GameMode::Campaign; }
+    GameObject* object(const std::string& path) const { return world.findAnywhere(path); }
+
+    quarn::testing::TempFolder data;
+    World world{24};
+    CurrentWorldScope scope{world};
+};
+
+TEST_F(Island, TheMatchWaitsForTheDropOnAnIslandWithLootOnTheMesh) {
+    BattleRoyaleManager* match = BattleRoyaleManager::Instance.get();
+    ASSERT_NE(match, nullptr) << "the match's root is switched on in its mode";
+    EXPECT_EQ(match->totalEnemiesCount, 30);
+    EXPECT_FALSE(match->matchStarted());
+    EXPECT_FALSE(object("BattleRoyaleManager/Zone")->activeSelf()) << "no zone during the drop";
+    EXPECT_TRUE(object("BattleRoyaleManager/DropIn")->activeSelf());
+    EXPECT_FALSE(object("BattleRoyaleManager/Opponents")->activeSelf());
+    EXPECT_FALSE(object("Level 01")->activeSelf()) << "no campaign level in a match";
+    ASSERT_FALSE(match->zones.empty());
+    for (std::size_t i = 1; i < match->zones.size(); ++i) {
+        EXPECT_GT(match->zones[i].StartTimeSeconds, match->zones[i - 1].StartTimeSeconds);
+        EXPECT_LT(match->zones[i].size.x, match->zones[i - 1].size.x);
+    }
+    ASSERT_NE(object("BattleRoyaleManager/Zone")->getComponent<ZoneDamage>(), nullptr);
+    ASSERT_NE(world.findObjectOfType<Water>(true), nullptr);
+
+    NavMesh* nav = world.service<NavMesh>();
+    ASSERT_TRUE(nav && nav->isBuilt());
+    const glm::vec3 centre = object("BattleRoyaleManager/Zone")->transform().position();
+    ASSERT_TRUE(nav->samplePosition(centre, 15).has_value()) << "the zones close in on land";
+    for (const char* place : {"Village", "Port", "Farm", "Radio Hill", "Fort"}) {
+        SCOPED_TRACE(place);
+        GameObject* where = object(std::string("BattleRoyaleManager/Island/") + place);
+        ASSERT_NE(where, nullptr);
+        int weapons = 0;
+        for (auto* pickup : world.findObjectsOfType<shooter::Pickup>(true)) {
+            if (pickup->kind != shooter::PickupKind::Weapon) continue;
+            const glm::vec3 at = pickup->transform().position();
+            if (pickup->gameObject().name.rfind(place, 0) != 0) continue;
+            ++weapons;
+            EXPECT_TRUE(nav->samplePosition(at, 1.5f).has_value()) << pickup->gameObject().name << " lies on the ground";
+            EXPECT_GT(at.y, 0.5f) << "above the sea";
+        }
+        EXPECT_GE(weapons, 3);
+    }
+}
+
+}  // namespace
+}  // namespace quarn::game
