@@ -82,6 +82,7 @@ void AutoplayBot::fight(const OwnView& own, double now) {
     const bool engaged = sighting && now >= target_->aimFrom;
     if (engaged) aimAndFire(own, *sighting, now);
     else hands_.hold("Mouse 0", false);
+    if (!sighting && turnToHurt(own, now)) return;
     handleWeapon(own, engaged, now);
     if (!engaged && now >= busyUntil_ && (hands_.tapButton(kContextButton) || hands_.tapButton(kHideButton))) {
         busyUntil_ = now + kObjectiveAction;
@@ -123,6 +124,17 @@ void AutoplayBot::drawAimOffset(float distance) {
     const float angle = dice_.between(0, glm::two_pi<float>());
     const float stray = std::tan(glm::radians(skill_.aimErrorDegrees * dice_.unit())) * distance;
     target_->aimOffset = glm::vec3(std::cos(angle), std::sin(angle) * 0.7f, std::sin(angle)) * stray;
+}
+
+// Shot at by someone out of view: it stops and turns the way the HUD's red edge points.
+bool AutoplayBot::turnToHurt(const OwnView& own, double now) {
+    constexpr double kTurnWindow = 1.5;
+    if (own.hurtAt < 0 || now - own.hurtAt > kTurnWindow || glm::length(own.hurtFrom) < 0.5f) return false;
+    lastThreat_ = own.feet + own.hurtFrom * 10.0f;
+    lastThreatAt_ = now;
+    stand();
+    turnToward(own, own.hurtFrom, skill_.turnDegreesPerSecond * world_.time().deltaTime);
+    return true;
 }
 
 void AutoplayBot::turnToward(const OwnView& own, glm::vec3 direction, float maxDegrees) {
@@ -210,11 +222,16 @@ void AutoplayBot::walk(const OwnView& own, double now, bool engaged) {
         }
     }
     if (!route_.active() || route_.stalled()) {
-        if (route_.stalled()) hands_.tap("Space");
-        const auto goal = chooseGoal(own, now);
+        // A walk that stalled goes elsewhere: the place it could not reach is left alone.
+        const bool stalled = route_.stalled();
+        if (stalled) {
+            hands_.tap("Space");
+            lastThreat_.reset();
+        }
+        const auto goal = stalled ? exploreGoal(own) : chooseGoal(own, now);
         if (!goal || !route_.plan(world_, own.feet, *goal, now)) {
             stand();
-            turnToward(own, glm::vec3(std::sin(glm::radians(yawOf(own.forward) + 30)), 0,
+            if (!engaged) turnToward(own, glm::vec3(std::sin(glm::radians(yawOf(own.forward) + 30)), 0,
                                       std::cos(glm::radians(yawOf(own.forward) + 30))),
                        skill_.turnDegreesPerSecond * world_.time().deltaTime);
             return;

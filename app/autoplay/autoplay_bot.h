@@ -35,6 +35,7 @@ private:
     void fight(const OwnView& own, double now);
     void perceive(const OwnView& own, double now);
     void aimAndFire(const OwnView& own, const Sighting& sighting, double now);
+    bool turnToHurt(const OwnView& own, double now);
     void handleWeapon(const OwnView& own, bool engaged, double now);
     void walk(const OwnView& own, double now, bool engaged);
     std::optional<glm::vec3> chooseGoal(const OwnView& own, double now);

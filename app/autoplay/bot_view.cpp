@@ -55,6 +55,8 @@ std::optional<OwnView> BotView::own() const {
     view.eye = aim ? aim->origin + aim->direction * aim->eyeDistance : view.feet + glm::vec3(0, 1.6f, 0);
     view.forward = aim ? aim->direction : body->transform().forward();
     view.health = player->maximumHitPoints > 0 ? std::max(0.0f, player->hitPoints / player->maximumHitPoints) : 0;
+    view.hurtFrom = player->lastAttackDirection;
+    view.hurtAt = player->lastHurtTime;
     return view;
 }
 

@@ -32,6 +32,9 @@ struct OwnView {
     glm::vec3 eye{0};
     glm::vec3 forward{0, 0, 1};
     float health = 1;  // the health bar, 0..1
+    // The HUD's red edge: the flat direction the last hurt came from, and when (game time).
+    glm::vec3 hurtFrom{0};
+    double hurtAt = -1;
 };
 
 struct Sighting {

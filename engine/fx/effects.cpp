@@ -41,7 +41,7 @@ Color colourAt(const std::vector<Color>& colours, float t) {
 
 std::string contentEffectsFolder(const World& world) {
     if (const ContentFolder* folder = world.service<ContentFolder>()) return folder->file("effects");
-    return ContentFolder{contentBesideExecutable()}.file("effects");
+    return ContentFolder{defaultContentFolder()}.file("effects");
 }
 
 }  // namespace

@@ -160,17 +160,20 @@ TEST_F(Bridge, LyingProneLimitsHowFarTheViewDips) {
 
 TEST_F(Bridge, EachStanceAndAimingForbidsSprintWhileItLasts) {
     load();
+    // The toggles as calls, not pointers to members: the sanitizers' build miscompiled calls through
+    // pointers to members of this class, which has two bases.
     struct Step {
         const char* what;
-        void (QuarnManager::*toggle)();
+        bool aims;  // else crouches
         bool flagAfter;
         bool sprintAllowed;
     };
-    const Step steps[] = {{"aim", &QuarnManager::Zoom, true, false},   {"stop aiming", &QuarnManager::Zoom, false, true},
-                          {"crouch", &QuarnManager::Crouch, true, false}, {"stand", &QuarnManager::Crouch, false, true}};
+    const Step steps[] = {{"aim", true, true, false}, {"stop aiming", true, false, true},
+                          {"crouch", false, true, false}, {"stand", false, false, true}};
     for (const Step& s : steps) {
-        (bridge->*s.toggle)();
-        const bool flag = s.toggle == &QuarnManager::Zoom ? record->zoomHold : record->crouchHold;
+        if (s.aims) bridge->Zoom();
+        else bridge->Crouch();
+        const bool flag = s.aims ? record->zoomHold : record->crouchHold;
         EXPECT_EQ(flag, s.flagAfter) << s.what;
         EXPECT_EQ(OnScreenJoystick::state(world).sprintAllowed, s.sprintAllowed) << s.what;
     }
@@ -205,17 +208,17 @@ TEST_F(Bridge, CrouchingWhileSprintLockedReleasesTheStickOnItsNextFrame) {
 TEST_F(Bridge, HoldFlagsFollowTheirButtons) {
     load();
     struct Case {
-        void (QuarnManager::*operation)(bool);
+        void (*operation)(QuarnManager&, bool);
         bool shooter::FighterCommand::*flag;
         const char* what;
     };
-    const Case cases[] = {{&QuarnManager::Shoot, &shooter::FighterCommand::fireHold, "fire"},
-                          {&QuarnManager::GernadeFire, &shooter::FighterCommand::grenadeHold, "grenade"},
-                          {&QuarnManager::WeaponChange, &shooter::FighterCommand::selectNextPress, "next weapon"},
-                          {&QuarnManager::Sprint, &shooter::FighterCommand::sprintHold, "sprint"}};
+    const Case cases[] = {{[](QuarnManager& b, bool on) { b.Shoot(on); }, &shooter::FighterCommand::fireHold, "fire"},
+                          {[](QuarnManager& b, bool on) { b.GernadeFire(on); }, &shooter::FighterCommand::grenadeHold, "grenade"},
+                          {[](QuarnManager& b, bool on) { b.WeaponChange(on); }, &shooter::FighterCommand::selectNextPress, "next weapon"},
+                          {[](QuarnManager& b, bool on) { b.Sprint(on); }, &shooter::FighterCommand::sprintHold, "sprint"}};
     for (const Case& c : cases)
         for (bool held : {true, false}) {
-            (bridge->*c.operation)(held);
+            c.operation(*bridge, held);
             EXPECT_EQ(record->*c.flag, held) << c.what;
         }
 }
