@@ -95,6 +95,7 @@ void AutoplayBot::perceive(const OwnView& own, double now) {
     if (now < nextLookAt_) return;
     nextLookAt_ = now + kLookInterval;
     inSight_ = view_.enemiesInSight(own);
+    addExplosives(own, now);
     if (!inSight_.empty()) {
         lastThreat_ = inSight_.front().aimPoint;
         lastThreatAt_ = now;
@@ -110,6 +111,34 @@ void AutoplayBot::perceive(const OwnView& own, double now) {
     if (inSight_.empty()) return;
     target_ = Target{inSight_.front().enemy, now + skill_.reactionSeconds * dice_.between(0.8f, 1.25f), {}};
     drawAimOffset(inSight_.front().distance);
+}
+
+// Armour in sight is an enemy; a red barrel is one while a moving vehicle the minimap marks, or an
+// enemy in view, stands within its blast. Those barrels come first: one shot does more than a burst.
+void AutoplayBot::addExplosives(const OwnView& own, double now) {
+    constexpr float kBlastReach = 7;
+    constexpr float kMovingSpeed = 0.5f;  // metres per second a mark must move to be a vehicle
+    const auto marks = view_.enemyMarks();
+    std::vector<glm::vec3> near;
+    for (const glm::vec3 mark : marks)
+        for (const glm::vec3 before : marksBefore_)
+            if (glm::distance(mark, before) > kMovingSpeed * (now - marksSeenAt_) && glm::distance(mark, before) < 3) near.push_back(mark);
+    marksBefore_ = marks;
+    marksSeenAt_ = now;
+    for (const auto& s : inSight_) near.push_back(s.aimPoint);
+    std::vector<Sighting> barrels;
+    for (const auto& e : view_.explosivesInSight(own)) {
+        if (e.carriesVehicle) {
+            inSight_.push_back(e.sighting);
+            continue;
+        }
+        for (const glm::vec3 n : near)
+            if (glm::distance(n, e.sighting.aimPoint) < kBlastReach) {
+                barrels.push_back(e.sighting);
+                break;
+            }
+    }
+    inSight_.insert(inSight_.begin(), barrels.begin(), barrels.end());
 }
 
 const Sighting* AutoplayBot::currentSighting() const {
