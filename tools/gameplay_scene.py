@@ -182,7 +182,7 @@ def in_game_ui():
         # must never be the object that carries the player's own view.
         fields = {"player": body, "loadingScreen": "LoadingCanvas/LoadingScreen",
                   "vehicleCamera": "VehicleCameras/FollowCamera", "playerCamera": "VehicleCameras/OrbitCamera",
-                  "AnimatedDriver": "AnimatedDriver"}
+                  "AnimatedDriver": "AnimatedDriver", "onFootCrosshair": "FeedbackCanvas/Crosshair"}
         combat = CONTROLS_PREFABS[0]
         if exists(combat):
             controls = f"ControlsCanvas/{prefab_root_name(combat)}"

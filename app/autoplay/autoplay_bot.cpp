@@ -82,6 +82,7 @@ void AutoplayBot::fight(const OwnView& own, double now) {
     const bool engaged = sighting && now >= target_->aimFrom;
     if (engaged) aimAndFire(own, *sighting, now);
     else hands_.hold("Mouse 0", false);
+    if (!sighting && turnToHurt(own, now)) return;
     handleWeapon(own, engaged, now);
     if (!engaged && now >= busyUntil_ && (hands_.tapButton(kContextButton) || hands_.tapButton(kHideButton))) {
         busyUntil_ = now + kObjectiveAction;
@@ -94,6 +95,7 @@ void AutoplayBot::perceive(const OwnView& own, double now) {
     if (now < nextLookAt_) return;
     nextLookAt_ = now + kLookInterval;
     inSight_ = view_.enemiesInSight(own);
+    addExplosives(own, now);
     if (!inSight_.empty()) {
         lastThreat_ = inSight_.front().aimPoint;
         lastThreatAt_ = now;
@@ -111,6 +113,34 @@ void AutoplayBot::perceive(const OwnView& own, double now) {
     drawAimOffset(inSight_.front().distance);
 }
 
+// Armour in sight is an enemy; a red barrel is one while a moving vehicle the minimap marks, or an
+// enemy in view, stands within its blast. Those barrels come first: one shot does more than a burst.
+void AutoplayBot::addExplosives(const OwnView& own, double now) {
+    constexpr float kBlastReach = 7;
+    constexpr float kMovingSpeed = 0.5f;  // metres per second a mark must move to be a vehicle
+    const auto marks = view_.enemyMarks();
+    std::vector<glm::vec3> near;
+    for (const glm::vec3 mark : marks)
+        for (const glm::vec3 before : marksBefore_)
+            if (glm::distance(mark, before) > kMovingSpeed * (now - marksSeenAt_) && glm::distance(mark, before) < 3) near.push_back(mark);
+    marksBefore_ = marks;
+    marksSeenAt_ = now;
+    for (const auto& s : inSight_) near.push_back(s.aimPoint);
+    std::vector<Sighting> barrels;
+    for (const auto& e : view_.explosivesInSight(own)) {
+        if (e.carriesVehicle) {
+            inSight_.push_back(e.sighting);
+            continue;
+        }
+        for (const glm::vec3 n : near)
+            if (glm::distance(n, e.sighting.aimPoint) < kBlastReach) {
+                barrels.push_back(e.sighting);
+                break;
+            }
+    }
+    inSight_.insert(inSight_.begin(), barrels.begin(), barrels.end());
+}
+
 const Sighting* AutoplayBot::currentSighting() const {
     if (!target_) return nullptr;
     for (const auto& s : inSight_)
@@ -123,6 +153,17 @@ void AutoplayBot::drawAimOffset(float distance) {
     const float angle = dice_.between(0, glm::two_pi<float>());
     const float stray = std::tan(glm::radians(skill_.aimErrorDegrees * dice_.unit())) * distance;
     target_->aimOffset = glm::vec3(std::cos(angle), std::sin(angle) * 0.7f, std::sin(angle)) * stray;
+}
+
+// Shot at by someone out of view: it stops and turns the way the HUD's red edge points.
+bool AutoplayBot::turnToHurt(const OwnView& own, double now) {
+    constexpr double kTurnWindow = 1.5;
+    if (own.hurtAt < 0 || now - own.hurtAt > kTurnWindow || glm::length(own.hurtFrom) < 0.5f) return false;
+    lastThreat_ = own.feet + own.hurtFrom * 10.0f;
+    lastThreatAt_ = now;
+    stand();
+    turnToward(own, own.hurtFrom, skill_.turnDegreesPerSecond * world_.time().deltaTime);
+    return true;
 }
 
 void AutoplayBot::turnToward(const OwnView& own, glm::vec3 direction, float maxDegrees) {
@@ -210,11 +251,16 @@ void AutoplayBot::walk(const OwnView& own, double now, bool engaged) {
         }
     }
     if (!route_.active() || route_.stalled()) {
-        if (route_.stalled()) hands_.tap("Space");
-        const auto goal = chooseGoal(own, now);
+        // A walk that stalled goes elsewhere: the place it could not reach is left alone.
+        const bool stalled = route_.stalled();
+        if (stalled) {
+            hands_.tap("Space");
+            lastThreat_.reset();
+        }
+        const auto goal = stalled ? exploreGoal(own) : chooseGoal(own, now);
         if (!goal || !route_.plan(world_, own.feet, *goal, now)) {
             stand();
-            turnToward(own, glm::vec3(std::sin(glm::radians(yawOf(own.forward) + 30)), 0,
+            if (!engaged) turnToward(own, glm::vec3(std::sin(glm::radians(yawOf(own.forward) + 30)), 0,
                                       std::cos(glm::radians(yawOf(own.forward) + 30))),
                        skill_.turnDegreesPerSecond * world_.time().deltaTime);
             return;

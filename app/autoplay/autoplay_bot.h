@@ -34,7 +34,9 @@ private:
     bool answerScreens(double now);
     void fight(const OwnView& own, double now);
     void perceive(const OwnView& own, double now);
+    void addExplosives(const OwnView& own, double now);
     void aimAndFire(const OwnView& own, const Sighting& sighting, double now);
+    bool turnToHurt(const OwnView& own, double now);
     void handleWeapon(const OwnView& own, bool engaged, double now);
     void walk(const OwnView& own, double now, bool engaged);
     std::optional<glm::vec3> chooseGoal(const OwnView& own, double now);
@@ -54,6 +56,8 @@ private:
     BotRoute route_;
 
     std::vector<Sighting> inSight_;
+    std::vector<glm::vec3> marksBefore_;
+    double marksSeenAt_ = 0;
     std::optional<Target> target_;
     std::optional<glm::vec3> lastThreat_;
     double lastThreatAt_ = -1e9;

@@ -10,6 +10,7 @@
 #include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/player/smooth_look.h"
 #include "kits/shooter/weapons/weapon_inventory.h"
+#include "kits/shooter/world/explosive_object.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,8 @@ std::optional<OwnView> BotView::own() const {
     view.eye = aim ? aim->origin + aim->direction * aim->eyeDistance : view.feet + glm::vec3(0, 1.6f, 0);
     view.forward = aim ? aim->direction : body->transform().forward();
     view.health = player->maximumHitPoints > 0 ? std::max(0.0f, player->hitPoints / player->maximumHitPoints) : 0;
+    view.hurtFrom = player->lastAttackDirection;
+    view.hurtAt = player->lastHurtTime;
     return view;
 }
 
@@ -91,6 +94,18 @@ std::vector<Sighting> BotView::enemiesInSight(const OwnView& view) const {
         seen.push_back({Ref<GameObject>(&enemy), chest, head, glm::distance(view.eye, chest)});
     }
     std::sort(seen.begin(), seen.end(), [](const Sighting& a, const Sighting& b) { return a.distance < b.distance; });
+    return seen;
+}
+
+std::vector<BotView::Explosive> BotView::explosivesInSight(const OwnView& view) const {
+    std::vector<Explosive> seen;
+    for (auto* explosive : world_.findObjectsOfType<shooter::ExplosiveObject>()) {
+        if (explosive->exploded()) continue;
+        GameObject& body = explosive->gameObject();
+        const glm::vec3 middle = body.transform().position() + glm::vec3(0, 0.6f, 0);
+        if (!sees(view, body, middle)) continue;
+        seen.push_back({{Ref<GameObject>(&body), middle, middle, glm::distance(view.eye, middle)}, bool(explosive->vehicle)});
+    }
     return seen;
 }
 

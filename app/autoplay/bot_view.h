@@ -32,6 +32,9 @@ struct OwnView {
     glm::vec3 eye{0};
     glm::vec3 forward{0, 0, 1};
     float health = 1;  // the health bar, 0..1
+    // The HUD's red edge: the flat direction the last hurt came from, and when (game time).
+    glm::vec3 hurtFrom{0};
+    double hurtAt = -1;
 };
 
 struct Sighting {
@@ -48,6 +51,12 @@ public:
     std::optional<OwnView> own() const;
     // The living enemies whose chest or head the eyes see unobstructed inside the view, nearest first.
     std::vector<Sighting> enemiesInSight(const OwnView& view) const;
+    // Red barrels and armour in sight that have not gone up: `carriesVehicle` tells a tank's own charge.
+    struct Explosive {
+        Sighting sighting;
+        bool carriesVehicle = false;
+    };
+    std::vector<Explosive> explosivesInSight(const OwnView& view) const;
     // Where the minimap shows enemies (while they fire) and the objectives.
     std::vector<glm::vec3> enemyMarks() const;
     std::vector<glm::vec3> objectiveMarks() const;

@@ -34,6 +34,9 @@ void InGameUiManager::DrivingUiUpdate() {
     vehicle::FollowCamera* camera = followCameraOn(vehicleCamera);
     const bool driving = camera && camera->following();
     if (GameObject* panel = drivingPanel.get(); panel && panel->activeSelf() != driving) panel->setActive(driving);
+    // Only as the player gets in or out: a level may keep the crosshair hidden for reasons of its own.
+    if (GameObject* aim = onFootCrosshair.get(); aim && driving != wasDriving_) aim->setActive(!driving);
+    wasDriving_ = driving;
     if (driving) ShowVehicleUI();
 }
 

@@ -52,6 +52,7 @@ const bool registered = [] {
         .field("speedText", &H::speedText)
         .field("gearText", &H::gearText)
         .field("drivingPanel", &H::drivingPanel)
+        .field("onFootCrosshair", &H::onFootCrosshair)
         .field("AnimatedDriver", &H::AnimatedDriver)
         .field("vehicleCamera", &H::vehicleCamera)
         .field("playerCamera", &H::playerCamera)
