@@ -79,7 +79,7 @@ std::optional<int> checkPlayRequest(const Options& options, const std::string& c
     const bool ends = !options.drive.empty() || options.autoplay || options.seconds || options.frames;
     if (options.headless && !ends)
         fmt::print(stderr, "quarn: this headless fight waits at the mission briefing until the run is stopped: "
-                           "nothing taps its Ok without --drive; end it with --seconds or --frames\n");
+                           "nothing taps its Ok without --drive or --autoplay; end it with --seconds or --frames\n");
     return std::nullopt;
 }
 
