@@ -84,8 +84,8 @@ def deck():
              projectileSpeed=110, recoil=0.15, recoilRecovery=0.5, clipSize=4, reloadTime=2.5,
              fireSound="shot_rifle"),
     ])
-    sight = obj("Sight", [0.5, 1.3, 0.55], children=[
-        shape("Housing", "Box", [0, 0, 0], [0.12, 0.1, 0.22], "#1f221f"),
+    sight = obj("Sight", [0.5, 0.9, 0.5], children=[
+        shape("Housing", "Box", [0, 0, 0], [0.08, 0.07, 0.16], "#1f221f"),
     ], components=[component("CameraMovement")])
     gun = obj("Gun", [0, 0.15, 0], children=[
         shape("Post", "Box", [0.5, 0.45, 0.7], [0.1, 0.9, 0.1], "#4a4f48"),
