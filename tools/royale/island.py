@@ -388,10 +388,12 @@ def opponents(count, rng):
 
 # --- the match ----------------------------------------------------------------------------------
 
-ZONE_CENTRE = (-20, -15)
+ZONE_CENTRE = (RADIO_HILL.x - 4, RADIO_HILL.z + 4)  # the last fights are for the radio hill's top
 ZONE_START = 820     # the first wall stands out at sea
 ZONE_HEIGHT = 70
-SCHEDULE = [("Zone 1", 90, 440), ("Zone 2", 180, 280), ("Zone 3", 260, 170), ("Zone 4", 330, 90), ("Final Zone", 390, 36)]
+# The last zone closes completely, so every match ends: whoever lasts longest outside it wins.
+SCHEDULE = [("Zone 1", 90, 440), ("Zone 2", 180, 280), ("Zone 3", 260, 170), ("Zone 4", 330, 90), ("Final Zone", 390, 36),
+            ("Closing", 450, 0.3)]
 
 
 def zone():
