@@ -222,7 +222,8 @@ def plane():
             point("CameraPoint", (14, 16, -38), (24, -18, 0)),
             d,
             {"name": "Engines", "components": [{"type": "AudioSource", "fields": {
-                "clip": "engine_hum", "loop": True, "playOnAwake": True, "volume": 0.5, "pitch": 0.6}}]}]}
+                "clip": "engine_hum", "loop": True, "playOnAwake": True, "volume": 0.7, "pitch": 0.6,
+                "spatialBlend": 1, "minDistance": 30, "maxDistance": 500}}]}]}
 
 
 def skydive_camera():
@@ -275,6 +276,9 @@ def drop_in():
     plane_instance["components"][0]["fields"].update({"startPoint": "Flight/StartPoint", "targetPoint": "Flight/TargetPoint",
                                                       "lineRenderer": "Flight/PathLine"})
     plane_instance["transform"] = {"position": [0, 180, -300]}
+    diver_fields = plane_instance["children"][2]
+    diver_fields.setdefault("components", [])
+    diver_fields["components"][2]["fields"]["autoCam"] = "SkydiveCamera/Rig"
     line = {"name": "PathLine", "active": False, "components": [
         {"type": "LineRenderer", "fields": {"width": 4, "color": "#f2a33ad0"}}],
         "children": [marker("StartMarker", "#f4f5f8", TRACK_HEIGHT), marker("TargetMarker", "#f2a33a", TRACK_HEIGHT)]}

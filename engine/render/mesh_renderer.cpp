@@ -35,11 +35,17 @@ MeshId MeshRenderer::meshId(const MeshLibrary& library) {
 }
 
 void MeshRenderer::onEnable() {
-    if (auto* renderer = world().service<Renderer>()) renderer->scene().meshes.add(*this);
+    if (auto* renderer = world().service<Renderer>()) {
+        renderer->scene().meshes.add(*this);
+        renderer->scene().grid.add(*this, MeshLibrary::of(world()));
+    }
 }
 
 void MeshRenderer::onDisable() {
-    if (auto* renderer = world().service<Renderer>()) renderer->scene().meshes.remove(*this);
+    if (auto* renderer = world().service<Renderer>()) {
+        renderer->scene().meshes.remove(*this);
+        renderer->scene().grid.remove(*this);
+    }
 }
 
 }  // namespace quarn

@@ -3,6 +3,7 @@
 // (flat shaded unless unlit) and an optional texture.
 #include "engine/core/component.h"
 #include "engine/core/roster.h"
+#include "engine/render/culling_grid.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/texture.h"
@@ -28,6 +29,7 @@ public:
     void onDisable() override;
 
     RosterSlot rosterSlot;  // kept by the renderer
+    GridSlot gridSlot;      // kept by the renderer's grid
 
 private:
     std::string resolvedName_;

@@ -76,13 +76,15 @@ Renderer::Renderer(World& world, RenderBackend backend, glm::ivec2 screenSize)
                           reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     }
     enrolExisting(world_, scene_.meshes);
+    for (MeshRenderer* mesh : scene_.meshes.members()) scene_.grid.add(*mesh, MeshLibrary::of(world_));
+    staticMoves_ = world_.staticMoves().addReader();
     enrolExisting(world_, scene_.cameras);
     enrolExisting(world_, scene_.lights);
     enrolExisting(world_, scene_.settings);
     enrolExisting(world_, scene_.blobShadows);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { world_.staticMoves().removeReader(staticMoves_); }
 
 void Renderer::setScreenSize(glm::ivec2 size) { screenSize_ = glm::max(size, glm::ivec2(1)); }
 
@@ -141,6 +143,7 @@ void Renderer::drawFrame(unsigned windowFramebuffer) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    scene_.grid.catchUp(world_, staticMoves_, MeshLibrary::of(world_));
     gpu_->scenePass.draw(scene_, MeshLibrary::of(world_), quality(), sceneSize, gpu_->textures, stats_);
     if (scaled) blit(gpu_->scene.framebuffer(), sceneSize, windowFramebuffer, screenSize_, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);

@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/roster.h"
 #include "engine/core/world.h"
+#include "engine/render/culling_grid.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/pixel_image.h"
 #include "engine/render/quality_level.h"
@@ -28,6 +29,7 @@ class RenderSettings;
 
 struct RenderScene {
     Roster<MeshRenderer> meshes;
+    CullingGrid grid;  // the same meshes, filed by where they are for the views
     Roster<Camera> cameras;
     Roster<DirectionalLight> lights;
     Roster<RenderSettings> settings;
@@ -96,6 +98,7 @@ private:
     float scale_ = 1;
     int slowFrames_ = 0, fastFrames_ = 0;
     RenderScene scene_;
+    StaticMoveLog::Reader staticMoves_ = 0;
     bool queueFilled_ = false;
     RenderStats stats_;
     std::unique_ptr<Gpu> gpu_;

@@ -339,13 +339,13 @@ void ScenePass::collect(const RenderScene& scene, const Camera& camera, const Vi
         return object.layer >= 0 && object.layer <= 31 && ((camera.cullingMask >> object.layer) & 1);
     };
     const auto groupOf = [](Blend blend) { return blend == Blend::Opaque ? kOpaque : blend == Blend::Alpha ? kAlpha : kAdditive; };
-    for (MeshRenderer* renderer : scene.meshes.members()) {
-        if (!seenByCamera(renderer->gameObject())) continue;
-        const MeshId mesh = renderer->meshId(*library_);
-        if (!mesh) continue;
-        consider(groupOf(renderer->effectiveBlend()), view, planes, mesh, renderer->texture.get(),
-                 InstanceData::of(renderer->transform().localToWorldMatrix(), renderer->material()));
-    }
+    scene.grid.visit(planes, view.eye, view.farthest, [&](MeshRenderer& renderer) {
+        if (!seenByCamera(renderer.gameObject())) return;
+        const MeshId mesh = renderer.meshId(*library_);
+        if (!mesh) return;
+        consider(groupOf(renderer.effectiveBlend()), view, planes, mesh, renderer.texture.get(),
+                 InstanceData::of(renderer.transform().localToWorldMatrix(), renderer.material()));
+    });
     for (const QueuedInstance& queued : scene.queue.instances)
         if (queued.mesh) consider(groupOf(queued.blend), view, planes, queued.mesh, nullptr, queued.instance);
     if (quality.shadows == ShadowQuality::Blob && blobMesh_) {

@@ -72,6 +72,7 @@ const bool registered = [] {
         .field("RotationObjects", &SkyDiver::RotationObjects)
         .field("uiController", &SkyDiver::uiController)
         .field("airplaneControls", &SkyDiver::airplaneControls)
+        .field("autoCam", &SkyDiver::autoCam)
         .field("cameraFollowTransform", &SkyDiver::cameraFollowTransform)
         .field("freeFallCameraIndex", &SkyDiver::freeFallCameraIndex)
         .field("parachuteCameraIndex", &SkyDiver::parachuteCameraIndex)
@@ -99,14 +100,14 @@ void SkyDiver::awake() { SceneInstance<SkyDiver>::set(world(), *this); }
 
 void SkyDiver::start() {
     rb_ = gameObject().getComponent<Rigidbody>();
-    autoCam_ = world().findObjectOfType<camera::FollowCameraRig>(true);
+    if (!autoCam) autoCam = world().findObjectOfType<camera::FollowCameraRig>(true);
     NextController(false);
     anim_ = gameObject().getComponentInChildren<Animator>();
     world().log().debug("map icon");
 }
 
 Rigidbody* SkyDiver::body() const { return rb_.get(); }
-camera::FollowCameraRig* SkyDiver::rig() const { return autoCam_.get(); }
+camera::FollowCameraRig* SkyDiver::rig() const { return autoCam.get(); }
 float SkyDiver::perFrame() const { return world().time().deltaTime * kTunedFrameRate; }
 
 void SkyDiver::StartController() {

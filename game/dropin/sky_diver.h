@@ -60,6 +60,8 @@ public:
     std::vector<Ref<Transform>> PostionObjects;
     std::vector<Ref<Transform>> RotationObjects;
     Ref<SkyDiverUI> uiController;
+    // The skydive rig; when the scene names none, the first rig found at start.
+    Ref<camera::FollowCameraRig> autoCam;
     Ref<AirplaneController> airplaneControls;
 
     // Camera settings: the follow points (at least six; the one at 2 shakes), which one serves each
@@ -140,7 +142,6 @@ private:
 
     Ref<Rigidbody> rb_;
     Ref<Animator> anim_;
-    Ref<camera::FollowCameraRig> autoCam_;
     bool isOnGround_ = false;
     bool isFocusOn_ = false;
     bool handedOver_ = false;

@@ -15,10 +15,6 @@ PREFAB_DIR = ROOT / "content" / "prefabs" / "levels"
 sys.path.insert(0, str(ROOT / "tools"))
 import ui_prefabs  # noqa: E402  (the JSON layout every generated prefab shares)
 
-# Every level's soldiers miss by up to this many metres on each axis (the difficulty scales their damage):
-# a player caught in the open is hurt steadily rather than cut down (see tests/game/levels/enemy_fire_test.cpp).
-SOLDIER_INACCURACY = 1.0
-
 # Colours of the plain shapes levels draw where no model does.
 ROAD = "#a88c5c"
 PLASTER = "#d8c39a"
@@ -179,21 +175,33 @@ def block(name, base, size, color, solid=True, yaw=0.0):
 
 # --- enemies ----------------------------------------------------------------------------------
 
-def _enemy(name, position, yaw, outfit, attack, route, active):
-    components = [component("NpcOutfit", **outfit),
-                  component("AudioSource", playOnAwake=False, spatialBlend=1),
-                  component("NPCAttack", **attack),
-                  component("MapMarker")]
-    if route:
-        components.append(component("EnemyRoute", **route))
-    return obj(name, position, yaw, components=components, active=active)
+FIGHTERS = "prefabs/fighters"
+
+
+def instance(prefab, name, position=None, yaw=0.0, overrides=(), components=(), active=True):
+    """An object built from a prefab file, with its own name and pose."""
+    o = {"prefab": f"{prefab}.json", "name": name}
+    if not active:
+        o["active"] = False
+    t = transform(position, yaw)
+    if t:
+        o["transform"] = t
+    if overrides:
+        o["overrides"] = list(overrides)
+    if components:
+        o["components"] = list(components)
+    return o
+
+
+def _enemy(prefab, name, position, yaw, route, active, overrides=()):
+    components = [component("EnemyRoute", **route)] if route else []
+    return instance(f"{FIGHTERS}/{prefab}", name, position, yaw, overrides, components, active)
 
 
 def soldier(name, position, yaw=0.0, route=None, outfit="soldier_tan", active=True):
     """A rifleman; `route` gives its orders (EnemyRoute fields: waypoints, rallyPoint, run)."""
-    attack = {"enemyType": "Soldier", "firesnd": "shot_rifle", "burstShots": 3, "randomShots": 3,
-              "inaccuracy": SOLDIER_INACCURACY}
-    return _enemy(name, position, yaw, {"enemyType": "Soldier", "model": outfit}, attack, route, active)
+    overrides = [] if outfit == "soldier_tan" else [{"component": "NpcOutfit", "fields": {"model": outfit}}]
+    return _enemy("soldier", name, position, yaw, route, active, overrides)
 
 
 def uniform(i):
@@ -202,25 +210,16 @@ def uniform(i):
 
 
 def dog(name, position, yaw=0.0, route=None, active=True):
-    attack = {"enemyType": "Dog", "isMeleeAttack": True, "burstShots": 1, "damage": 8, "range": 2}
-    return _enemy(name, position, yaw, {"enemyType": "Dog"}, attack, route, active)
-
-
-# The hull takes this many times a barrel's hit points, whatever the difficulty row makes of those.
-TANK_TOUGHNESS = 6
+    return _enemy("dog", name, position, yaw, route, active)
 
 
 def tank(name, position, yaw, path, attack_range=35):
     """The tank turret; its blast takes the tank with it (path: the tank's place in the level), which
     counts as one kill."""
-    return obj(name, position, yaw, components=[
-        component("ModelRenderer", model="tank"),
-        box_collider([3.2, 1.6, 6.2], [0, 0.8, 0]),
-        box_collider([2.2, 0.9, 2.6], [0, 2.0, -0.3]),
-        component("TankTurret", attackRange=attack_range),
-        component("ExplosiveObject", hitPoints=100 * TANK_TOUGHNESS, toughness=TANK_TOUGHNESS, radius=6, vehicle=path),
-        component("AudioSource"),
-    ])
+    overrides = [{"component": "ExplosiveObject", "fields": {"vehicle": path}}]
+    if attack_range != 35:
+        overrides.append({"component": "TankTurret", "fields": {"attackRange": attack_range}})
+    return instance(f"{FIGHTERS}/tank", name, position, yaw, overrides)
 
 
 def spawner(name, position, enemies):
@@ -239,7 +238,7 @@ def spawners_controller(name, spawner_paths, time_offset, spawners, active=True)
 
 def count_enemies(o):
     """Every soldier and dog under an object, spawned ones included."""
-    own = any(c["type"] == "NpcOutfit" for c in o.get("components", []))
+    own = o.get("prefab") in (f"{FIGHTERS}/soldier.json", f"{FIGHTERS}/dog.json")
     return int(own) + sum(count_enemies(c) for c in o.get("children", []))
 
 
@@ -327,10 +326,19 @@ def bounds(half=58, height=12):
     return obj("Bounds", components=[box_collider(s, c) for s, c in walls])
 
 
+# The mesh keeps this far from walls and needs this much headroom. A house's doorway is 1.6 m wide
+# under a lintel 2.2 m up, on a floor slab: the margins must leave a way through it, so that soldiers
+# walk into the houses.
+NAV_AGENT_RADIUS = 0.3
+NAV_AGENT_HEIGHT = 1.8
+
+
 def navigation(cell=None):
     """Builds the level's navigation mesh when the level's root is switched on."""
-    settings = {"settings": {"cellSize": cell}} if cell else {}
-    return obj("Navigation", components=[component("NavMeshBuilder", **settings)])
+    settings = {"agentRadius": NAV_AGENT_RADIUS, "agentHeight": NAV_AGENT_HEIGHT}
+    if cell:
+        settings["cellSize"] = cell
+    return obj("Navigation", components=[component("NavMeshBuilder", settings=settings)])
 
 
 # --- the level --------------------------------------------------------------------------------

@@ -61,7 +61,7 @@ def house(note, width, depth, floors, plaster, door_x=0.0):
     storey = 3.0
     height = storey * floors
     t = 0.25
-    door_w, door_h = 1.1, 2.2
+    door_w, door_h = 1.6, 2.2  # wide enough for the navigation mesh to run through
     shapes = [box((width, 0.15, depth), "floor", at=(0, 0.075, 0))]
     left = door_x - door_w / 2 + width / 2
     right = width / 2 - (door_x + door_w / 2)

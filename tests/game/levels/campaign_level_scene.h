@@ -20,7 +20,7 @@ namespace quarn::game::testing {
 struct CampaignLevelScene {
     static constexpr double kFrame = 1.0 / 60;
 
-    explicit CampaignLevelScene(int number) {
+    explicit CampaignLevelScene(int number, std::uint64_t seed = 5) : world(seed) {
         if (!app::addGameServices(world, data.path(), std::string(QUARN_SOURCE_DIR) + "/content", nullptr))
             throw std::runtime_error("no game services");
         GameConfiguration::gameMode = GameMode::Campaign;
@@ -43,7 +43,7 @@ struct CampaignLevelScene {
     GameObject& root() const { return level->gameObject(); }
 
     quarn::testing::TempFolder data;
-    World world{5};
+    World world;
     CurrentWorldScope scope{world};
     GameController* controller = nullptr;
     LevelsManager* manager = nullptr;

@@ -76,7 +76,7 @@ TEST_F(FighterPrefabs, EachFighterComesAliveFromItsFile) {
     GameObject* tank = scene.world.find("Tank");
     ASSERT_NE(tank, nullptr);
     EXPECT_NE(tank->getComponent<shooter::TankTurret>(), nullptr);
-    EXPECT_EQ(tank->getComponent<shooter::ExplosiveObject>()->hitPoints, 400);
+    EXPECT_EQ(tank->getComponent<shooter::ExplosiveObject>()->toughness, 6) << "six times a barrel";
     EXPECT_EQ(scene.problems, std::vector<std::string>{}) << "models, clips and fields all found";
 }
 
