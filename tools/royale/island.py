@@ -31,7 +31,8 @@ CONTENT = ROOT / "content"
 PREFAB = "prefabs/royale/battle_royale.json"
 DROP_IN = "prefabs/dropin/drop_in.json"
 PLAYER_RIG, PLAYER_BODY = "PlayerRig", "PlayerRig/Player"  # the gameplay scene's on-foot player
-VEHICLE_PREFABS = ["prefabs/vehicles/car.json", "prefabs/vehicles/jeep.json", "prefabs/vehicles/truck.json"]
+VEHICLE_PREFABS = ["prefabs/vehicles/saloon_blue.json", "prefabs/vehicles/saloon_red.json", "prefabs/vehicles/saloon_sand.json",
+                   "prefabs/vehicles/police_car.json"]
 
 SIZE, CELL = 760, 5          # the ground's square and its grid, metres
 COAST = 285                  # the shore's mean distance from the centre
