@@ -15,7 +15,7 @@ import sys
 
 import campaign
 import ui_prefabs
-from ui_prefabs import mark, rect
+from ui_prefabs import mark
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PREFAB_FOLDER = "prefabs/ui"
@@ -38,9 +38,20 @@ CASH_ICON = ("cash", CASH)
 GOLD_ICON = ("gold", GOLD)
 
 ROOT_PATH = "MenuRoot"
+SCENE_LINE_WIDTH = 200
 
 
 # --- building blocks -----------------------------------------------------------------------------
+
+# What a RectTransform holds when the scene leaves a field out; the menu writes only what differs.
+RECT_DEFAULTS = {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "anchoredPosition": [0, 0]}
+
+
+def rect(anchor_min=(0, 0), anchor_max=(1, 1), pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    made = ui_prefabs.rect(anchor_min, anchor_max, pos, size, pivot)
+    made["fields"] = {k: v for k, v in made["fields"].items() if RECT_DEFAULTS.get(k) != v}
+    return made
+
 
 def at(x, y, w, h):
     """A rectangle of w x h whose centre sits at (x, y) from the canvas centre."""
@@ -116,6 +127,12 @@ def icon_button(name, sprite, placement, calls, color=PANEL_LIGHT, icon_color=TE
                      [node("Icon", [stretch(12), image(icon_color, sprite)])]), ui_prefab("icon_button"))
 
 
+def weapon_picture(name, sprite, shown=True):
+    """A weapon's silhouette filling its parent, one of a set of which the screen shows one."""
+    made = node(name, [stretch(), image(ACCENT, sprite, raycastTarget=False, preserveAspect=True)], active=shown)
+    return mark(made, ui_prefab("weapon_picture"))
+
+
 def page(screen, name, children, visible=False, back=True, extra_components=(), on_show=()):
     """A full-screen page: its canvas group fades it and decides whether it takes touches."""
     kids = [node("Backdrop", [stretch(), image(BACKGROUND, "white")])]
@@ -143,6 +160,22 @@ def path(*parts):
 
 # --- pages -----------------------------------------------------------------------------------------
 
+def main_tile(caption, method, sprite, i):
+    """One of the main page's four big buttons, two by two right of the centre."""
+    x = 170 + (i % 2) * 250
+    y = 110 - (i // 2) * 150
+    made = button(caption.replace(" ", ""), caption, at(x, y, 230, 130), [call(ROOT_PATH, "MenuManager", method)],
+                  PANEL, TEXT, 28, icon=sprite)
+    return mark(made, ui_prefab("main_tile"))
+
+
+def main_link(name, caption, method, i):
+    """One of the small buttons along the main page's bottom edge."""
+    made = button(name, caption, rect((0.5, 0), (0.5, 0), (-390 + i * 260, 110), (230, 64)),
+                  [call(ROOT_PATH, "MenuManager", method)], PANEL, MUTED, 24)
+    return mark(made, ui_prefab("main_link"))
+
+
 def main_page():
     menu = lambda method: [call(ROOT_PATH, "MenuManager", method)]
     tiles = [("Equipment", "EquipmentScreen", "crosshair"), ("Profile", "Profile", "star"),
@@ -154,15 +187,11 @@ def main_page():
                ACCENT, DARK_TEXT, 56, icon="play"),
     ]
     for i, (caption, method, sprite) in enumerate(tiles):
-        x = 170 + (i % 2) * 250
-        y = 110 - (i // 2) * 150
-        children.append(button(caption.replace(" ", ""), caption, rect((0.5, 0.5), (0.5, 0.5), (x, y), (230, 130)),
-                               menu(method), PANEL, TEXT, 28, icon=sprite))
+        children.append(main_tile(caption, method, sprite, i))
     links = [("RateUs", "Rate us", "RateUs"), ("MoreGames", "More games", "MoreGames"),
              ("Privacy", "Privacy", "PrivacyPolicy"), ("Exit", "Exit", "Exit")]
     for i, (name, caption, method) in enumerate(links):
-        children.append(button(name, caption, rect((0.5, 0), (0.5, 0), (-390 + i * 260, 110), (230, 64)),
-                               menu(method), PANEL, MUTED, 24))
+        children.append(main_link(name, caption, method, i))
     return page("MainScreen", "MainScreen", children, visible=True, back=False)
 
 
@@ -230,13 +259,18 @@ def classic_page():
 STORY = [(level["title"], level["description"], level["sniper"]) for level in campaign.LEVELS]
 
 
+def level_chip(i):
+    """The story page's numbered button for level i + 1, in a centred row."""
+    me = path("LevelSelectionStory")
+    x = -((len(STORY) - 1) * 84) / 2 + i * 84
+    made = button(f"Level{i + 1}", str(i + 1), rect((0.5, 0), (0.5, 0), (x, 205), (70, 64)),
+                  [click(), call(me, "LevelSelection", "SelectLevel", i)], PANEL_LIGHT, TEXT, 28)
+    return mark(made, ui_prefab("level_chip"))
+
+
 def story_page():
     me = path("LevelSelectionStory")
-    chips = []
-    for i in range(len(STORY)):
-        x = -((len(STORY) - 1) * 84) / 2 + i * 84
-        chips.append(button(f"Level{i + 1}", str(i + 1), rect((0.5, 0), (0.5, 0), (x, 205), (70, 64)),
-                            [click(), call(me, "LevelSelection", "SelectLevel", i)], PANEL_LIGHT, TEXT, 28))
+    chips = [level_chip(i) for i in range(len(STORY))]
     return page("LevelSelectionStory", "LevelSelectionStory", [
         title("Story missions"),
         node("Pictures", [rect((0, 1), (1, 1), (0, -250), (-120, 100)),
@@ -269,9 +303,10 @@ CHOICE_WIDTH, CHOICE_GAP = 160, 20
 
 
 def setting_row(name, caption, y, children):
-    return panel(name, rect((0.5, 0.5), (0.5, 0.5), (0, y), (ROW_WIDTH, ROW_HEIGHT)),
+    made = panel(name, rect((0.5, 0.5), (0.5, 0.5), (0, y), (ROW_WIDTH, ROW_HEIGHT)),
                  [label("Caption", caption, rect((0, 0), (0, 1), ((30 + CONTROLS_LEFT - ROW_MARGIN) / 2, 0),
                                                 (CONTROLS_LEFT - ROW_MARGIN - 30, 0)), 30, TEXT, "MiddleLeft")] + children)
+    return mark(made, ui_prefab("setting_row"))
 
 
 def in_controls(left, width, height):
@@ -279,10 +314,15 @@ def in_controls(left, width, height):
     return rect((0, 0.5), (0, 0.5), (CONTROLS_LEFT + left + width / 2, 0), (width, height))
 
 
-def choices(method, names, me):
-    return [button(caption, caption, in_controls(i * (CHOICE_WIDTH + CHOICE_GAP), CHOICE_WIDTH, 64),
-                   [click(), call(me, "GameSettings", method, i)], PANEL_LIGHT, TEXT, 26)
-            for i, caption in enumerate(names)]
+def choice(caption, i, method):
+    """One of a settings row's buttons, the i-th from the left, calling the page's `method` with i."""
+    made = button(caption, caption, in_controls(i * (CHOICE_WIDTH + CHOICE_GAP), CHOICE_WIDTH, 64),
+                  [click(), call(path("SettingScreen"), "GameSettings", method, i)], PANEL_LIGHT, TEXT, 26)
+    return mark(made, ui_prefab("setting_choice"))
+
+
+def choices(method, names):
+    return [choice(caption, i, method) for i, caption in enumerate(names)]
 
 
 def settings_page():
@@ -298,8 +338,8 @@ def settings_page():
             node("Toggle", [in_controls(0, CHOICE_WIDTH, 64), image(PANEL_LIGHT),
                             {"type": "Button", "fields": {"onClick": [click(), call(me, "GameSettings", "soundsBtnOnClick")]}}],
                  [node("Icon", [at(0, 0, 44, 44), image(ACCENT, "close")])])]),
-        setting_row("Difficulty", "Difficulty", 0, choices("onClickDifficultyButton", difficulty, me)),
-        setting_row("Quality", "Graphics", -110, choices("onClickQualityButton", quality, me)),
+        setting_row("Difficulty", "Difficulty", 0, choices("onClickDifficultyButton", difficulty)),
+        setting_row("Quality", "Graphics", -110, choices("onClickQualityButton", quality)),
         setting_row("Sensitivity", "Look sensitivity", -220, [
             node("Slider", [in_controls(ROW_MARGIN, slider_width, 40),
                             {"type": "Slider", "fields": {
@@ -332,10 +372,10 @@ def stat_cell(field, caption, index, columns):
     width = 880 / columns - 20
     x = -440 + width / 2 + (index % columns) * (width + 20)
     y = 70 - (index // columns) * 135
-    return panel(field, rect((0.5, 0.5), (0.5, 0.5), (x, y), (width, 115)), [
+    return mark(panel(field, rect((0.5, 0.5), (0.5, 0.5), (x, y), (width, 115)), [
         label("Value", "0", rect((0, 0.4), (1, 1), (0, 0), (0, 0)), 40, TEXT),
         label("Caption", caption, rect((0, 0), (1, 0.4), (0, 0), (0, 0)), 20, MUTED),
-    ], PANEL_LIGHT)
+    ], PANEL_LIGHT), ui_prefab("stat_cell"))
 
 
 def gauge(name, caption, x):
@@ -353,13 +393,13 @@ def profile_tab(name, index, placement, me):
     """A tab button. The chosen tab takes no press; its tint goes to a strip under the caption, which
     shows only then, so the chosen tab reads as chosen rather than as disabled."""
     strip = f"{me}/Tabs/{name}/Chosen"
-    return node(name, [placement, image(PANEL_LIGHT), {"type": "Button", "fields": {
+    return mark(node(name, [placement, image(PANEL_LIGHT), {"type": "Button", "fields": {
         "onClick": [click(), call(me, "ProfileManager", "ShowScreen", index)],
         "targetGraphic": {"path": strip, "component": "Image"},
         "normalColor": "#ffffff00", "pressedColor": "#ffffff80", "disabledColor": "#ffffffff"}}], [
         node("Chosen", [rect((0, 0), (1, 0), (0, 3), (-24, 6)), image(ACCENT, "white")]),
         node("Label", [stretch(), text_component(name, 26, TEXT)]),
-    ])
+    ]), ui_prefab("profile_tab"))
 
 
 def profile_page():
@@ -451,10 +491,10 @@ def loading_page():
 
 def counter(name, x, icon, width=150):
     sprite, color = icon
-    return panel(name, rect((1, 0.5), (1, 0.5), (x, 0), (width, 56)), [
+    return mark(panel(name, rect((1, 0.5), (1, 0.5), (x, 0), (width, 56)), [
         node("Icon", [rect((0, 0.5), (0, 0.5), (30, 0), (34, 34)), image(color, sprite)]),
         label("Value", "0", rect((0, 0), (1, 1), (22, 0), (-44, 0)), 28, TEXT, "MiddleRight"),
-    ], PANEL_LIGHT)
+    ], PANEL_LIGHT), ui_prefab("counter"))
 
 
 def top_bar():
@@ -481,6 +521,11 @@ DRAWER_ITEMS = [
 ]
 
 
+def drawer_item(name, caption, x, y):
+    return mark(button(name, caption, rect((0.5, 1), (0.5, 1), (x, y), (200, 70)), [], PANEL_LIGHT, TEXT, 26),
+                ui_prefab("drawer_item"))
+
+
 def drawer():
     me = path("Drawer")
     buttons, pairs = [], []
@@ -488,7 +533,7 @@ def drawer():
         name = caption.replace(" ", "")
         x = -440 + (i % 5) * 220
         y = -70 - (i // 5) * 90
-        buttons.append(button(name, caption, rect((0.5, 1), (0.5, 1), (x, y), (200, 70)), [], PANEL_LIGHT, TEXT, 26))
+        buttons.append(drawer_item(name, caption, x, y))
         pairs.append({"button": f"{me}/{name}", "screen": screen})
     buttons.append(icon_button("Close", "close", rect((1, 1), (1, 1), (-55, -55), (70, 70)),
                                [click(), call(ROOT_PATH, "UIManager", "DismissDrawer")]))
@@ -563,16 +608,34 @@ def scene():
 
 def prefabs():
     """The building blocks, each as its builder makes it with its defaults; instances name what differs."""
+    import store_pages
     library = ui_prefabs.Prefabs()
+    # Placed at the canvas centre, a template's rectangle holds only its size: an instance then names
+    # just the anchors, pivot and position it moves away from the defaults.
+    somewhere = at(0, 0, 100, 100)
     blocks = {
-        "label": label("Label", "", stretch()),
-        "panel": panel("Panel", stretch()),
-        "button": button("Button", "", stretch()),
-        "icon_caption_button": button("Button", "", stretch(), icon="play"),
-        "icon_button": icon_button("IconButton", "menu", stretch(), []),
-        "card": card("Card", "", "", stretch(), []),
+        "label": label("Label", "", somewhere),
+        "panel": panel("Panel", somewhere),
+        "button": button("Button", "", somewhere),
+        "icon_caption_button": button("Button", "", somewhere, icon="play"),
+        "icon_button": icon_button("IconButton", "menu", somewhere, []),
+        "card": card("Card", "", "", somewhere, []),
         "page": page("MainScreen", "Page", [], back=False),
         "dialog": popup(),
+        "level_chip": level_chip(0),
+        "setting_row": setting_row("Row", "", 0, []),
+        "setting_choice": choice("", 0, "onClickDifficultyButton"),
+        "stat_cell": stat_cell("Stat", "", 0, 4),
+        "drawer_item": drawer_item("Item", "", 0, 0),
+        "weapon_picture": weapon_picture("Weapon", "crosshair"),
+        "main_tile": main_tile("", "Settings", "gear", 0),
+        "main_link": main_link("Link", "", "Exit", 0),
+        # Named as the first tab, so that the template's own reference to its strip finds an object.
+        "profile_tab": profile_tab("Combat", 0, at(0, 0, 200, 56), path("ProfileScreen")),
+        "counter": counter("Counter", 0, CASH_ICON),
+        "stat_bar": store_pages.bar("Bar", "", 0),
+        "slot_card": store_pages.slot_card("Slot", "", 0, 1),
+        "price_row": store_pages.price_row("Cost", stretch()),
     }
     for name, block in blocks.items():
         library.add(ui_prefab(name), block)
@@ -584,7 +647,9 @@ def written_files():
     library = prefabs()
     files = {prefab: ui_prefabs.dumps(content) for prefab, content in library.files().items()}
     built = scene()
-    files["scenes/menu.json"] = ui_prefabs.dumps({"objects": [library.compact(o) for o in built["objects"]]})
+    # Wider lines than the prefabs': most instances then read on one line each.
+    files["scenes/menu.json"] = ui_prefabs.dumps({"objects": [library.compact(o) for o in built["objects"]]},
+                                                 width=SCENE_LINE_WIDTH)
     return files
 
 

@@ -26,21 +26,21 @@ def currency_icon(placement):
 
 
 def price_row(name, placement):
-    return m.node(name, [placement], [
+    return m.mark(m.node(name, [placement], [
         currency_icon(m.rect((0, 0.5), (0, 0.5), (20, 0), (34, 34))),
         m.label("Price", "0", m.rect((0, 0), (1, 1), (25, 0), (-50, 0)), 28, m.TEXT, "MiddleLeft"),
-    ])
+    ]), m.ui_prefab("price_row"))
 
 
 def bar(name, caption, y):
     """A stat bar over its full length; the next level's bar lies under the current one."""
     fill = {"fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": 0}
-    return m.node(name, [m.at(0, y, 360, 44)], [
+    return m.mark(m.node(name, [m.at(0, y, 360, 44)], [
         m.label("Caption", caption, m.rect((0, 1), (1, 1), (0, -10), (0, 20)), 18, m.MUTED, "MiddleLeft"),
         m.node("Back", [m.rect((0, 0), (1, 0), (0, 8), (0, 14)), graphic(m.PANEL_LIGHT, "white")]),
         m.node("Next", [m.rect((0, 0), (1, 0), (0, 8), (0, 14)), graphic(ACCENT_SOFT, "white", **fill)]),
         m.node("Current", [m.rect((0, 0), (1, 0), (0, 8), (0, 14)), graphic(m.ACCENT, "white", **fill)]),
-    ])
+    ]), m.ui_prefab("stat_bar"))
 
 
 def store_page():
@@ -71,8 +71,7 @@ def store_page():
     ], template=True)
 
     models = m.node("Models", [m.at(0, 200, 140, 120)],
-                    [m.node(w, [m.stretch(), graphic(m.ACCENT, ICONS.get(w, "crosshair"), preserveAspect=True)],
-                            active=False) for w in WEAPONS])
+                    [m.weapon_picture(w, ICONS.get(w, "crosshair"), shown=False) for w in WEAPONS])
     detail_panel = m.node("Detail", [m.at(420, -45, 400, 590), m.image(m.PANEL)], [
         models,
         m.label("WeaponName", "", m.at(0, 110, 360, 44), 34),
@@ -115,20 +114,19 @@ def store_page():
 
 
 def slot_card(name, caption, y, number):
-    return m.node(name, [m.at(-180, y, 560, 200), m.image(m.PANEL)], [
+    return m.mark(m.node(name, [m.at(-180, y, 560, 200), m.image(m.PANEL)], [
         m.label("Caption", caption, m.rect((0, 1), (1, 1), (0, -28), (-60, 30)), 20, m.MUTED, "MiddleLeft"),
         m.node("Icon", [m.rect((0, 0.5), (0, 0.5), (90, -10), (96, 96)), graphic(m.ACCENT, "crosshair", preserveAspect=True)]),
         m.label("Name", "", m.rect((0, 0.5), (0, 0.5), (300, 0), (260, 50)), 36, m.TEXT, "MiddleLeft"),
         m.button("Change", "Change", m.rect((1, 0), (1, 0), (-110, 45), (180, 56)),
                  [m.call(m.path("EquipmentScreen"), "EquipmentScreen", "openScreen", number)], m.ACCENT, m.DARK_TEXT, 26),
-    ])
+    ]), m.ui_prefab("slot_card"))
 
 
 def equipment_page():
     me = m.path("EquipmentScreen")
     guns = m.node("Guns", [m.at(370, -60, 300, 300)],
-                  [m.node(w, [m.stretch(), graphic(m.ACCENT, ICONS.get(w, "crosshair"), preserveAspect=True)])
-                   for w in WEAPONS])
+                  [m.weapon_picture(w, ICONS.get(w, "crosshair")) for w in WEAPONS])
     screen = {"type": "EquipmentScreen", "fields": {
         "txt_PrimaryWeapon": f"{me}/Primary/Name", "txt_SecondaryWeapon": f"{me}/Secondary/Name",
         "img_PrimaryWeapon": f"{me}/Primary/Icon", "img_SecondaryWeapon": f"{me}/Secondary/Icon",

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstdlib>
 #include <set>
 
@@ -75,6 +77,13 @@ bool overlap(const UiRect& a, const UiRect& b) {
 TEST(MenuSceneFiles, TheCommittedSceneAndUiPrefabsAreWhatTheGeneratorWrites) {
     const std::string command = "python3 " + std::string(QUARN_SOURCE_DIR) + "/tools/menu_scene.py --check";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+// Repeated pieces are prefab instances naming only what differs; a scene that writes them out in full
+// again grows past this.
+TEST(MenuSceneFiles, TheSceneFileStaysWithinEightyKilobytes) {
+    const auto size = std::filesystem::file_size(std::string(QUARN_SOURCE_DIR) + "/content/scenes/menu.json");
+    EXPECT_LE(size, 80u * 1024u);
 }
 
 TEST_F(MenuScene, HasEveryPageAndTheDrawerReachesAllButTheLoadingPage) {
