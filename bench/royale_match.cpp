@@ -7,6 +7,7 @@
 #include "bench/fight_frame.h"
 #include "bench/ratio.h"
 #include "engine/core/transform.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/scene/scene_loader.h"
 #include "game/royale/battle_royale_manager.h"
@@ -66,10 +67,19 @@ std::string loadMatch(World& world, const std::string& dataFolder, Window* windo
 }
 
 // Lands the player in the village and keeps everyone alive, so the frame measured stays the same.
+// The ground of the village at an offset from its square.
+glm::vec3 villageGround(World& world, glm::vec3 offset) {
+    const glm::vec3 above = kVillage + offset + glm::vec3(0, 30, 0);
+    const NavMesh* nav = world.service<NavMesh>();
+    return nav ? nav->samplePosition(above, 60).value_or(kVillage + offset) : kVillage + offset;
+}
+
+// The drop is over (as after a hand-over), the player stands in the village square.
 void landInTheVillage(World& world, int opponentsNear) {
     game::BattleRoyaleManager& match = *game::BattleRoyaleManager::Instance;
+    if (GameObject* drop = world.find("BattleRoyaleManager/DropIn")) drop->setActive(false);
     GameObject& diver = world.createObject("Bench Diver");
-    diver.transform().setPosition(kVillage + glm::vec3(0, 0.2f, -8));
+    diver.transform().setPosition(villageGround(world, {0, 0, -8}) + glm::vec3(0, 0.2f, 0));
     match.StartGame(diver.transform());
     for (int i = 0; i < 120; ++i) world.frame(kFightFrame);
     if (auto* player = world.findObjectOfType<shooter::FPSPlayer>()) player->hitPoints = 1e9f;
@@ -78,7 +88,7 @@ void landInTheVillage(World& world, int opponentsNear) {
         if (auto* body = brain->gameObject().getComponent<shooter::CharacterDamage>()) body->hitPoints = 1e9f;
         if (placed >= opponentsNear) continue;
         const float a = 2.4f * static_cast<float>(placed), r = 8.0f + 1.2f * static_cast<float>(placed);
-        if (NavMeshAgent* agent = brain->agent()) agent->warp(kVillage + glm::vec3(r * std::sin(a), 0, r * std::cos(a)));
+        if (NavMeshAgent* agent = brain->agent()) agent->warp(villageGround(world, {r * std::sin(a), 0, r * std::cos(a)}));
         ++placed;
     }
     for (int i = 0; i < 360; ++i) world.frame(kFightFrame);  // the safe points are computed, the fight is on
@@ -100,7 +110,7 @@ void BM_MatchSimulation(benchmark::State& state) {
 BENCHMARK(BM_MatchSimulation)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // In the child: the moment set up with a window, then 600 frames drawn; the 99th percentile of them.
-int measureDrawn(Moment moment) {
+int measureDrawn(Moment moment, const char* screenshot) {
     ScratchFolder data;
     World world(1);
     Window* window = offscreenWindowOrSkip(world, kScreen);
@@ -132,6 +142,7 @@ int measureDrawn(Moment moment) {
     std::sort(times.begin(), times.end());
     std::printf("figures %.3f %.3f %d\n", times[times.size() / 2], times[times.size() * 99 / 100],
                 renderer.lastFrameStats().drawCalls);
+    if (screenshot && !renderer.saveScreenshot(screenshot)) return 1;
     world.quit();
     return 0;
 }
@@ -192,7 +203,9 @@ bool reportMemory() {
 
 int main(int argc, char** argv) {
     using namespace quarn::bench;
-    if (argc >= 3 && std::strcmp(argv[1], "--measure-drawn") == 0) return measureDrawn(static_cast<Moment>(std::atoi(argv[2])));
+    // A child run; with a file name it also keeps the last frame (docs/ takes its pictures so).
+    if (argc >= 3 && std::strcmp(argv[1], "--measure-drawn") == 0)
+        return measureDrawn(static_cast<Moment>(std::atoi(argv[2])), argc >= 4 ? argv[3] : nullptr);
     benchmark::Initialize(&argc, argv);
     TimeKeeper keeper;
     benchmark::RunSpecifiedBenchmarks(&keeper);
