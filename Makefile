@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test build deps asan release bench
+.PHONY: play test build deps asan release bench web web-deps web-serve web-test
 
 play:
 	@scripts/play.sh
@@ -30,3 +30,21 @@ release: deps
 bench: build
 	@failed=""; for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || failed="$$failed $$b"; done; \
 	if [ -n "$$failed" ]; then echo "benchmarks that failed:$$failed"; exit 1; fi
+
+# The browser build (WebAssembly on WebGL 2) in build-web/: its libraries are compiled with emcc from
+# Debian's source packages the first time. make web-serve serves it on http://127.0.0.1:8080/.
+WEB_BUILD ?= build-web
+web-deps:
+	@scripts/install-deps.sh --web && scripts/web-deps.sh $(WEB_BUILD)
+
+web: web-deps
+	@[ -f $(WEB_BUILD)/CMakeCache.txt ] || NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j$(JOBS)
+
+web-serve: web
+	@python3 web/serve.py --dir $(WEB_BUILD) --port $${PORT:-8080}
+
+# Plays the browser build in Debian's chromium, headless, with a phone's screen and touch and on a desktop.
+web-test: web
+	@cd web/test && npm ci --no-audit --no-fund --silent
+	@node web/test/run.mjs --dir $(WEB_BUILD)

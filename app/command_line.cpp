@@ -1,11 +1,11 @@
 // The only file that includes CLI11: it is slow to compile.
 #include "app/options.h"
 #include "app/quick_start.h"
+#include "app/whole_number.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -13,22 +13,11 @@ namespace quarn::app {
 
 namespace {
 
-// The whole text as a number of type T, or nothing (trailing characters, overflow, a sign on an
-// unsigned type).
-template <class T>
-std::optional<T> wholeText(const std::string& text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
-
 // A finite number from low to high; the message names what was expected, readably.
 CLI::Validator numberIn(double low, double high, std::string expected) {
     return CLI::Validator(
         [=](std::string& text) -> std::string {
-            const auto value = wholeText<double>(text);
+            const auto value = wholeNumber<double>(text);
             if (value && std::isfinite(*value) && *value >= low && *value <= high) return {};
             return fmt::format("expected {}, not '{}'", expected, text);
         },
@@ -37,10 +26,10 @@ CLI::Validator numberIn(double low, double high, std::string expected) {
 
 // A whole number that fits T and is at least 0.
 template <class T>
-CLI::Validator wholeNumber(std::string expected) {
+CLI::Validator nonNegativeWhole(std::string expected) {
     return CLI::Validator(
         [=](std::string& text) -> std::string {
-            const auto value = wholeText<T>(text);
+            const auto value = wholeNumber<T>(text);
             if (value && *value >= 0) return {};
             return fmt::format("expected {}, not '{}'", expected, text);
         },
@@ -59,9 +48,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--seconds", options.seconds, "Stop after this many virtual seconds")
         ->check(numberIn(0, kForever, "a number of seconds, 0 or more"));
     cli.add_option("--frames", options.frames, "Stop after this many frames")
-        ->check(wholeNumber<std::int64_t>("a whole number of frames, 0 or more"));
+        ->check(nonNegativeWhole<std::int64_t>("a whole number of frames, 0 or more"));
     cli.add_option("--seed", options.seed, "Seed of every random choice (0 to 18446744073709551615)")
-        ->check(wholeNumber<std::uint64_t>("a whole number from 0 to 18446744073709551615"));
+        ->check(nonNegativeWhole<std::uint64_t>("a whole number from 0 to 18446744073709551615"));
     auto* dataDir = cli.add_option("--data-dir", options.dataDir, "Data folder (default: $XDG_DATA_HOME/quarn)");
     cli.add_option("--content", options.contentDir, "Content folder (default: the one beside the program)");
     cli.add_flag("--fresh-data", options.freshData, "Start from an empty data folder (removes only the game's own files)");
@@ -78,9 +67,14 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
             },
             ""));
     play->excludes(cli.get_option("--scene"));
+    auto* autoplay = cli.add_flag("--autoplay", options.autoplay, "A bot plays the --play fight through the player's controls");
+    autoplay->needs(play);
+    cli.add_option("--skill", options.skill, "How well the --autoplay bot plays, 0 to 1 (default 1)")
+        ->check(numberIn(0, 1, "a number from 0 to 1"))
+        ->needs(autoplay);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
     cli.add_option("--dump-scene", options.dumpScene, "Print the object tree of a build-index scene and exit")
-        ->check(wholeNumber<int>("a build index, 0 or more"));
+        ->check(nonNegativeWhole<int>("a build index, 0 or more"));
 
     auto* prefs = cli.add_subcommand("prefs", "Read or write the preference store");
     prefs->add_option("command", options.prefsCommand, "dump (the default) | get KEY | set KEY int|float|string VALUE")

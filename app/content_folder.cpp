@@ -12,7 +12,7 @@ std::optional<std::string> findContentFolder(const std::string& chosen) {
         fmt::print(stderr, "--content {}: no scenes/build_list.json there\n", chosen);
         return std::nullopt;
     }
-    std::string beside = contentBesideExecutable();
+    std::string beside = defaultContentFolder();
     if (beside.empty()) {
         fmt::print(stderr, "no content folder beside the program; give one with --content DIR\n");
         return std::nullopt;

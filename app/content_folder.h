@@ -1,6 +1,6 @@
 #pragma once
-// Where the game's content lives: the folder given on the command line, else the one beside the
-// program (see contentBesideExecutable).
+// Where the game's content lives: the folder given on the command line, else the default one (see
+// defaultContentFolder).
 #include <optional>
 #include <string>
 

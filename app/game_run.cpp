@@ -1,5 +1,6 @@
 #include "app/game_run.h"
 
+#include "app/autoplay/autoplay_bot.h"
 #include "app/content_folder.h"
 #include "app/data_folder.h"
 #include "app/game_services.h"
@@ -75,10 +76,10 @@ std::optional<int> checkPlayRequest(const Options& options, const std::string& c
         fmt::print(stderr, "quarn: {}\n", unplayable);
         return 2;
     }
-    const bool ends = !options.drive.empty() || options.seconds || options.frames;
+    const bool ends = !options.drive.empty() || options.autoplay || options.seconds || options.frames;
     if (options.headless && !ends)
         fmt::print(stderr, "quarn: this headless fight waits at the mission briefing until the run is stopped: "
-                           "nothing taps its Ok without --drive; end it with --seconds or --frames\n");
+                           "nothing taps its Ok without --drive or --autoplay; end it with --seconds or --frames\n");
     return std::nullopt;
 }
 
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     if (options.touch) world.addService<game::StartingInputMode>();
     if (auto* input = world.service<Input>()) input->setDebugBindings(options.debugKeys);
     if (!options.drive.empty() && !startDriving(world, options)) return 2;
+    if (options.autoplay) autoplay::addAutoplayBot(world, options.seed, options.skill);
     if (!loadFirstScene(world, options)) return 1;
     const auto done = [&] { return finished(world, options); };
     if (window) return qaExitStatus(world, runWindowed(world, *window, options, done));

@@ -41,7 +41,7 @@ bool addGameServices(World& world, const std::string& dataFolder, const std::str
     auto& input = world.addService<Input>(world);
     if (!input.loadBindings((fs::path(contentFolder) / "input.json").string())) return false;
     if (!weaponCatalogueReads(world, contentFolder)) return false;
-    world.addService<UiSystem>(world, UiFont::kDefaultPath, game::weaponSilhouetteSprites(world));
+    world.addService<UiSystem>(world, ContentFolder{contentFolder}.file(UiFont::kContentPath), game::weaponSilhouetteSprites(world));
     world.addService<PhysicsWorld>(world);
     world.addService<NavMesh>(world).setCacheFolder((fs::path(dataFolder) / "navmesh").string());
     if (window) {

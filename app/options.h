@@ -22,6 +22,8 @@ struct Options {
     bool debugKeys = false;                   // the developer's key bindings of content/input.json work
     std::string sceneFile;                    // a scene file to start in instead of the build list's first
     std::string play;                         // "campaign:N": straight into that fight
+    bool autoplay = false;                    // the bot plays that fight
+    float skill = 1;                          // how well the bot plays, 0..1
     std::optional<int> dumpScene;             // print a build-index scene's tree and exit
     std::vector<std::string> prefsCommand;    // "prefs dump|get KEY|set KEY TYPE VALUE"
 };

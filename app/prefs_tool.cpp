@@ -1,10 +1,10 @@
 #include "app/prefs_tool.h"
+#include "app/whole_number.h"
 
 #include "engine/prefs/preference_store.h"
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <ostream>
 
@@ -26,9 +26,9 @@ const char* typeName(const PreferenceStore::Value& v) {
 
 template <class T>
 bool parseWhole(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
+    const std::optional<T> number = wholeNumber<T>(text);
+    if (number) out = *number;
+    return number.has_value();
 }
 
 // A key or a text as one field of a dump row: tabs and line breaks, which would end the field or

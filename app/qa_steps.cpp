@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -84,7 +85,11 @@ std::optional<glm::vec2> resolve(World& world, const QaPoint& point, QaOutcome& 
                                     object ? "not on any canvas" : objectState(world, point.path));
         return std::nullopt;
     }
-    return rect->center() + point.offset;
+    // An offset from a control is in its canvas's reference pixels, so a script drags as far on a
+    // phone's large screen as in a 1280 x 720 window.
+    const Canvas* canvas = object->getComponentInParent<Canvas>();
+    const float scale = canvas ? canvas->scaleFor(glm::vec2(ui->screenSize())) : 1.0f;
+    return rect->center() + point.offset * scale;
 }
 
 // Whether a touch at p reaches the object: its control when it belongs to one, else the object or

@@ -1,4 +1,9 @@
-# Every third-party library comes from Debian's packages; see scripts/install-deps.sh.
+# Every third-party library comes from Debian's packages; see scripts/install-deps.sh. The browser
+# build takes the same libraries compiled for it (cmake/WebDependencies.cmake).
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)

@@ -10,6 +10,11 @@ packages=(
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri libegl-dev libgl-dev libegl1-mesa libgles2
 )
 
+# --web: also what the browser build and its test need.
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten dpkg-dev nodejs chromium)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -28,11 +28,13 @@ LEVELS = [
     {"title": "Convoy", "description": "Stop the trucks before they reach the pass.",
      "briefing": "A convoy is heading for the pass. Blow up the lead truck while it drives through the "
                  "kill zone: shoot a barrel by the road as it passes. Then kill its defenders and the two "
-                 "lookouts. If the truck reaches the pass, the mission is lost.",
+                 "lookouts; the police car behind you on the shelf gets you down to the road and after the trucks. "
+                 "If the truck reaches the pass, the mission is lost.",
      "sniper": False},
     {"title": "Depot Raid", "description": "Take the fuel depot before the clock runs out.",
-     "briefing": "Reinforcements arrive at the fuel depot soon. Kill every guard before the timer at the "
-                 "top runs out.",
+     "briefing": "Reinforcements arrive at the fuel depot soon, far across the plain. Drive the police car "
+                 "beside you there (get in at its door), mind the traffic on the ring road, and kill every "
+                 "guard before the timer at the top runs out.",
      "sniper": False},
     {"title": "Silent Camp", "description": "Slip through the camp from hide to hide.",
      "briefing": "No running in this camp. Move between the hides with the move button and take the guards "

@@ -30,6 +30,7 @@ MINIMAP = "prefabs/hud/minimap.json"
 # The damage edge first, so the minimap, the crosshair and the hit marker draw over its glow.
 FEEDBACK_PREFABS = ["prefabs/hud/damage_edge.json", MINIMAP, "prefabs/hud/crosshair.json", "prefabs/hud/hit_marker.json"]
 CONTROLS_PREFABS = ["prefabs/controls/combat_controls.json", "prefabs/controls/driving_controls.json"]
+POLICE_CAR = "prefabs/vehicles/police_car.json"
 LEVEL_FILE = re.compile(r"level_(\d\d)\.json")
 
 REFERENCE_RESOLUTION = [1280, 720]
@@ -97,6 +98,8 @@ def player_paths():
 def game_controller():
     rig, body = player_paths()
     fields = {"levelsManager": "LevelsManager", "MainPlayer": rig, "fpsPlayer": body}
+    if exists(POLICE_CAR):
+        fields["PoliceCar"] = "PoliceCar"
     if exists(BATTLE_ROYALE):
         fields["battleRoyaleManager"] = "BattleRoyaleManager"
     if exists(IN_GAME_UI):
@@ -131,6 +134,32 @@ def player_rig():
                            {"type": "AudioListener"}]}
 
 
+def vehicle_cameras():
+    """The follow camera that takes the view while the player drives, and the orbit camera that lets
+    the player look round the car; both wait switched off."""
+    _, body = player_paths()
+    follow = {"name": "FollowCamera", "components": [
+        {"type": "Camera", "enabled": False, "fields": {"backgroundColor": "#bcd3e6", "fieldOfView": 62, "nearClipPlane": 0.1, "farClipPlane": 400}},
+        {"type": "AudioListener", "enabled": False},
+        {"type": "ChaseCamera", "enabled": False}]}
+    orbit = {"name": "OrbitCamera", "active": False, "components": [{"type": "DriverOrbit", "fields": {"target": body}}]}
+    return {"name": "VehicleCameras", "children": [follow, orbit]}
+
+
+def animated_driver():
+    """The figure at the wheel while the player drives."""
+    return {"name": "AnimatedDriver", "active": False, "components": [
+        {"type": "ModelRenderer", "fields": {"model": "soldier_tan"}},
+        {"type": "Animator", "fields": {"graph": "soldier", "state": "crouch"}},
+        {"type": "SeatedDriver"}]}
+
+
+def police_car():
+    """The fight's police car: the mission controller switches its holder on, the level parks it."""
+    return {"name": "PoliceCar", "active": False, "components": [{"type": "PoliceCarParking"}],
+            "children": [{"prefab": POLICE_CAR, "name": "Car", "active": False}]}
+
+
 def placed(prefabs):
     return [{"prefab": p} for p in prefabs if exists(p)]
 
@@ -149,9 +178,11 @@ def in_game_ui():
     """The HUD, pointed at the controls it shows and hides, the player and the loading screen."""
     if exists(IN_GAME_UI):
         _, body = player_paths()
-        # No playerCamera: that is the vehicle kit's orbit camera, which the leave-vehicle sequence switches
-        # off, so it must never be the object that carries the player's own view.
-        fields = {"player": body, "loadingScreen": "LoadingCanvas/LoadingScreen"}
+        # playerCamera is the vehicle kit's orbit camera, which the leave-vehicle sequence switches off: it
+        # must never be the object that carries the player's own view.
+        fields = {"player": body, "loadingScreen": "LoadingCanvas/LoadingScreen",
+                  "vehicleCamera": "VehicleCameras/FollowCamera", "playerCamera": "VehicleCameras/OrbitCamera",
+                  "AnimatedDriver": "AnimatedDriver", "onFootCrosshair": "FeedbackCanvas/Crosshair"}
         combat = CONTROLS_PREFABS[0]
         if exists(combat):
             controls = f"ControlsCanvas/{prefab_root_name(combat)}"
@@ -197,6 +228,12 @@ def scene():
         game_controller(),
         levels_manager(found),
         player_rig(),
+        vehicle_cameras(),
+        animated_driver(),
+    ]
+    if exists(POLICE_CAR):
+        objects.append(police_car())
+    objects += [
         canvas("FeedbackCanvas", 1, feedback()),
         canvas("ControlsCanvas", 2, placed(CONTROLS_PREFABS)),
         in_game_ui(),

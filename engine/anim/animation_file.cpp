@@ -224,6 +224,7 @@ AnimationFile readAnimationFile(const std::string& path, const ClipImporter& imp
     }
     if (r.find("states")) file.graph = GraphReader(r, file.clips).read();
     r.find("note");
+    r.skipGeneratedBy();
     r.rejectUnknownKeys();
     return file;
 }

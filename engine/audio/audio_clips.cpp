@@ -51,6 +51,9 @@ AudioClips::~AudioClips() {
 }
 
 void AudioClips::synthesiseInBackground() {
+#ifdef __EMSCRIPTEN__
+    return;  // the browser build has no threads: each clip is made when it is first asked for
+#endif
     if (worker_.joinable()) return;
     std::vector<std::packaged_task<AudioClip()>> jobs;
     for (std::string_view name : synthesisedClipNames()) {

@@ -61,7 +61,7 @@ int RoutineScheduler::adopt(Component& owner, std::string_view key, Routine::Han
 }
 
 void RoutineScheduler::resume(int waiter) {
-    const Routine::Handle handle = waiters_[waiter].handle;
+    Routine::Handle handle = waiters_[waiter].handle;
     ++depth_;
     handle.resume();
     --depth_;
@@ -181,7 +181,7 @@ void RoutineScheduler::kill(int slot) {
 
 void RoutineScheduler::release(int slot) {
     Slot& s = slots_[slot];
-    const Routine::Handle handle = std::exchange(s.handle, {});
+    Routine::Handle handle = std::exchange(s.handle, {});
     s.key.clear();
     s.owner = nullptr;
     s.waiter = s.parent = s.child = kNone;
@@ -242,7 +242,7 @@ void RoutineScheduler::walk(bool fixedStep) {
         } else if (!ready(w, fixedStep)) {
             continue;
         }
-        const Routine::Handle handle = w.handle;
+        Routine::Handle handle = w.handle;
         handle.resume();
         if (!waitsAgainAsBefore(waiters_[i])) afterResume(static_cast<int>(i));
     }

@@ -462,6 +462,10 @@ void World::runStarts() {
     }
 }
 
+// A stage made on first use while the stages run (effects, say, when a hook first shows one) joins
+// them from the next pass: the pass walks the list as it was when it began.
+std::vector<FrameStage*> World::stagesNow() const { return stages_; }
+
 void World::runFixedSteps() {
     if (time_.timeScale <= 0.0f) return;
     fixedAccumulator_ += time_.deltaTime;
@@ -475,7 +479,7 @@ void World::runFixedSteps() {
         ++time_.fixedStepCount;
         runStarts();
         fixedUpdates_.forEach([](Component& c) { c.fixedUpdate(); });
-        for (FrameStage* stage : stages_) stage->fixedStep(time_.fixedDeltaTime);
+        for (FrameStage* stage : stagesNow()) stage->fixedStep(time_.fixedDeltaTime);
         routines_.resumeFixedStep();
     }
     time_.inFixedStep = false;
@@ -493,13 +497,13 @@ void World::frame(double unscaledDeltaTime) {
     time_.realtimeSinceStartup += unscaled;
     ++time_.frameCount;
 
-    for (FrameStage* stage : stages_) stage->beginFrame();
+    for (FrameStage* stage : stagesNow()) stage->beginFrame();
     runFixedSteps();
     runStarts();
     updates_.forEach([](Component& c) { c.update(); });
     routines_.resumeFrame();
     lateUpdates_.forEach([](Component& c) { c.lateUpdate(); });
-    for (FrameStage* stage : stages_) stage->render();
+    for (FrameStage* stage : stagesNow()) stage->render();
     flushDestroyed();
 }
 

@@ -231,6 +231,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> serviceOrder_;
     std::vector<FrameStage*> stages_;
+    std::vector<FrameStage*> stagesNow() const;
 };
 
 }  // namespace quarn

@@ -41,7 +41,7 @@ Color colourAt(const std::vector<Color>& colours, float t) {
 
 std::string contentEffectsFolder(const World& world) {
     if (const ContentFolder* folder = world.service<ContentFolder>()) return folder->file("effects");
-    return ContentFolder{contentBesideExecutable()}.file("effects");
+    return ContentFolder{defaultContentFolder()}.file("effects");
 }
 
 }  // namespace
@@ -91,12 +91,13 @@ void Effects::loadContentOnce() {
 
 void Effects::define(std::string name, EffectDefinition effect) {
     loadContentOnce();
-    auto [it, added] = definitions_.try_emplace(std::move(name));
+    const auto [it, added] = definitions_.try_emplace(std::move(name));
+    const EffectDefinition* old = &it->second;
     // What plays the old definition ends now: its particles refer to the old emitters.
     if (!added) {
-        std::erase_if(particles_, [&](const Particle& p) { return instances_[p.effect].definition == &it->second; });
+        std::erase_if(particles_, [&](const Particle& p) { return instances_[p.effect].definition == old; });
         for (Instance& instance : instances_)
-            if (instance.definition == &it->second) instance.inUse = false;
+            if (instance.definition == old) instance.inUse = false;
     }
     it->second = std::move(effect);
 }

@@ -1,5 +1,7 @@
 #include "engine/input/accelerometer.h"
 
+#include "engine/input/browser_motion.h"
+
 #include <SDL.h>
 
 namespace quarn {
@@ -18,6 +20,10 @@ Accelerometer& Accelerometer::of(World& world) {
 }
 
 Accelerometer::Accelerometer(bool openDevice) {
+#ifdef __EMSCRIPTEN__
+    readsPage_ = openDevice;  // the page's motion events stand in for a sensor
+    return;
+#endif
     if (!openDevice || SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
     device_ = std::make_unique<Device>();
     for (int i = 0; i < SDL_NumSensors(); ++i)
@@ -31,6 +37,10 @@ Accelerometer::Accelerometer(bool openDevice) {
 Accelerometer::~Accelerometer() = default;
 
 void Accelerometer::beginFrame() {
+    if (readsPage_) {
+        if (const auto pull = browserGravity()) reading_ = *pull;
+        return;
+    }
     if (!device_) return;
     SDL_SensorUpdate();
     float values[3] = {0, 0, 0};

@@ -29,6 +29,7 @@ public:
 private:
     struct Device;
     std::unique_ptr<Device> device_;
+    bool readsPage_ = false;  // in the browser: the page's motion events
     std::optional<glm::vec3> reading_;
 };
 

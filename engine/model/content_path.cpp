@@ -7,7 +7,7 @@ namespace quarn {
 
 std::string contentFilePath(const World& world, std::string_view relative) {
     if (const ContentFolder* folder = world.service<ContentFolder>()) return folder->file(relative);
-    return ContentFolder{contentBesideExecutable()}.file(relative);
+    return ContentFolder{defaultContentFolder()}.file(relative);
 }
 
 }  // namespace quarn

@@ -1,5 +1,6 @@
 #include "engine/model/content_reader.h"
 
+#include "engine/scene/generated_by.h"
 #include "engine/scene/json_text.h"
 
 #include <algorithm>
@@ -115,6 +116,11 @@ const json& Reader::list(const std::string& key, bool required) {
     if (!v) return empty;
     if (!v->is_array()) fail(key, "expected a list, found " + describe(*v));
     return *v;
+}
+
+void Reader::skipGeneratedBy() {
+    const std::string key(kGeneratedByKey);
+    if (const json* v = find(key); v && !v->is_string()) fail(key, std::string(kGeneratedByExpected));
 }
 
 void Reader::rejectUnknownKeys() const {

@@ -40,6 +40,8 @@ public:
     glm::vec3 vec3(const std::string& key, glm::vec3 fallback);
     // A list under the key (empty when absent and not required).
     const json& list(const std::string& key, bool required);
+    // Takes the top-level field naming the script that wrote the file, which readers ignore.
+    void skipGeneratedBy();
     // A misspelt key would otherwise be ignored silently and its default used.
     void rejectUnknownKeys() const;
 

@@ -1,6 +1,7 @@
 #include "engine/model/model_file.h"
 
 #include "engine/model/content_reader.h"
+#include "engine/scene/generated_by.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -100,6 +101,7 @@ ModelDefinition readModelFile(const std::string& path) {
     for (std::size_t i = 0; i < sockets.size(); ++i)
         model.sockets.push_back(readSocket(path, sockets[i], content::element("/sockets", i), model));
     r.find("note");  // a free comment for whoever edits the file
+    r.skipGeneratedBy();
     r.rejectUnknownKeys();
     return model;
 }
@@ -110,6 +112,10 @@ std::map<std::string, Palette, std::less<>> readPaletteFile(const std::string& p
     std::map<std::string, Palette, std::less<>> palettes;
     for (const auto& [name, entries] : root.items()) {
         const std::string at = "/" + name;
+        if (name == kGeneratedByKey) {
+            if (!entries.is_string()) throw ContentFileError(path, at, std::string(kGeneratedByExpected));
+            continue;
+        }
         if (!entries.is_object()) throw ContentFileError(path, at, "expected an object of colours, found " + content::describe(entries));
         Palette& palette = palettes[name];
         for (const auto& [colourName, value] : entries.items()) {

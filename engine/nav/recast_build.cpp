@@ -211,9 +211,10 @@ void runSpread(int count, Job job) {
     };
     const unsigned threads = std::min({std::max(1u, std::thread::hardware_concurrency()), kMaxBuildThreads,
                                        static_cast<unsigned>(std::max(count, 1))});
-    std::vector<std::jthread> helpers;
+    std::vector<std::thread> helpers;
     for (unsigned i = 1; i < threads; ++i) helpers.emplace_back(work);
     work();
+    for (std::thread& helper : helpers) helper.join();
 }
 
 }  // namespace

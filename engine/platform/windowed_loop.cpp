@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace quarn {
 
 namespace {
@@ -21,6 +25,14 @@ public:
 private:
     Uint64 last_ = 0;
 };
+
+// In the browser the page only shows a frame and takes events between our frames: give it the thread
+// back until its next animation frame (the build unwinds and rewinds this loop's stack to do so).
+#ifdef __EMSCRIPTEN__
+EM_ASYNC_JS(void, yieldToBrowser, (), { await new Promise(function(resume) { requestAnimationFrame(resume); }); });
+#else
+void yieldToBrowser() {}
+#endif
 
 }  // namespace
 
@@ -40,6 +52,7 @@ void runWindowedLoop(World& world, Window& window, const WindowedLoopHooks& hook
         world.frame(clock.lap());
         window.swapBuffers();
         if (hooks.shouldStop && hooks.shouldStop()) break;
+        yieldToBrowser();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/prefs/preference_store.h"
 
 #include "engine/core/log.h"
+#include "engine/prefs/browser_storage.h"
 #include "engine/prefs/move_aside.h"
 #include "engine/prefs/sqlite_statement.h"
 
@@ -211,6 +212,7 @@ struct PreferenceStore::Impl {
             log.error("preference store: cannot write '{}': {}", key, lastError);
             return false;
         }
+        if (commitDepth == 0) keepCommittedDataInBrowser();
         return kept();
     }
 
@@ -323,6 +325,7 @@ bool PreferenceStore::inOneCommit(const std::function<void()>& writes) {
         sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
+    keepCommittedDataInBrowser();
     return impl_->kept();
 }
 

@@ -128,8 +128,10 @@ void Renderer::render() {
     if (!gpu_) return;
     adaptScale();
     drawFrame(0);
+#ifndef QUARN_GLES  // a browser paces its frames itself and lets no page wait on the GPU
     gpu_->inFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     gpu_->waitForOlderFrames();
+#endif
     gpu_->textures.endFrame();
 }
 

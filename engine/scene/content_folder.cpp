@@ -1,5 +1,6 @@
 #include "engine/scene/content_folder.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace quarn {
@@ -19,6 +20,11 @@ std::string contentBesideExecutable() {
     for (const fs::path& candidate : {dir / "content", dir / ".." / "share" / "quarn" / "content", dir / ".." / ".." / "content"})
         if (holdsContent(candidate.string())) return fs::weakly_canonical(candidate, ec).string();
     return {};
+}
+
+std::string defaultContentFolder() {
+    if (const char* named = std::getenv("QUARN_CONTENT"); named && holdsContent(named)) return named;
+    return contentBesideExecutable();
 }
 
 }  // namespace quarn

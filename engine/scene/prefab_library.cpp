@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/scene/content_folder.h"
+#include "engine/scene/generated_by.h"
 #include "engine/scene/json_text.h"
 #include "engine/scene/prefab_file.h"
 #include "engine/scene/scene_loader.h"
@@ -47,6 +48,10 @@ const PrefabFile* PrefabLibrary::file(std::string_view name, std::string* error)
     std::string why;
     if (!parseJsonText(file->text, file->root, &why)) return fail("is " + why);
     if (!file->root.is_object()) return fail("is not an object {\"name\", \"components\", \"children\"}");
+    if (const auto by = file->root.find(kGeneratedByKey); by != file->root.end()) {
+        if (!by->is_string()) return fail(fmt::format("at /{}: {}", kGeneratedByKey, kGeneratedByExpected));
+        file->root.erase(by);
+    }
     return files_.emplace(key, std::move(file)).first->second.get();
 }
 

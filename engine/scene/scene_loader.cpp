@@ -167,7 +167,12 @@ bool SceneBuild::usePrefab(const PrefabFile& file) {
 bool SceneBuild::readAndParse() { return impl_->adopt(readText(impl_->fileName, impl_->kind)); }
 
 void SceneBuild::readInBackground() {
-    impl_->reading = std::async(std::launch::async, readText, impl_->fileName, impl_->kind);
+#ifdef __EMSCRIPTEN__
+    constexpr auto launch = std::launch::deferred;  // no threads in the browser: read when finished
+#else
+    constexpr auto launch = std::launch::async;
+#endif
+    impl_->reading = std::async(launch, readText, impl_->fileName, impl_->kind);
 }
 
 bool SceneBuild::finishReading() { return impl_->adopt(impl_->reading.get()); }

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_outline.h"
 
 #include "engine/scene/field_reader.h"
+#include "engine/scene/generated_by.h"
 #include "engine/scene/prefab_file.h"
 #include "engine/scene/prefab_library.h"
 
@@ -15,8 +16,13 @@ using nlohmann::json;
 
 void SceneOutline::addScene(const json& document) {
     if (!document.is_object()) throw SceneFileError(JsonPath(), fmt::format("expected an object {{\"objects\": [...]}}, found {}", describeJson(document)));
-    for (const auto& [key, value] : document.items())
+    for (const auto& [key, value] : document.items()) {
+        if (key == kGeneratedByKey) {
+            if (!value.is_string()) throw SceneFileError(JsonPath() / key, std::string(kGeneratedByExpected));
+            continue;
+        }
         if (key != "objects") throw SceneFileError(JsonPath() / key, fmt::format("expected only \"objects\"; found \"{}\"", key));
+    }
     const auto objects = document.find("objects");
     if (objects == document.end()) throw SceneFileError(JsonPath(), "expected \"objects\": an array of the scene's root objects");
     walk({{&*objects, kNoParent, "/objects", 1, nullptr}});

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_font.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/content_folder.h"
 
 #include <stb_truetype.h>
 
@@ -23,12 +24,14 @@ struct UiFont::Impl {
 UiFont::UiFont() : impl_(std::make_unique<Impl>()) {}
 UiFont::~UiFont() = default;
 
+std::string UiFont::defaultPath() { return ContentFolder{defaultContentFolder()}.file(kContentPath); }
+
 bool UiFont::load(const std::string& path, Log& log) {
     std::ifstream file(path, std::ios::binary);
     impl_->data.assign(std::istreambuf_iterator<char>(file), {});
     const int offset = impl_->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl_->data.data(), 0);
     impl_->loaded = offset >= 0 && stbtt_InitFont(&impl_->info, impl_->data.data(), offset) != 0;
-    if (!impl_->loaded) log.error("UI font '{}' cannot be read; texts are not drawn (install fonts-dejavu-core)", path);
+    if (!impl_->loaded) log.error("UI font '{}' cannot be read; texts are not drawn", path);
     return impl_->loaded;
 }
 

@@ -27,7 +27,10 @@ struct FontMetrics {
 
 class UiFont {
 public:
-    static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // The game's font, shipped in its content folder.
+    static constexpr const char* kContentPath = "fonts/DejaVuSans.ttf";
+    // That font in the default content folder.
+    static std::string defaultPath();
     static constexpr int kMinPixelSize = 4, kMaxPixelSize = 160;
 
     UiFont();

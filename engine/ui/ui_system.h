@@ -32,7 +32,7 @@ enum class UiEditKey { Backspace, Submit, Cancel };
 class UiSystem : public FrameStage {
 public:
     // `extraSprites` join the built-in ones in the atlas (the game's icons drawn from its models).
-    explicit UiSystem(World& world, const std::string& fontPath = UiFont::kDefaultPath,
+    explicit UiSystem(World& world, const std::string& fontPath = UiFont::defaultPath(),
                       const std::vector<sprite_shapes::ShapeSpec>& extraSprites = {});
     ~UiSystem() override;
 

@@ -8,6 +8,7 @@
 #include "game/hud/gear_indicator.h"
 #include "game/hud/in_game_ui_manager.h"
 #include "kits/vehicle/follow_camera.h"
+#include "kits/vehicle/traffic.h"
 #include "kits/vehicle/vehicle_gauges.h"
 
 namespace quarn::game {
@@ -21,11 +22,21 @@ vehicle::FollowCamera* followCameraOn(const Ref<GameObject>& object) {
 
 }  // namespace
 
+void InGameUiManager::showPlayerToTraffic() {
+    vehicle::Traffic::of(world()).player = [hud = Ref<InGameUiManager>(this)] {
+        const InGameUiManager* ui = hud.get();
+        return ui ? ui->player.get() : nullptr;
+    };
+}
+
 void InGameUiManager::DrivingUiUpdate() {
     drivingTimer = math::moveTowards(drivingTimer, 0, time().deltaTime);
     vehicle::FollowCamera* camera = followCameraOn(vehicleCamera);
     const bool driving = camera && camera->following();
     if (GameObject* panel = drivingPanel.get(); panel && panel->activeSelf() != driving) panel->setActive(driving);
+    // Only as the player gets in or out: a level may keep the crosshair hidden for reasons of its own.
+    if (GameObject* aim = onFootCrosshair.get(); aim && driving != wasDriving_) aim->setActive(!driving);
+    wasDriving_ = driving;
     if (driving) ShowVehicleUI();
 }
 

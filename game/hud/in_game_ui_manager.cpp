@@ -52,6 +52,7 @@ const bool registered = [] {
         .field("speedText", &H::speedText)
         .field("gearText", &H::gearText)
         .field("drivingPanel", &H::drivingPanel)
+        .field("onFootCrosshair", &H::onFootCrosshair)
         .field("AnimatedDriver", &H::AnimatedDriver)
         .field("vehicleCamera", &H::vehicleCamera)
         .field("playerCamera", &H::playerCamera)
@@ -123,6 +124,7 @@ void InGameUiManager::awake() {
     if (!loadingScreen) loadingScreen = world().findObjectOfType<LoadingMy>(true);
     MpButtonAwake();
     followCounts();
+    showPlayerToTraffic();
 }
 
 void InGameUiManager::start() {

@@ -67,6 +67,7 @@ public:
     Ref<Text> speedText;
     Ref<Text> gearText;
     Ref<GameObject> drivingPanel;  // shown while the player drives
+    Ref<GameObject> onFootCrosshair;  // the fight's crosshair: put away while the player drives
     Ref<GameObject> AnimatedDriver;
     Ref<GameObject> vehicleCamera;  // carries the vehicle kit's follow camera
     Ref<GameObject> playerCamera;   // carries the vehicle kit's orbit camera
@@ -157,6 +158,8 @@ public:
 private:
     void MpButtonAwake();
     void DrivingUiUpdate();
+    // Traffic cars give way to the player's body, which they learn from here.
+    void showPlayerToTraffic();
     void ShowVehicleUI();
     void UpdateAmmo();
     void FadeAnimation();
@@ -168,6 +171,7 @@ private:
     PopupButtons endScreenButtons(bool won);
     void goHomeAfterLastLevel();
 
+    bool wasDriving_ = false;
     bool timerAskedFor_ = false;  // the level is timed; the count starts when its briefing closes
     Subscription counts_ = 0;
 };

@@ -162,9 +162,9 @@ void UIPopup::fill(UIPopupType type, const std::string& titleText, const std::st
             world().log().warning("Popup \"{}\" has no action for button {}", titleText, i + 1);
             continue;
         }
-        const auto& [label, action] = buttonparams[static_cast<std::size_t>(i)];
+        const auto& [label, buttonAction] = buttonparams[static_cast<std::size_t>(i)];
         if (Text* text = labels[i]->get()) text->text = label;
-        button->onClick.addListener([click, action] {
+        button->onClick.addListener([click, action = buttonAction] {
             if (click) SoundManager::ClickIfPresent();
             if (action) action();
         });

@@ -9,9 +9,9 @@ namespace quarn::game {
 namespace {
 World* current = nullptr;
 
-// Where content is read from when no content folder was set (tests, tools): beside the program.
+// Where content is read from when no content folder was set (tests, tools).
 const ContentFolder& sourceContent() {
-    static const ContentFolder folder{contentBesideExecutable()};
+    static const ContentFolder folder{defaultContentFolder()};
     return folder;
 }
 }  // namespace

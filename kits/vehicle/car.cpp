@@ -23,7 +23,8 @@ const bool registered = [] {
         .field("idleRpm", &EngineSettings::idleRpm)
         .field("redlineRpm", &EngineSettings::redlineRpm)
         .field("torqueCurve", &EngineSettings::torqueCurve)
-        .field("freeRevRate", &EngineSettings::freeRevRate);
+        .field("freeRevRate", &EngineSettings::freeRevRate)
+        .field("engineBraking", &EngineSettings::engineBraking);
     reflectRecord<GearboxSettings>("GearboxSettings")
         .field("ratios", &GearboxSettings::ratios)
         .field("reverseRatio", &GearboxSettings::reverseRatio)
@@ -114,7 +115,7 @@ void Car::fixedUpdate() {
 void Car::drive(RaycastVehicle& vehicle, Rigidbody& body) {
     const float kmh = vehicle.speedKmHour();
     const DriveDemand demand = drivetrain_.step(wheelRpm(vehicle), kmh, throttle_, time().fixedDeltaTime);
-    braking_ = demand.brake > 0;
+    braking_ = demand.brake > engine.engineBraking;  // the driver, not the engine, holds it back
     const float lock = glm::radians(maxSteerAngle) / (1.0f + std::abs(kmh) / std::max(1.0f, steerFalloffKmh));
     int drivenCount = 0;
     for (const CarWheel& w : wheelParts) drivenCount += w.driven ? 1 : 0;

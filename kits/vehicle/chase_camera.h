@@ -23,10 +23,10 @@ class Car;
 class ChaseCamera : public Component, public FollowCamera {
 public:
     Ref<Transform> target;
-    float distance = 6.5f;       // behind the car
-    float height = 2.3f;         // above its origin
-    float lookHeight = 1.1f;     // the point looked at, above the origin
-    float lookAhead = 0.25f;     // seconds of the car's motion the view looks ahead by
+    float distance = 7.0f;       // behind the car
+    float height = 2.0f;         // above its origin
+    float lookHeight = 0.2f;     // the point looked at, above the origin
+    float lookAhead = 0.12f;     // seconds of the car's motion the view looks ahead by
     float followTime = 0.12f;    // smoothing of the position, seconds
     float turnSpeed = 4.0f;      // how fast the view swings round behind the car (per second)
     std::vector<Ref<Transform>> views;  // the alternatives to the trailing view

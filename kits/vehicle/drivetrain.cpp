@@ -103,12 +103,14 @@ DriveDemand Drivetrain::automaticDemand(float speedKmh, float throttle) const {
     if (pedal > 0) return {(reverse ? -1.0f : 1.0f) * torqueAt(rpm_) * pedal * wheelTorquePerCrank, 0};
     // Pulling against the gear: brake, unless the car stands and the box is about to turn round.
     const bool standing = std::abs(speedKmh) < gearbox_.standingKmh;
+    if (pedal == 0) return {0, standing ? 0.0f : engine_.engineBraking};
     return {0, standing ? 0.0f : -pedal};
 }
 
 DriveDemand Drivetrain::manualDemand(float, float throttle) const {
     if (throttle < 0) return {0, -throttle};
     if (neutral_) return {};
+    if (throttle == 0) return {0, engine_.engineBraking};
     const float torque = torqueAt(rpm_) * throttle * ratio() * gearbox_.finalDrive * gearbox_.efficiency;
     return {gear_ == kReverse ? -torque : torque, 0};
 }

@@ -18,6 +18,7 @@ struct EngineSettings {
     // Torque over revolutions, in rising rpm; straight lines between the points.
     std::vector<TorquePoint> torqueCurve = {{900, 170}, {2500, 250}, {4200, 290}, {5600, 260}, {6200, 210}};
     float freeRevRate = 6000;  // rpm per second the engine gains or loses with the clutch out
+    float engineBraking = 0.06f;  // share of the brakes the engine holds back with the throttle shut, in gear
 };
 
 struct GearboxSettings {

@@ -30,7 +30,7 @@ bool PlayerSeat::seat(Car& car) {
     car_ = &car;
     player_ = body;
     body->setActive(false);
-    if (ChaseCamera* camera = world_->findObjectOfType<ChaseCamera>()) camera->follow(car);
+    if (ChaseCamera* camera = world_->findObjectOfType<ChaseCamera>(true)) camera->follow(car);
     return true;
 }
 
@@ -56,7 +56,7 @@ void PlayerSeat::unseat() {
     Car* car = car_.get();
     GameObject* body = player_.get();
     if (car) car->driver.reset();
-    if (ChaseCamera* camera = world_->findObjectOfType<ChaseCamera>()) camera->stop();
+    if (ChaseCamera* camera = world_->findObjectOfType<ChaseCamera>(true)) camera->stop();
     if (body && car) {
         const glm::vec3 feet = freeExit(*car);
         body->transform().setPosition(feet);

@@ -48,6 +48,9 @@ TEST(CommandLine, BadInputExitsWithStatusTwoAndSaysWhatWasExpected) {
         {{"--seed", "0x10"}, "not '0x10'"},
         {{"--dump-scene", "-1"}, "--dump-scene: expected a build index, 0 or more, not '-1'"},
         {{"--data-dir", ""}, "--data-dir: expected a folder, not an empty name"},
+        {{"--autoplay"}, "--autoplay requires --play"},
+        {{"--play", "campaign:1", "--autoplay", "--skill", "1.5"}, "--skill: expected a number from 0 to 1, not '1.5'"},
+        {{"--play", "campaign:1", "--skill", "0.5"}, "--skill requires --autoplay"},
         {{"prefs", "dump", "--data-dir", ""}, "--data-dir: expected a folder, not an empty name"},
     };
     for (const Case& c : cases) {

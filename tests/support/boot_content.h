@@ -1,6 +1,6 @@
 #pragma once
 // The shipped content files every boot reads before its first scene (the input bindings, the weapon
-// catalogue), copied into a test's own content folder beside its scenes.
+// catalogue, the font), copied into a test's own content folder beside its scenes.
 #include "tests/support/temp_folder.h"
 
 #include <fstream>
@@ -15,7 +15,7 @@ inline std::string shippedContent(const std::string& relative) {
 }
 
 inline void copyBootContent(const TempFolder& content) {
-    for (const char* file : {"input.json", "weapons.json"}) content.write(file, shippedContent(file));
+    for (const char* file : {"input.json", "weapons.json", "fonts/DejaVuSans.ttf"}) content.write(file, shippedContent(file));
 }
 
 }  // namespace quarn::testing

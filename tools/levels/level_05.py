@@ -140,6 +140,7 @@ def build():
     rally = [d.obj("Rally %d" % (i + 1), ground_at(FIRING_SPOT[0] - 7 - (i % 2) * 2, FIRING_SPOT[1] - 7 + 4.5 * i))
              for i in range(4)]
     children = [d.point("Start", ground_at(*FIRING_SPOT), -90),
+                d.point("Police Car Spot", ground_at(SHELF[0] + 2, SHELF[1] - 3), 30),
                 GROUND.object(),
                 d.navigation(0.4),
                 road] + rally + [

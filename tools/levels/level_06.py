@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes content/prefabs/levels/level_06.json, "Depot Raid": a walled fuel depot on flat sand with
 a gate on each end, sheds, a parked truck, stacks of crates and fuel barrels, eight soldiers and two
-dogs inside, and the player outside the south gate with the clock running.
+dogs inside, and the player far out on the plain to the south with the police car and the clock
+running: the drive in across the open sand, through the traffic on the road loop, is part of the raid.
 Run: python3 tools/levels/level_06.py   (--check: exit 1 when the committed file differs)
 """
 import math
@@ -15,8 +16,14 @@ LEVEL_TIME = 150  # seconds: about fifteen for each guard, with the walk in
 HALF = 20         # the depot's walls stand this far from its centre
 
 
+START = (0, -88)
+ROAD_LOOP = [(-34, -74), (34, -74), (44, -64), (44, -40), (34, -30), (-34, -30), (-44, -40), (-44, -64)]
+ROAD_WIDTH = 7
+
+
 def height(x, z):
-    yard = max(abs(x) / 36, abs(z + 6) / 46)  # flat out to the start point and a little beyond
+    # Flat out to the start point far to the south and a little beyond, and across the road loop.
+    yard = max(abs(x) / 52, (z + 6) / 46 if z > -6 else -(z + 6) / 90)
     return 9 * d.smooth_step(1.0, 2.2, yard) + d.ripple(x, z, 0.8) * d.smooth_step(1.0, 1.4, yard)
 
 
@@ -85,8 +92,28 @@ def guards():
     return out + waypoints
 
 
+def road_loop():
+    """A loop of road round the approach with three saloons on it, drawn as flat strips of asphalt."""
+    strips = []
+    for i, (a, b) in enumerate(zip(ROAD_LOOP, ROAD_LOOP[1:] + ROAD_LOOP[:1])):
+        (x0, z0), (x1, z1) = a, b
+        length = math.hypot(x1 - x0, z1 - z0) + ROAD_WIDTH * 0.6
+        yaw = math.degrees(math.atan2(x1 - x0, z1 - z0))
+        strips.append(d.shape("Road %d" % (i + 1), "Box", GROUND.at((x0 + x1) / 2, (z0 + z1) / 2 + 0.0),
+                              [ROAD_WIDTH, 0.1, length], "#5a564e", yaw))
+    loop = d.obj("Road Loop", components=[d.component("Spline", points=[list(GROUND.at(x, z)) for x, z in ROAD_LOOP],
+                                                        closed=True)])
+    traffic = d.obj("Traffic", components=[d.component("TrafficManager", road="Road Loop", cruiseKmh=34,
+                                                         cars=["prefabs/vehicles/saloon_red.json",
+                                                               "prefabs/vehicles/saloon_blue.json",
+                                                               "prefabs/vehicles/saloon_sand.json"])])
+    return strips + [loop, traffic]
+
+
 def build():
-    children = [d.point("Start", GROUND.at(0, -42), 0), GROUND.object(), d.navigation(0.3)]
+    children = [d.point("Start", GROUND.at(*START), 0), d.point("Police Car Spot", GROUND.at(START[0] + 4, START[1] + 2), 0),
+                GROUND.object(), d.navigation(0.3)]
+    children += road_loop()
     children += walls() + buildings() + cover() + fuel_barrels() + guards()
     return d.level_root(NUMBER, children, enemies=10, time=LEVEL_TIME)
 

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(Draw, AWholeCanvasOfImagesAndTextsIsOneBatch) {
-    if (fontMissing()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    ASSERT_FALSE(fontMissing()) << "the shipped font content/fonts/DejaVuSans.ttf cannot be read";
     for (int i = 0; i < 20; ++i) {
         GameObject& panel = element("Panel", {float(i) * 60, 100}, {50, 50});
         panel.addComponent<Image>().sprite = i % 2 ? "panel" : "star";
@@ -118,7 +118,7 @@ TEST_F(Draw, AnInvisibleTouchZoneDrawsNothingYetTakesTheTap) {
 }
 
 TEST_F(Draw, TextIsAlignedInsideItsRectangle) {
-    if (fontMissing()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    ASSERT_FALSE(fontMissing()) << "the shipped font content/fonts/DejaVuSans.ttf cannot be read";
     GameObject& label = element("Label", {100, 100}, {400, 100});
     auto& text = label.addComponent<Text>();
     text.text = "HUD";
@@ -142,7 +142,7 @@ TEST_F(Draw, TextIsAlignedInsideItsRectangle) {
 }
 
 TEST_F(Draw, LongTextWrapsOntoMoreLinesInANarrowRectangle) {
-    if (fontMissing()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    ASSERT_FALSE(fontMissing()) << "the shipped font content/fonts/DejaVuSans.ttf cannot be read";
     GameObject& label = element("Label", {0, 0}, {1000, 400});
     auto& text = label.addComponent<Text>();
     text.text = "the quick brown fox jumps over the lazy dog";
@@ -159,7 +159,7 @@ TEST_F(Draw, LongTextWrapsOntoMoreLinesInANarrowRectangle) {
 }
 
 TEST_F(Draw, AFullAtlasStartsItsGlyphsAfreshAndStillDrawsTheFrame) {
-    if (fontMissing()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    ASSERT_FALSE(fontMissing()) << "the shipped font content/fonts/DejaVuSans.ttf cannot be read";
     GameObject& label = element("Label", {0, 0}, {1280, 720});
     auto& text = label.addComponent<Text>();
     text.horizontalOverflow = HorizontalWrapMode::Overflow;
@@ -174,7 +174,7 @@ TEST_F(Draw, AFullAtlasStartsItsGlyphsAfreshAndStillDrawsTheFrame) {
 }
 
 TEST_F(Draw, ControlCharactersInATextDrawNothing) {
-    if (fontMissing()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    ASSERT_FALSE(fontMissing()) << "the shipped font content/fonts/DejaVuSans.ttf cannot be read";
     GameObject& label = element("Label", {0, 0}, {400, 100});
     auto& text = label.addComponent<Text>();
     text.text = "ab";

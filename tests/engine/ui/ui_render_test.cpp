@@ -66,7 +66,7 @@ TEST_F(UiRender, ImagesSpritesAndGlyphsLandWhereTheyWereLaidOut) {
     EXPECT_EQ(rgb(frame.pixel(234, 108)), glm::ivec3(255, 255, 255)) << "the lock's body";
     EXPECT_EQ(rgb(frame.pixel(234, 140)), glm::ivec3(0, 0, 255)) << "inside the shackle";
 
-    if (!ui->font().loaded()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    ASSERT_TRUE(ui->font().loaded()) << "the shipped font content/fonts/DejaVuSans.ttf cannot be read";
     const auto& vertices = ui->drawList().vertices;
     ASSERT_GE(vertices.size(), 4u);
     glm::vec2 centre{0};

@@ -91,12 +91,15 @@ TEST_F(Bridge, VehicleSwitchesWaitForTheHudsCoolDown) {
     }
 }
 
+// While driving in touch play, every physics step writes the pedals and the wheel into the player's
+// record, which is what the car reads.
 TEST_F(Bridge, PedalsAndWheelSetTheThrottleTheVehicleTakes) {
     load();
-    // The vehicle's throttle in touch play: the forward pedal while it is down, else the brake.
-    auto throttle = [this] {
-        const TouchDriving& pedals = TouchDriving::of(world);
-        return pedals.accelFwd != 0 ? pedals.accelFwd : pedals.accelBack;
+    bridge->GetInVehicle();
+    ASSERT_TRUE(TouchDriving::of(world).driving);
+    const auto oneStep = [this] {
+        const auto before = world.time().fixedStepCount;
+        while (world.time().fixedStepCount == before) world.frame(kFrame);
     };
     struct Step {
         const char* method;
@@ -108,14 +111,38 @@ TEST_F(Bridge, PedalsAndWheelSetTheThrottleTheVehicleTakes) {
     for (const Step& s : steps) {
         if (std::string(s.method) == "Race") bridge->Race(s.value);
         else bridge->Break(s.value);
+        oneStep();
         EXPECT_FLOAT_EQ(TouchDriving::of(world).accelFwd, s.fwd) << s.method << " " << s.value;
         EXPECT_FLOAT_EQ(TouchDriving::of(world).accelBack, s.back) << s.method << " " << s.value;
-        EXPECT_FLOAT_EQ(throttle(), s.taken) << s.method << " " << s.value;
+        EXPECT_FLOAT_EQ(record->throttle, s.taken) << s.method << " " << s.value;
     }
-    bridge->Steering(-0.7f);
-    EXPECT_FLOAT_EQ(TouchDriving::of(world).steerAmount, -0.7f);
     EXPECT_FALSE(TouchDriving::of(world).shift);
     EXPECT_FALSE(TouchDriving::of(world).brake);
+}
+
+// However far the wheel is thrown, the steering follows it by at most 0.07 a physics step.
+TEST_F(Bridge, TheWheelTurnsTheSteeringAtMostSevenHundredthsAPhysicsStep) {
+    load();
+    bridge->GetInVehicle();
+    struct Throw {
+        float wheel;
+        int steps;
+        float steering;  // after those steps
+    };
+    const Throw throws[] = {{1, 1, 0.07f}, {1, 9, 0.70f}, {1, 10, 1.0f}, {-0.7f, 3, 0.79f}, {-0.7f, 30, -0.7f},
+                            {-0.7f, 1, -0.7f}, {0, 5, -0.35f}, {0, 5, 0}};
+    float last = record->steering;
+    for (const Throw& t : throws) {
+        bridge->Steering(t.wheel);
+        EXPECT_FLOAT_EQ(TouchDriving::of(world).steerAmount, t.wheel);
+        for (int i = 0; i < t.steps; ++i) {
+            const auto before = world.time().fixedStepCount;
+            while (world.time().fixedStepCount == before) world.frame(kFrame);
+            EXPECT_LE(std::abs(record->steering - last), 0.07f * float(world.time().fixedStepCount - before) + 1e-5f);
+            last = record->steering;
+        }
+        EXPECT_NEAR(record->steering, t.steering, 1e-4f) << "towards " << t.wheel;
+    }
 }
 
 TEST_F(Bridge, LyingProneLimitsHowFarTheViewDips) {
@@ -133,17 +160,20 @@ TEST_F(Bridge, LyingProneLimitsHowFarTheViewDips) {
 
 TEST_F(Bridge, EachStanceAndAimingForbidsSprintWhileItLasts) {
     load();
+    // The toggles as calls, not pointers to members: the sanitizers' build miscompiled calls through
+    // pointers to members of this class, which has two bases.
     struct Step {
         const char* what;
-        void (QuarnManager::*toggle)();
+        bool aims;  // else crouches
         bool flagAfter;
         bool sprintAllowed;
     };
-    const Step steps[] = {{"aim", &QuarnManager::Zoom, true, false},   {"stop aiming", &QuarnManager::Zoom, false, true},
-                          {"crouch", &QuarnManager::Crouch, true, false}, {"stand", &QuarnManager::Crouch, false, true}};
+    const Step steps[] = {{"aim", true, true, false}, {"stop aiming", true, false, true},
+                          {"crouch", false, true, false}, {"stand", false, false, true}};
     for (const Step& s : steps) {
-        (bridge->*s.toggle)();
-        const bool flag = s.toggle == &QuarnManager::Zoom ? record->zoomHold : record->crouchHold;
+        if (s.aims) bridge->Zoom();
+        else bridge->Crouch();
+        const bool flag = s.aims ? record->zoomHold : record->crouchHold;
         EXPECT_EQ(flag, s.flagAfter) << s.what;
         EXPECT_EQ(OnScreenJoystick::state(world).sprintAllowed, s.sprintAllowed) << s.what;
     }
@@ -178,17 +208,17 @@ TEST_F(Bridge, CrouchingWhileSprintLockedReleasesTheStickOnItsNextFrame) {
 TEST_F(Bridge, HoldFlagsFollowTheirButtons) {
     load();
     struct Case {
-        void (QuarnManager::*operation)(bool);
+        void (*operation)(QuarnManager&, bool);
         bool shooter::FighterCommand::*flag;
         const char* what;
     };
-    const Case cases[] = {{&QuarnManager::Shoot, &shooter::FighterCommand::fireHold, "fire"},
-                          {&QuarnManager::GernadeFire, &shooter::FighterCommand::grenadeHold, "grenade"},
-                          {&QuarnManager::WeaponChange, &shooter::FighterCommand::selectNextPress, "next weapon"},
-                          {&QuarnManager::Sprint, &shooter::FighterCommand::sprintHold, "sprint"}};
+    const Case cases[] = {{[](QuarnManager& b, bool on) { b.Shoot(on); }, &shooter::FighterCommand::fireHold, "fire"},
+                          {[](QuarnManager& b, bool on) { b.GernadeFire(on); }, &shooter::FighterCommand::grenadeHold, "grenade"},
+                          {[](QuarnManager& b, bool on) { b.WeaponChange(on); }, &shooter::FighterCommand::selectNextPress, "next weapon"},
+                          {[](QuarnManager& b, bool on) { b.Sprint(on); }, &shooter::FighterCommand::sprintHold, "sprint"}};
     for (const Case& c : cases)
         for (bool held : {true, false}) {
-            (bridge->*c.operation)(held);
+            c.operation(*bridge, held);
             EXPECT_EQ(record->*c.flag, held) << c.what;
         }
 }

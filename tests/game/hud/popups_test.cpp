@@ -292,7 +292,14 @@ TEST_F(PopupTest, TheShadeTakesTouchesOnlyBehindDialogsThatStopTime) {
         {"briefing", [&] { hud->showLevelStartDetails("Take the yard", 1, nullptr); }, false},
         {"pause menu", [&] { hud->PauseGame(); }, true},
         {"exit question after the pause menu", [&] { hud->PauseGame(); press("Quit"); }, false},
-        {"loss screen", [&] { hud->GameOver(1, 100, 0, 0, 50, 25); }, true},
+        {"battle royale's exit question", [&] {
+             GameConfiguration::gameMode = GameMode::BattleRoyale;
+             hud->PauseGame();
+         }, false},
+        {"loss screen", [&] {
+             GameConfiguration::gameMode = GameMode::Campaign;
+             hud->GameOver(1, 100, 0, 0, 50, 25);
+         }, true},
     };
     for (const auto& c : cases) {
         c.open();

@@ -1,0 +1,346 @@
+#include "app/autoplay/autoplay_bot.h"
+
+#include "engine/core/game_object.h"
+#include "engine/nav/nav_mesh.h"
+#include "kits/shooter/player/fps_player.h"
+#include "kits/shooter/player/smooth_look.h"
+#include "kits/shooter/weapons/weapon.h"
+#include "kits/shooter/weapons/weapon_inventory.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quarn::app::autoplay {
+
+namespace {
+
+// The screens' buttons a player taps to go on: a dialog's first button (the briefing's Ok, the end
+// screens' first choice), the HUD's context button, and the hide-to-hide button of a stealth level.
+constexpr const char* kDialogButton = "InGameUi/Popup/Dialog/Buttons/Button1";
+constexpr const char* kContextButton = "InGameUi/ContextButton";
+constexpr const char* kHideButton = "Level 07/Hide Controls/Next Hide";
+
+constexpr double kReadSeconds = 0.8;       // a dialog is read this long before its button is tapped
+constexpr double kLookInterval = 0.1;      // how often the bot looks round for enemies
+constexpr double kThreatMemory = 8;        // seconds an enemy seen or heard is still hunted where it was
+constexpr double kObjectiveAction = 5.5;   // an objective's action, held still
+constexpr float kHideHealth = 0.35f;       // below this much health, under fire, it hides
+constexpr double kHideSeconds = 4;
+constexpr double kHideCooldown = 10;
+constexpr float kApproachBeyond = 0.6f;    // walks closer to enemies beyond this share of the weapon's range
+constexpr float kOnTargetMetres = 0.3f;    // fires once the aim is this close to the point it wants
+constexpr float kExploreNear = 12, kExploreFar = 40;
+constexpr float kCellSize = 8;
+
+const char* kWeaponKeys[] = {"1", "2"};
+
+float yawOf(glm::vec3 d) { return glm::degrees(std::atan2(d.x, d.z)); }
+float pitchOf(glm::vec3 d) { return glm::degrees(std::asin(std::clamp(glm::normalize(d).y, -1.0f, 1.0f))); }
+float wrapDegrees(float a) { return std::remainder(a, 360.0f); }
+
+shooter::Weapon* heldWeapon(const OwnView& own) { return own.weapons ? own.weapons->current.get() : nullptr; }
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(World& world, std::uint64_t seed, float skill)
+    : world_(world), dice_(seed), skill_(BotSkill::at(skill)), hands_(world), view_(world), route_() {}
+
+void AutoplayBot::beginFrame() {
+    hands_.endFrame();
+    const double now = world_.time().time;
+    if (answerScreens(world_.time().unscaledTime)) return;
+    const auto own = view_.own();
+    if (!own || own->player->dead() || own->player->restarting) {
+        hands_.release();
+        target_.reset();
+        route_.clear();
+        return;
+    }
+    fight(*own, now);
+}
+
+// A dialog over the fight stops the game's time; it gets read, then its first button tapped.
+bool AutoplayBot::answerScreens(double now) {
+    GameObject* dialog = world_.find(kDialogButton);
+    if (!dialog || !dialog->activeInHierarchy()) {
+        screenSeenAt_ = -1;
+        return false;
+    }
+    hands_.release();
+    if (screenSeenAt_ < 0) screenSeenAt_ = now;
+    if (now - screenSeenAt_ >= kReadSeconds && hands_.tapButton(kDialogButton)) screenSeenAt_ = -1;
+    return true;
+}
+
+void AutoplayBot::fight(const OwnView& own, double now) {
+    if (own.health < lastHealth_) lastHurtAt_ = now;
+    lastHealth_ = own.health;
+    perceive(own, now);
+    const Sighting* sighting = currentSighting();
+    const bool engaged = sighting && now >= target_->aimFrom;
+    if (engaged) aimAndFire(own, *sighting, now);
+    else hands_.hold("Mouse 0", false);
+    if (!sighting && turnToHurt(own, now)) return;
+    handleWeapon(own, engaged, now);
+    if (!engaged && now >= busyUntil_ && (hands_.tapButton(kContextButton) || hands_.tapButton(kHideButton))) {
+        busyUntil_ = now + kObjectiveAction;
+        route_.clear();
+    }
+    walk(own, now, engaged);
+}
+
+void AutoplayBot::perceive(const OwnView& own, double now) {
+    if (now < nextLookAt_) return;
+    nextLookAt_ = now + kLookInterval;
+    inSight_ = view_.enemiesInSight(own);
+    addExplosives(own, now);
+    if (!inSight_.empty()) {
+        lastThreat_ = inSight_.front().aimPoint;
+        lastThreatAt_ = now;
+    } else if (const auto marks = view_.enemyMarks(); !marks.empty()) {
+        const auto nearest = std::min_element(marks.begin(), marks.end(), [&](glm::vec3 a, glm::vec3 b) {
+            return glm::distance(a, own.feet) < glm::distance(b, own.feet);
+        });
+        lastThreat_ = *nearest;
+        lastThreatAt_ = now;
+    }
+    if (target_ && currentSighting()) return;
+    target_.reset();
+    if (inSight_.empty()) return;
+    target_ = Target{inSight_.front().enemy, now + skill_.reactionSeconds * dice_.between(0.8f, 1.25f), {}};
+    drawAimOffset(inSight_.front().distance);
+}
+
+// Armour in sight is an enemy; a red barrel is one while a moving vehicle the minimap marks, or an
+// enemy in view, stands within its blast. Those barrels come first: one shot does more than a burst.
+void AutoplayBot::addExplosives(const OwnView& own, double now) {
+    constexpr float kBlastReach = 7;
+    constexpr float kMovingSpeed = 0.5f;  // metres per second a mark must move to be a vehicle
+    const auto marks = view_.enemyMarks();
+    std::vector<glm::vec3> near;
+    for (const glm::vec3 mark : marks)
+        for (const glm::vec3 before : marksBefore_)
+            if (glm::distance(mark, before) > kMovingSpeed * (now - marksSeenAt_) && glm::distance(mark, before) < 3) near.push_back(mark);
+    marksBefore_ = marks;
+    marksSeenAt_ = now;
+    for (const auto& s : inSight_) near.push_back(s.aimPoint);
+    std::vector<Sighting> barrels;
+    for (const auto& e : view_.explosivesInSight(own)) {
+        if (e.carriesVehicle) {
+            inSight_.push_back(e.sighting);
+            continue;
+        }
+        for (const glm::vec3 n : near)
+            if (glm::distance(n, e.sighting.aimPoint) < kBlastReach) {
+                barrels.push_back(e.sighting);
+                break;
+            }
+    }
+    inSight_.insert(inSight_.begin(), barrels.begin(), barrels.end());
+}
+
+const Sighting* AutoplayBot::currentSighting() const {
+    if (!target_) return nullptr;
+    for (const auto& s : inSight_)
+        if (s.enemy && s.enemy == target_->enemy) return &s;
+    return nullptr;
+}
+
+void AutoplayBot::drawAimOffset(float distance) {
+    if (!target_) return;
+    const float angle = dice_.between(0, glm::two_pi<float>());
+    const float stray = std::tan(glm::radians(skill_.aimErrorDegrees * dice_.unit())) * distance;
+    target_->aimOffset = glm::vec3(std::cos(angle), std::sin(angle) * 0.7f, std::sin(angle)) * stray;
+}
+
+// Shot at by someone out of view: it stops and turns the way the HUD's red edge points.
+bool AutoplayBot::turnToHurt(const OwnView& own, double now) {
+    constexpr double kTurnWindow = 1.5;
+    if (own.hurtAt < 0 || now - own.hurtAt > kTurnWindow || glm::length(own.hurtFrom) < 0.5f) return false;
+    lastThreat_ = own.feet + own.hurtFrom * 10.0f;
+    lastThreatAt_ = now;
+    stand();
+    turnToward(own, own.hurtFrom, skill_.turnDegreesPerSecond * world_.time().deltaTime);
+    return true;
+}
+
+void AutoplayBot::turnToward(const OwnView& own, glm::vec3 direction, float maxDegrees) {
+    if (!own.look || glm::length(direction) < 1e-4f) return;
+    // The view eases after the controls, so each frame moves only part of the way.
+    constexpr float kGain = 0.35f;
+    float yaw = wrapDegrees(yawOf(direction) - yawOf(own.forward)) * kGain;
+    float pitch = (pitchOf(direction) - pitchOf(own.forward)) * kGain;
+    const float size = std::hypot(yaw, pitch);
+    if (size > maxDegrees && size > 0) {
+        yaw *= maxDegrees / size;
+        pitch *= maxDegrees / size;
+    }
+    hands_.turn(yaw, pitch, own.look->lookSpeed());
+}
+
+void AutoplayBot::aimAndFire(const OwnView& own, const Sighting& sighting, double now) {
+    const float dt = world_.time().deltaTime;
+    const glm::vec3 wanted = sighting.aimPoint + target_->aimOffset - own.eye;
+    turnToward(own, wanted, skill_.turnDegreesPerSecond * dt);
+    const float offBy = glm::length(glm::cross(own.forward, wanted));  // metres from the wanted point
+    const bool onTarget = offBy < std::max(kOnTargetMetres, 0.01f * sighting.distance);
+    if (now >= burstEnds_ && burstEnds_ > nextBurstAt_) {
+        nextBurstAt_ = now + dice_.between(0.15f, 0.4f);
+        drawAimOffset(sighting.distance);
+    }
+    if (now >= nextBurstAt_ && now >= burstEnds_ && onTarget) burstEnds_ = now + skill_.burstSeconds * dice_.between(0.8f, 1.3f);
+    const bool firing = now < burstEnds_;
+    const shooter::Weapon* weapon = heldWeapon(own);
+    // A single-shot weapon needs the trigger let go between shots.
+    const bool pull = firing && (!weapon || weapon->automatic || (triggerFrames_++ % 6) < 3);
+    hands_.hold("Mouse 0", pull);
+}
+
+void AutoplayBot::handleWeapon(const OwnView& own, bool engaged, double now) {
+    shooter::Weapon* weapon = heldWeapon(own);
+    if (!weapon || weapon->reloading() || now < nextReloadCheck_) return;
+    nextReloadCheck_ = now + 0.3;
+    const bool empty = weapon->ammo == 0;
+    const bool low = weapon->ammo < weapon->magazineSize * 0.35f;
+    if (weapon->reserveAmmo > 0 && (empty || (low && !engaged))) {
+        hands_.tap("R");
+        return;
+    }
+    if (!empty || !own.weapons) return;
+    // Out of rounds altogether: the other weapon, if it has any.
+    const shooter::Weapon* slots[] = {own.weapons->primary.get(), own.weapons->secondary.get()};
+    for (int i = 0; i < 2; ++i)
+        if (slots[i] && slots[i] != weapon && (slots[i]->ammo > 0 || slots[i]->reserveAmmo > 0)) hands_.tap(kWeaponKeys[i]);
+}
+
+void AutoplayBot::stand() {
+    for (const char* key : {"W", "A", "S", "D", "Left Shift"}) hands_.hold(key, false);
+}
+
+void AutoplayBot::walk(const OwnView& own, double now, bool engaged) {
+    const bool hurtUnderFire = own.health < kHideHealth && now - lastThreatAt_ < 2 && now - lastHurtAt_ < 2;
+    if (move_ == Move::Advance && hurtUnderFire && now >= nextHideAllowed_ && lastThreat_) {
+        if (const auto cover = coverFrom(own, *lastThreat_); cover && route_.plan(world_, own.feet, *cover, now)) {
+            move_ = Move::Hide;
+            hideUntil_ = now + kHideSeconds;
+            nextHideAllowed_ = now + kHideCooldown;
+        }
+    }
+    if (move_ == Move::Hide) {
+        const auto corner = route_.active() ? route_.next(own.feet, now) : std::nullopt;
+        hands_.hold("C", !corner);
+        if (corner) steerToward(own, *corner, !engaged, true);
+        else stand();
+        if (now >= hideUntil_) {
+            move_ = Move::Advance;
+            hands_.hold("C", false);
+            route_.clear();
+        }
+        return;
+    }
+    if (now < busyUntil_) return stand();
+    // In a fight it stands and shoots, and closes in only on an enemy out of the weapon's reach.
+    if (engaged) {
+        const shooter::Weapon* weapon = heldWeapon(own);
+        const Sighting* s = currentSighting();
+        if (!weapon || !s || s->distance < weapon->range * kApproachBeyond) {
+            route_.clear();
+            return stand();
+        }
+    }
+    if (!route_.active() || route_.stalled()) {
+        // A walk that stalled goes elsewhere: the place it could not reach is left alone.
+        const bool stalled = route_.stalled();
+        if (stalled) {
+            hands_.tap("Space");
+            lastThreat_.reset();
+        }
+        const auto goal = stalled ? exploreGoal(own) : chooseGoal(own, now);
+        if (!goal || !route_.plan(world_, own.feet, *goal, now)) {
+            stand();
+            if (!engaged) turnToward(own, glm::vec3(std::sin(glm::radians(yawOf(own.forward) + 30)), 0,
+                                      std::cos(glm::radians(yawOf(own.forward) + 30))),
+                       skill_.turnDegreesPerSecond * world_.time().deltaTime);
+            return;
+        }
+    }
+    const auto corner = route_.next(own.feet, now);
+    if (!corner) return stand();
+    steerToward(own, *corner, !engaged, glm::distance(own.feet, route_.goal()) > 10);
+}
+
+std::optional<glm::vec3> AutoplayBot::chooseGoal(const OwnView& own, double now) {
+    if (lastThreat_ && now - lastThreatAt_ < kThreatMemory && glm::distance(*lastThreat_, own.feet) > 2) return lastThreat_;
+    lastThreat_.reset();
+    const auto objectives = view_.objectiveMarks();
+    if (!objectives.empty())
+        return *std::min_element(objectives.begin(), objectives.end(), [&](glm::vec3 a, glm::vec3 b) {
+            return glm::distance(a, own.feet) < glm::distance(b, own.feet);
+        });
+    return exploreGoal(own);
+}
+
+// The least visited of a few reachable places at a walk's distance.
+std::optional<glm::vec3> AutoplayBot::exploreGoal(const OwnView& own) {
+    const NavMesh* mesh = world_.service<NavMesh>();
+    if (!mesh) return std::nullopt;
+    const auto cellOf = [](glm::vec3 p) {
+        return std::pair{static_cast<int>(std::floor(p.x / kCellSize)), static_cast<int>(std::floor(p.z / kCellSize))};
+    };
+    ++visits_[cellOf(own.feet)];
+    std::optional<glm::vec3> best;
+    int bestVisits = 0;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const float angle = dice_.between(0, glm::two_pi<float>());
+        const float reach = dice_.between(kExploreNear, kExploreFar);
+        const auto p = mesh->samplePosition(own.feet + glm::vec3(std::sin(angle), 0, std::cos(angle)) * reach, 4);
+        if (!p || mesh->findPath(own.feet, *p).empty()) continue;
+        const int seen = visits_[cellOf(*p)];
+        if (!best || seen < bestVisits) best = p, bestVisits = seen;
+    }
+    return best;
+}
+
+// A nearby reachable spot from which a wall hides the eyes from the threat's.
+std::optional<glm::vec3> AutoplayBot::coverFrom(const OwnView& own, glm::vec3 threat) {
+    const NavMesh* mesh = world_.service<NavMesh>();
+    if (!mesh) return std::nullopt;
+    const float eyeHeight = own.eye.y - own.feet.y;
+    std::optional<glm::vec3> best;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const float angle = dice_.between(0, glm::two_pi<float>());
+        const auto p = mesh->samplePosition(own.feet + glm::vec3(std::sin(angle), 0, std::cos(angle)) * dice_.between(2, 9), 2);
+        if (!p || view_.clearLine(*p + glm::vec3(0, eyeHeight * 0.6f, 0), threat)) continue;
+        if (!best || glm::distance(*p, own.feet) < glm::distance(*best, own.feet)) best = p;
+    }
+    return best;
+}
+
+// Walks toward a corner with the movement keys as seen from the view; looks along the way unless fighting.
+void AutoplayBot::steerToward(const OwnView& own, glm::vec3 corner, bool faceIt, bool sprint) {
+    glm::vec3 to = corner - own.feet;
+    to.y = 0;
+    if (glm::length(to) < 1e-3f) return stand();
+    to = glm::normalize(to);
+    if (faceIt) {
+        glm::vec3 level = to;
+        level.y = -0.08f;
+        turnToward(own, level, skill_.turnDegreesPerSecond * world_.time().deltaTime);
+    }
+    glm::vec3 forward = own.forward;
+    forward.y = 0;
+    forward = glm::length(forward) > 1e-3f ? glm::normalize(forward) : glm::vec3(0, 0, 1);
+    const glm::vec3 right(forward.z, 0, -forward.x);
+    const float ahead = glm::dot(to, forward), side = glm::dot(to, right);
+    hands_.hold("W", ahead > 0.38f);
+    hands_.hold("S", ahead < -0.38f);
+    hands_.hold("D", side > 0.38f);
+    hands_.hold("A", side < -0.38f);
+    hands_.hold("Left Shift", sprint && faceIt && ahead > 0.9f);
+}
+
+void addAutoplayBot(World& world, std::uint64_t seed, float skill) { world.addService<AutoplayBot>(world, seed, skill); }
+
+}  // namespace quarn::app::autoplay

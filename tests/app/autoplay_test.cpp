@@ -1,0 +1,57 @@
+// The autoplay bot plays campaign fights through the player's controls, and a seed repeats a run.
+#include "tests/support/quarn_process.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+namespace quarn::app {
+namespace {
+
+struct BotRun {
+    int status = -1;
+    std::string summary;  // the last line on standard output
+};
+
+// A fight the bot plays from a fresh data folder (the normal difficulty), cut off after `seconds`
+// of game time if it has not ended.
+BotRun playByBot(const std::string& fight, std::uint64_t seed, double skill, double seconds) {
+    quarn::testing::TempFolder data;
+    const auto run = quarn::testing::runQuarn(fmt::format(
+        "--headless --fresh-data --data-dir {} --play {} --autoplay --seed {} --skill {} --seconds {}", data.path(),
+        fight, seed, skill, seconds));
+    std::string output = run.output;
+    while (!output.empty() && output.back() == '\n') output.pop_back();
+    return {run.status, output.substr(output.find_last_of('\n') + 1)};
+}
+
+TEST(Autoplay, TheBotWinsTheCampaignLevels) {
+    if (!quarn::testing::haveQuarnBinary()) GTEST_SKIP() << "QUARN_BIN is set by ctest";
+    struct Case {
+        int level;
+        std::uint64_t seed;
+    } cases[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 2}, {6, 1}, {7, 1}, {8, 1}, {10, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("level {}, seed {}", c.level, c.seed));
+        const BotRun run = playByBot(fmt::format("campaign:{}", c.level), c.seed, 1.0, 400);
+        ASSERT_EQ(run.status, 0) << run.summary;
+        const auto line = nlohmann::json::parse(run.summary, nullptr, false);
+        ASSERT_TRUE(line.is_object()) << run.summary;
+        EXPECT_EQ(line.value("level", 0), c.level);
+        EXPECT_EQ(line.value("result", ""), "won") << run.summary;
+    }
+}
+
+TEST(Autoplay, TheSameSeedPlaysTheSameFight) {
+    if (!quarn::testing::haveQuarnBinary()) GTEST_SKIP() << "QUARN_BIN is set by ctest";
+    const BotRun first = playByBot("campaign:2", 5, 0.5, 400);
+    const BotRun again = playByBot("campaign:2", 5, 0.5, 400);
+    ASSERT_EQ(first.status, 0);
+    EXPECT_NE(first.summary.find("\"result\""), std::string::npos) << first.summary;
+    EXPECT_EQ(first.summary, again.summary);
+}
+
+}  // namespace
+}  // namespace quarn::app

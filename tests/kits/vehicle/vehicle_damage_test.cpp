@@ -1,0 +1,55 @@
+#include "kits/shooter/damage/deliver_damage.h"
+#include "kits/shooter/shooter_events.h"
+#include "kits/vehicle/vehicle_damage.h"
+#include "tests/kits/vehicle/car_fixture.h"
+
+#include <vector>
+
+namespace quarn::vehicle {
+namespace {
+
+using VehicleDamageTest = testing::CarFixture;
+
+// Shots wear a car down: smoke, then fire, then one explosion. Only a car the level names as its
+// target announces it; the police car never does, however often it is hit after.
+TEST_F(VehicleDamageTest, ATargetCarReportsItsDestructionOnceAndThePoliceCarNever) {
+    std::vector<std::string> destroyed;
+    shooter::ShooterEvents::of(world).vehicleDestroyed.subscribe([&](GameObject& v) { destroyed.push_back(v.name); });
+    seconds(0.5f);
+    struct Case {
+        bool target;
+        std::size_t reports;
+    };
+    for (const Case c : {Case{false, 0}, Case{true, 1}}) {
+        SCOPED_TRACE(c.target);
+        destroyed.clear();
+        GameObject& car = world.instantiate(*carObject, {c.target ? 20.0f : -20.0f, 0.9f, 0}, glm::quat(1, 0, 0, 0));
+        auto* damage = car.getComponent<VehicleDamage>();
+        ASSERT_NE(damage, nullptr);
+        damage->reportsKill = c.target;
+        step(5);
+        GameObject* smoke = damage->smoke.get();
+        GameObject* fire = damage->fire.get();
+        ASSERT_TRUE(smoke && fire);
+        struct Shot {
+            float amount;
+            bool smoking, burning, destroyed;
+        };
+        const Shot shots[] = {{100, false, false, false}, {100, true, false, false}, {100, true, true, false},
+                              {100, true, true, true},    {100, true, true, true}};
+        for (const Shot& s : shots) {
+            shooter::DamageInfo hit;
+            hit.amount = s.amount;
+            hit.byPlayer = true;
+            shooter::deliverDamage(car, hit);
+            step();
+            EXPECT_EQ(smoke->activeSelf(), s.smoking);
+            EXPECT_EQ(fire->activeSelf(), s.burning);
+            EXPECT_EQ(damage->destroyed(), s.destroyed);
+        }
+        EXPECT_EQ(destroyed.size(), c.reports);
+    }
+}
+
+}  // namespace
+}  // namespace quarn::vehicle
