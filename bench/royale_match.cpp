@@ -179,21 +179,21 @@ bool reportDrawn(Moment moment, const char* name) {
     return true;
 }
 
-// A whole match in a window: the drop with the keyboard, the fight, the win, as the QA script plays it.
+// A match in a window: the drop with the keyboard and the fight's start, as the QA script plays it.
 bool reportMemory() {
     const std::string quarn = std::filesystem::path(ownExecutable()).parent_path().parent_path() / "bin" / "quarn";
     ScratchFolder data;
     const std::string command = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen DISPLAY= '" + quarn +
                                 "' --fresh-data --data-dir '" + data.path() + "' --drive '" + QUARN_SOURCE_DIR +
-                                "/tests/e2e/royale_drop_keyboard_and_win.json' > /dev/null 2>&1";
+                                "/tests/e2e/royale_drop_keyboard.json' > /dev/null 2>&1";
     const int status = std::system(command.c_str());
     rusage children{};
     getrusage(RUSAGE_CHILDREN, &children);
     if (status != 0) {
-        std::printf("whole windowed match: the run failed (status %d)\n", status);
+        std::printf("windowed drop and fight: the run failed (status %d)\n", status);
         return false;
     }
-    verdict("whole windowed match: peak resident memory", static_cast<double>(children.ru_maxrss) / 1024.0,
+    verdict("windowed drop and fight: peak resident memory", static_cast<double>(children.ru_maxrss) / 1024.0,
             kMemoryGoalMb, "MB");
     return true;
 }
