@@ -160,7 +160,7 @@ def main():
     stale = []
     for name, prefab in files.items():
         target = FOLDER / name
-        text = ui_prefabs.dumps(prefab)
+        text = ui_prefabs.dumps({"generatedBy": "tools/controls_prefabs.py", **prefab})
         if check:
             if not target.exists() or target.read_text() != text:
                 stale.append(name)

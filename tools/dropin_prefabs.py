@@ -336,9 +336,12 @@ def prefab_files():
     return files
 
 
+GENERATED_BY = {"generatedBy": "tools/dropin_prefabs.py"}
+
+
 def main():
-    files = {path: ui_prefabs.dumps(obj) for path, obj in prefab_files().items()}
-    files["scenes/skydive.json"] = ui_prefabs.dumps(test_bed())
+    files = {path: ui_prefabs.dumps({**GENERATED_BY, **obj}) for path, obj in prefab_files().items()}
+    files["scenes/skydive.json"] = ui_prefabs.dumps({**GENERATED_BY, **test_bed()})
     check = "--check" in sys.argv[1:]
     stale = []
     for path, text_ in files.items():

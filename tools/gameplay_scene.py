@@ -246,7 +246,7 @@ def scene():
 
 
 def main():
-    text = ui_prefabs.dumps(scene())
+    text = ui_prefabs.dumps({"generatedBy": "tools/gameplay_scene.py", **scene()})
     target = CONTENT / SCENE
     if "--check" in sys.argv[1:]:
         if not target.exists() or target.read_text() != text:

@@ -244,7 +244,7 @@ def hud():
 
 
 def written():
-    return ui_prefabs.dumps(m.prefabs().compact(hud()))
+    return ui_prefabs.dumps({"generatedBy": "tools/hud_prefab.py", **m.prefabs().compact(hud())})
 
 
 def main():

@@ -642,13 +642,16 @@ def prefabs():
     return library
 
 
+GENERATED_BY = {"generatedBy": "tools/menu_scene.py"}
+
+
 def written_files():
     """Every file this generator owns, by its path under the content folder, with its text."""
     library = prefabs()
-    files = {prefab: ui_prefabs.dumps(content) for prefab, content in library.files().items()}
+    files = {prefab: ui_prefabs.dumps({**GENERATED_BY, **content}) for prefab, content in library.files().items()}
     built = scene()
     # Wider lines than the prefabs': most instances then read on one line each.
-    files["scenes/menu.json"] = ui_prefabs.dumps({"objects": [library.compact(o) for o in built["objects"]]},
+    files["scenes/menu.json"] = ui_prefabs.dumps({**GENERATED_BY, "objects": [library.compact(o) for o in built["objects"]]},
                                                  width=SCENE_LINE_WIDTH)
     return files
 

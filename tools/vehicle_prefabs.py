@@ -100,7 +100,7 @@ def main():
     check = "--check" in sys.argv[1:]
     differs = []
     for model in MODELS:
-        text = ui_prefabs.dumps(car(model))
+        text = ui_prefabs.dumps({"generatedBy": "tools/vehicle_prefabs.py", **car(model)})
         target = FOLDER / f"{model}.json"
         if check:
             if not target.exists() or target.read_text() != text:

@@ -43,7 +43,7 @@ def outputs():
     for name, data in animations.files().items():
         files["content/animations/%s.json" % name] = data
     files["content/scenes/gallery.json"] = gallery.scene()
-    return {path: compact(data) + "\n" for path, data in files.items()}
+    return {path: compact({"generatedBy": "tools/models/generate.py", **data}) + "\n" for path, data in files.items()}
 
 
 def main():

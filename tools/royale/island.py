@@ -437,13 +437,20 @@ def match(count):
                children=[island, loot(random.Random(11), places), vehicles(), zone(), foes, drop_in()])
 
 
+def command(args):
+    """How to write the file again: the script, with the arguments that differ from their defaults."""
+    extra = ([f"--opponents {args.opponents}"] if args.opponents != OPPONENTS else []) + \
+            ([f"--out {args.out}"] if args.out != PREFAB else [])
+    return " ".join(["tools/royale/island.py", *extra])
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--opponents", type=int, default=OPPONENTS)
     parser.add_argument("--out", default=PREFAB)
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args(argv)
-    text = json.dumps(match(args.opponents), separators=(",", ":")) + "\n"
+    text = json.dumps({"generatedBy": command(args), **match(args.opponents)}, separators=(",", ":")) + "\n"
     path = CONTENT / args.out
     if args.check:
         same = path.is_file() and path.read_text() == text

@@ -34,7 +34,7 @@ const runs = [
   { drive: 'web/store_look', fresh: true, shots: { 'shot: menu': 'menu', 'shot: store': 'store' } },
   { drive: 'campaign_pause', fresh: true },
   { drive: 'web/fight_touch', fresh: true, shots: { 'shot: fight': 'fight' },
-    note: 'level 1 through taps on the on-screen controls' },
+    note: 'level 1 through taps on the on-screen controls', frameTimes: true },
 ];
 
 function chromiumPath() {
@@ -82,9 +82,10 @@ async function play(context, base, profile, run) {
   const started = Date.now();
   await page.goto(`${base}?${query}`);
   const taken = new Set();
+  let frames = '';
   for (;;) {
     const state = await page.evaluate(() => ({ exit: window.quarn.exitCode, lines: window.quarn.lines.slice(),
-                                               frames: window.quarn.frames }));
+                                               frameTimes: window.quarn.frameTimes.slice() }));
     for (const [marker, name] of Object.entries(run.shots || {})) {
       if (!taken.has(marker) && state.lines.some((line) => line.includes(marker) && / ok/.test(line))) {
         taken.add(marker);
@@ -97,6 +98,7 @@ async function play(context, base, profile, run) {
       const failed = state.lines.filter((line) => / FAILED$|^  (expected|found):/.test(line));
       if (!verdict || !verdict.startsWith('qa: all') || (state.exit !== undefined && state.exit !== 0))
         problems.push(...failed, verdict || `the program ended (${state.exit}) without a verdict`);
+      if (run.frameTimes) frames = describeFrames(state.frameTimes.slice(-240));
       await settleDataCopy(page);
       break;
     }
@@ -108,7 +110,15 @@ async function play(context, base, profile, run) {
   }
   const seconds = ((Date.now() - started) / 1000).toFixed(1);
   await page.close();
-  return { problems, seconds };
+  return { problems, seconds, frames };
+}
+
+// The median and 99th percentile of the page's frame spacing over the last frames of a fight.
+function describeFrames(times) {
+  if (!times.length) return '';
+  const sorted = [...times].sort((a, b) => a - b);
+  const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))].toFixed(1);
+  return `frame time over the fight's last ${sorted.length} frames: median ${at(0.5)} ms, 99th percentile ${at(0.99)} ms`;
 }
 
 // The data folder's copy into IndexedDB runs after the game quits: wait for it before the page goes.
@@ -127,10 +137,11 @@ async function main() {
       if (onlyProfile && onlyProfile !== name) continue;
       const context = await browser.createBrowserContext();
       for (const run of runs) {
-        const { problems, seconds } = await play(context, base, { ...profile, name }, run);
+        const { problems, seconds, frames } = await play(context, base, { ...profile, name }, run);
         const verdict = problems.length ? 'FAILED' : 'ok';
         console.log(`web-test ${name} ${run.drive}: ${verdict} (${seconds} s)${run.note ? ` - ${run.note}` : ''}`);
         for (const problem of problems) console.log(`  ${problem}`);
+        if (frames) console.log(`  ${frames}`);
         failures += problems.length ? 1 : 0;
       }
       await context.close();
