@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
                           "(with no display it draws offscreen)", options.screenshot);
         return 2;
     }
-    Window* window = options.headless ? nullptr : openWindow(world);
+    Window* window = options.headless ? nullptr : openWindow(world, options.windowSize);
     if (!options.headless && !window) return 1;
     if (!addGameServices(world, dataFolder, *content, window)) return 1;
     if (options.touch) world.addService<game::StartingInputMode>();

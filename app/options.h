@@ -1,5 +1,7 @@
 #pragma once
 // What the command line asked for.
+#include <glm/glm.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@ struct Options {
     bool freshData = false;                   // start from an empty data folder (tests)
     std::string drive;                        // QA driver script
     std::string screenshot;                   // PNG of the last frame
+    glm::ivec2 windowSize{1280, 720};         // pixels of the window (or offscreen surface)
     bool touch = false;                       // start fights with the on-screen controls
     bool debugKeys = false;                   // the developer's key bindings of content/input.json work
     std::string sceneFile;                    // a scene file to start in instead of the build list's first

@@ -67,12 +67,10 @@ const bool registered = [] {
 
 }  // namespace
 
-void NPCAttack::applyTuning(const shooter::EnemyStats& stats) {
-    damage = enemyType == shooter::EnemyType::Dog ? static_cast<float>(stats.dogBiteDamage) : stats.soldierShotDamage;
-}
+void NPCAttack::applyTuning(const shooter::EnemyStatsTable& rows) { shooter::takeStat(damage, rows[enemyType].damage); }
 
 void NPCAttack::awake() {
-    if (const shooter::EnemyStats* stats = shooter::EnemyTuning::in(world())) applyTuning(*stats);
+    if (const shooter::EnemyStatsTable* rows = shooter::EnemyTuning::in(world())) applyTuning(*rows);
     refuseNegative(burstShots, "burstShots");
     refuseNegative(randomShots, "randomShots");
 }

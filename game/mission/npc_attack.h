@@ -67,7 +67,7 @@ public:
     Ref<shooter::Weapon> weapon;           // what it fires: the one it carries, else the one it issued
 
     // Takes its kind's damage from the world's enemy values.
-    void applyTuning(const shooter::EnemyStats& stats);
+    void applyTuning(const shooter::EnemyStatsTable& rows);
 
     void awake() override;
     void onEnable() override;

@@ -5,6 +5,7 @@
 #include "game/mission/muzzle_flash.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/mission/npc_attack.h"
+#include "game/state/difficulty_settings.h"
 
 namespace quarn::game {
 
@@ -16,8 +17,8 @@ NPCAttack& armNpc(GameObject& npc, shooter::EnemyType type) {
     auto& attack = npc.addComponent<NPCAttack>();
     attack.enemyType = type;
     // The fight's values when the game has set them, else a fresh difficulty row's.
-    const shooter::EnemyStats* tuned = shooter::EnemyTuning::in(npc.world());
-    attack.applyTuning(tuned ? *tuned : shooter::EnemyStats{});
+    const shooter::EnemyStatsTable* tuned = shooter::EnemyTuning::in(npc.world());
+    attack.applyTuning(tuned ? *tuned : DifficultySettings::difficulty{}.enemyStats());
     if (type == shooter::EnemyType::Dog) {
         attack.isMeleeAttack = true;
         attack.burstShots = 1;

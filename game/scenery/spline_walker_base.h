@@ -3,13 +3,14 @@
 // phase of the frame they move in. Each walker keeps its own measure of where it is.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "kits/launcher/walked_target.h"
 #include "kits/spline/spline.h"
 
 namespace quarn::game {
 
 enum class UpdateIn { Update, LateUpdate, FixedUpdate };
 
-class SplineWalkerBase : public Component {
+class SplineWalkerBase : public Component, public launcher::TargetWalker {
 public:
     Ref<spline::Spline> Spline;
     spline::Clamping Clamping = spline::Clamping::Clamp;
@@ -29,6 +30,10 @@ public:
 
     // Puts the object at its starting place on the path.
     void InitPosAndRot();
+
+    // A launcher that downs the carried target stops the walk.
+    bool walking() const override { return enabled(); }
+    void stopWalking() override { setEnabled(false); }
 
 protected:
     spline::Evaluation evaluation() const {

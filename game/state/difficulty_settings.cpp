@@ -10,6 +10,9 @@
 #include "kits/shooter/world/tank_turret.h"
 
 #include <algorithm>
+#include <optional>
+#include <type_traits>
+#include <variant>
 
 namespace quarn::game {
 
@@ -37,36 +40,59 @@ const bool registered = [] {
     return true;
 }();
 
+// The columns of a row that feed each kind of enemy. A value no column feeds stays as the scene gave
+// it (a dog bites from close by whatever the row's attack range). A new kind is one line here.
+using Column = std::variant<std::monostate, float Row::*, int Row::*>;
+
+struct EnemyColumns {
+    shooter::EnemyType type;
+    Column hitPoints, attackRange, hearingRange, damage;
+};
+
+constexpr EnemyColumns enemyColumns[] = {
+    {shooter::EnemyType::Soldier, &Row::enemySoldierHealth, &Row::enemySoldierAttackRange,
+     &Row::enemySoldierListenRange, &Row::enemySoldierDamage},
+    {shooter::EnemyType::Dog, &Row::enemyDogHealth, {}, &Row::enemyDogListenRange, &Row::enemyDogDamage},
+    {shooter::EnemyType::Tank, {}, &Row::enemyTankAttackRange, {}, &Row::enemyTankDamage},
+    {shooter::EnemyType::Explosive, &Row::enemyTankHealth, {}, {}, {}},
+};
+
+std::optional<float> read(const Row& row, const Column& column) {
+    return std::visit(
+        [&row](auto member) -> std::optional<float> {
+            if constexpr (std::is_same_v<decltype(member), std::monostate>) return std::nullopt;
+            else return static_cast<float>(row.*member);
+        },
+        column);
+}
+
 template <class T>
-void tuneAll(World& world, const shooter::EnemyStats& stats) {
-    for (T* component : world.findObjectsOfType<T>(true)) component->applyTuning(stats);
+void tuneAll(World& world, const shooter::EnemyStatsTable& rows) {
+    for (T* component : world.findObjectsOfType<T>(true)) component->applyTuning(rows);
 }
 
 }  // namespace
 
-shooter::EnemyStats Row::enemyStats() const {
-    shooter::EnemyStats stats;
-    stats.soldierHitPoints = enemySoldierHealth;
-    stats.soldierAttackRange = enemySoldierAttackRange;
-    stats.soldierHearingRange = enemySoldierListenRange;
-    stats.soldierShotDamage = enemySoldierDamage;
-    stats.dogHitPoints = enemyDogHealth;
-    stats.dogHearingRange = enemyDogListenRange;
-    stats.dogBiteDamage = enemyDogDamage;
-    stats.explosiveHitPoints = enemyTankHealth;
-    stats.tankAttackRange = enemyTankAttackRange;
-    stats.tankBulletDamage = enemyTankDamage;
-    return stats;
+shooter::EnemyStatsTable Row::enemyStats() const {
+    shooter::EnemyStatsTable rows;
+    for (const EnemyColumns& kind : enemyColumns) {
+        shooter::EnemyStats& stats = rows[kind.type];
+        stats.hitPoints = read(*this, kind.hitPoints);
+        stats.attackRange = read(*this, kind.attackRange);
+        stats.hearingRange = read(*this, kind.hearingRange);
+        stats.damage = read(*this, kind.damage);
+    }
+    return rows;
 }
 
-void applyEnemyStats(World& world, const shooter::EnemyStats& stats) {
+void applyEnemyStats(World& world, const shooter::EnemyStatsTable& rows) {
     // Those made from now on take the values when they wake; those made before are handed them here.
-    shooter::EnemyTuning::of(world).stats = stats;
-    tuneAll<shooter::NpcBrain>(world, stats);
-    tuneAll<shooter::CharacterDamage>(world, stats);
-    tuneAll<NPCAttack>(world, stats);
-    tuneAll<shooter::TankTurret>(world, stats);
-    tuneAll<shooter::ExplosiveObject>(world, stats);
+    shooter::EnemyTuning::of(world).table = rows;
+    tuneAll<shooter::NpcBrain>(world, rows);
+    tuneAll<shooter::CharacterDamage>(world, rows);
+    tuneAll<NPCAttack>(world, rows);
+    tuneAll<shooter::TankTurret>(world, rows);
+    tuneAll<shooter::ExplosiveObject>(world, rows);
 }
 
 void DifficultySettings::awake() { Instance = this; }

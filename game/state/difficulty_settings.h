@@ -26,7 +26,7 @@ public:
         float enemyTankAttackRange = 30;
         int enemyTankDamage = 10;
 
-        shooter::EnemyStats enemyStats() const;
+        shooter::EnemyStatsTable enemyStats() const;
     };
 
     static inline WorldInstance<DifficultySettings> Instance;
@@ -44,6 +44,6 @@ public:
 };
 
 // Hands the values to every enemy and explosive of the world, inactive ones and templates included.
-void applyEnemyStats(World& world, const shooter::EnemyStats& stats);
+void applyEnemyStats(World& world, const shooter::EnemyStatsTable& rows);
 
 }  // namespace quarn::game

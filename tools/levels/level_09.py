@@ -63,18 +63,37 @@ def targets():
 
 
 def deck():
-    """The flying deck: a floor with rails, the gun on its post, and the seat the player is held at."""
-    barrel = obj("Barrel", [0.5, 1.0, 0.7], children=[
+    """The flying deck: a floor with rails, the launcher on its post with its two weapons (a quick
+    cannon that heats up and a rocket pod reloaded every four rockets), a sight that swings after
+    the weapon in hand, and the seat the player is held at."""
+    cannon = obj("Cannon", [0.5, 1.0, 0.7], children=[
         shape("Receiver", "Box", [0, 0, 0.1], [0.16, 0.16, 0.45], "#3b3f3a"),
         shape("Tube", "Box", [0, 0, 0.6], [0.06, 0.06, 0.7], "#2a2d2a"),
         obj("Muzzle", [0, 0, 0.95]),
+    ], components=[
+        component("LauncherWeapon", shot="Ray", fireRate=0.12, range=600, roundRadius=0.3, damage=100,
+             recoil=0.06, recoilRecovery=0.8, heatPerShot=0.04, coolingRate=0.35, fireSound="shot_rifle"),
     ])
+    rockets = obj("Rockets", [0.5, 1.0, 0.7], active=False, children=[
+        shape("Pod", "Box", [0, 0, 0.2], [0.34, 0.34, 0.7], "#4b5320"),
+        shape("Tube Left", "Box", [-0.09, 0, 0.6], [0.12, 0.12, 0.2], "#2a2d2a"),
+        shape("Tube Right", "Box", [0.09, 0, 0.6], [0.12, 0.12, 0.2], "#2a2d2a"),
+        obj("Muzzle", [0, 0, 0.75]),
+    ], components=[
+        component("LauncherWeapon", shot="Projectile", fireRate=0.5, range=400, roundRadius=0.8, damage=400,
+             projectileSpeed=110, recoil=0.15, recoilRecovery=0.5, clipSize=4, reloadTime=2.5,
+             fireSound="shot_rifle"),
+    ])
+    sight = obj("Sight", [0.5, 0.9, 0.5], children=[
+        shape("Housing", "Box", [0, 0, 0], [0.08, 0.07, 0.16], "#1f221f"),
+    ], components=[component("CameraMovement")])
     gun = obj("Gun", [0, 0.15, 0], children=[
         shape("Post", "Box", [0.5, 0.45, 0.7], [0.1, 0.9, 0.1], "#4a4f48"),
-        barrel,
+        cannon, rockets, sight,
     ], components=[
-        component("MountedGun", crosshair="Gun Sight/Crosshair", touchControls="Gun Sight/Crosshair/Touch", seat="Gunship/Seat", barrel="Gunship/Gun/Barrel",
-             fireRate=0.12, range=600, blast={"force": 11, "upwards": 0.6}),
+        component("WeaponLauncher", weapons=["Gunship/Gun/Cannon", "Gunship/Gun/Rockets"], currentWeapon=0,
+             crosshair="Gun Sight/Crosshair", touchControls="Gun Sight/Crosshair/Touch", seat="Gunship/Seat",
+             blast={"force": 11, "upwards": 0.6}),
         component("AudioSource", spatialBlend=0),
     ])
     return obj("Gunship", [0, DECK_HEIGHT, 22], children=[
@@ -88,6 +107,15 @@ def deck():
         component("SplineWalker", Spline="Flight Path", Clamping="Loop", MoveByWorldUnits=True, Speed=5,
              SetOrientation=False, UpdateIn="FixedUpdate"),
     ])
+
+
+def escort():
+    """A second gunship hanging off the flank: it holds its place and only sways in the wind."""
+    return obj("Escort", [-60, DECK_HEIGHT + 14, 95], children=[
+        shape("Hull", "Box", [0, 0, 0], [6, 1.6, 2.2], "#4b5320"),
+        shape("Tail", "Box", [0, 0.3, -3.2], [0.5, 0.5, 4], "#4b5320"),
+        shape("Rotor", "Box", [0, 1.0, 0], [9, 0.08, 0.5], "#1f221f"),
+    ], components=[component("CameraShake", bigRadius=2, bigSpeed=0.3, smallRadius=0.3, smallSpeed=1.5)])
 
 
 def flight_path():
@@ -114,10 +142,18 @@ def gun_sight():
     trigger = obj("Fire", components=[
         rect([1, 0], (150, 150), (-130, 150)),
         component("Image", color="#c0392bb3", sprite="panel"),
-        component("HoldButton", onHold=[{"target": "Gunship/Gun", "component": "MountedGun", "method": "Trigger"}]),
+        component("HoldButton", onHold=[{"target": "Gunship/Gun", "component": "WeaponLauncher", "method": "Trigger"}]),
     ], children=[obj("Label", components=[
         component("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
         component("Text", text="FIRE", fontSize=30, color="#ffffff", alignment="MiddleCenter"),
+    ])])
+    switch = obj("Switch", components=[
+        rect([1, 0], (110, 80), (-300, 110)),
+        component("Image", color="#2c3e50b3", sprite="panel"),
+        component("Button", onClick=[{"target": "Gunship/Gun", "component": "WeaponLauncher", "method": "NextWeapon"}]),
+    ], children=[obj("Label", components=[
+        component("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+        component("Text", text="SWITCH", fontSize=22, color="#ffffff", alignment="MiddleCenter"),
     ])])
     # Shown while the gun can fire, trigger and all; full screen so its children anchor to the screen.
     crosshair = obj("Crosshair", active=False, components=[
@@ -127,7 +163,7 @@ def gun_sight():
         tick("Left", (16, 3), (-20, 0)), tick("Right", (16, 3), (20, 0)), tick("Dot", (4, 4), (0, 0)),
         obj("Touch", active=False, components=[
             component("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
-        ], children=[look, trigger]),
+        ], children=[look, trigger, switch]),
     ])
     # Beside the on-screen controls, under the HUD's dialogs.
     return obj("Gun Sight", components=[component("Canvas", referenceResolution=[1280, 720], sortOrder=2)],
@@ -142,6 +178,7 @@ def level():
         targets(),
         flight_path(),
         deck(),
+        escort(),
         gun_sight(),
         navigation(),
         obj("Start", [0, 0, -10], 0),

@@ -355,7 +355,7 @@ def write_or_check(number, root, argv=None):
     """Writes content/prefabs/levels/level_NN.json; with --check only returns 1 when it differs."""
     argv = sys.argv[1:] if argv is None else argv
     path = PREFAB_DIR / f"level_{number:02d}.json"
-    text = ui_prefabs.dumps(root)
+    text = ui_prefabs.dumps({"generatedBy": f"tools/levels/level_{number:02d}.py", **root})
     if "--check" in argv:
         if not path.exists() or path.read_text() != text:
             print(f"{path.relative_to(ROOT)} is not what tools/levels/level_{number:02d}.py writes; "

@@ -27,12 +27,10 @@ std::string nameOf(const Transform* who) {
 
 }  // namespace
 
-void CharacterDamage::applyTuning(const EnemyStats& stats) {
-    hitPoints = enemyType == EnemyType::Dog ? stats.dogHitPoints : stats.soldierHitPoints;
-}
+void CharacterDamage::applyTuning(const EnemyStatsTable& rows) { takeStat(hitPoints, rows[enemyType].hitPoints); }
 
 void CharacterDamage::awake() {
-    if (const EnemyStats* stats = EnemyTuning::in(world())) applyTuning(*stats);
+    if (const EnemyStatsTable* rows = EnemyTuning::in(world())) applyTuning(*rows);
 }
 
 void CharacterDamage::ApplyDamage(const DamageInfo& hit) {

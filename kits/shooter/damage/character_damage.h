@@ -17,7 +17,7 @@ public:
 
     void ApplyDamage(const DamageInfo& damage) override;
     bool dead() const { return dead_; }
-    void applyTuning(const EnemyStats& stats);
+    void applyTuning(const EnemyStatsTable& rows);
 
     void awake() override;
     void lateUpdate() override;

@@ -97,17 +97,13 @@ SightSettings NpcBrain::sight() const {
     return {sightRange, sightAngle, senseRange, static_cast<LayerMask>(searchLayers)};
 }
 
-void NpcBrain::applyTuning(const EnemyStats& stats) {
-    if (enemyType == EnemyType::Dog) {
-        hearingRange = stats.dogHearingRange;
-        return;
-    }
-    attackRange = stats.soldierAttackRange;
-    hearingRange = stats.soldierHearingRange;
+void NpcBrain::applyTuning(const EnemyStatsTable& rows) {
+    takeStat(attackRange, rows[enemyType].attackRange);
+    takeStat(hearingRange, rows[enemyType].hearingRange);
 }
 
 void NpcBrain::awake() {
-    if (const EnemyStats* stats = EnemyTuning::in(world())) applyTuning(*stats);
+    if (const EnemyStatsTable* rows = EnemyTuning::in(world())) applyTuning(*rows);
     attacker_ = gameObject().getComponent<NpcAttacker>();
     animator_ = gameObject().getComponent<Animator>();
     if (npcName.empty()) npcName = ShooterEvents::of(world()).nextName();

@@ -68,7 +68,7 @@ public:
     glm::vec3 aimPointOf(const Transform& candidate) const;
     NavMeshAgent* agent() const;
     // Takes its kind's ranges (a dog keeps its attack range: it bites from close by).
-    void applyTuning(const EnemyStats& stats);
+    void applyTuning(const EnemyStatsTable& rows);
 
     void awake() override;
     void start() override;

@@ -29,7 +29,7 @@ const bool registered = [] {
 }  // namespace
 
 void ExplosiveObject::awake() {
-    if (const EnemyStats* stats = EnemyTuning::in(world())) applyTuning(*stats);
+    if (const EnemyStatsTable* rows = EnemyTuning::in(world())) applyTuning(*rows);
 }
 
 void ExplosiveObject::ApplyDamage(const DamageInfo& damage) {

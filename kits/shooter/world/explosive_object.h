@@ -26,7 +26,9 @@ public:
     void ApplyDamage(const DamageInfo& damage) override;
     void Detonate();
     bool exploded() const { return exploded_; }
-    void applyTuning(const EnemyStats& stats) { hitPoints = stats.explosiveHitPoints * toughness; }
+    void applyTuning(const EnemyStatsTable& rows) {
+        if (const auto& base = rows[EnemyType::Explosive].hitPoints) hitPoints = *base * toughness;
+    }
 
     void awake() override;
 

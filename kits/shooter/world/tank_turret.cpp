@@ -75,13 +75,14 @@ int& TankTurret::bulletDamage(World& world) {
     return (shells ? *shells : world.addService<ShellDamage>()).damage;
 }
 
-void TankTurret::applyTuning(const EnemyStats& stats) {
-    attackRange = stats.tankAttackRange;
-    bulletDamage(world()) = stats.tankBulletDamage;
+void TankTurret::applyTuning(const EnemyStatsTable& rows) {
+    const EnemyStats& tank = rows[EnemyType::Tank];
+    takeStat(attackRange, tank.attackRange);
+    if (tank.damage) bulletDamage(world()) = static_cast<int>(*tank.damage);
 }
 
 void TankTurret::awake() {
-    if (const EnemyStats* stats = EnemyTuning::in(world())) applyTuning(*stats);
+    if (const EnemyStatsTable* rows = EnemyTuning::in(world())) applyTuning(*rows);
 }
 
 void TankTurret::onEnable() {

@@ -28,7 +28,7 @@ public:
     bool aiming() const { return aiming_; }
     int shellsFired() const { return shellsFired_; }
     // Takes the range, and sets the damage every tank's shells share.
-    void applyTuning(const EnemyStats& stats);
+    void applyTuning(const EnemyStatsTable& rows);
 
     void awake() override;
     void onEnable() override;

@@ -37,8 +37,8 @@ protected:
     ~RidgeLevel() override { LevelController::instance.reset(); }
 
     // Waits for the gun, turns the player's view onto the target's middle and fires once.
-    void turnToAndFire(const Transform& target, MountedGun& gun) {
-        scene.run(gun.fireRate);
+    void turnToAndFire(const Transform& target, launcher::WeaponLauncher& gun) {
+        scene.run(gun.current()->fireRate);
         Transform& view = scene.world.find("Main Camera")->transform();
         view.lookAt(target.position() + glm::vec3(0, 1, 0));
         player->transform().setRotation(view.rotation());  // the camera takes the body's turn each frame
@@ -61,7 +61,7 @@ TEST_F(RidgeLevel, EveryPatrollingTargetCanBeShotDownAndTheLastOneWinsWithTheCro
     root->setActive(true);                // the briefing closed
     crosshair->setCrosshairShown(true);
     auto* level = root->getComponent<LevelController>();
-    MountedGun* gun = root->getComponent<PlaneLevel>()->weaponLauncher.get();
+    launcher::WeaponLauncher* gun = root->getComponent<PlaneLevel>()->weaponLauncher.get();
     ASSERT_TRUE(level && gun);
     scene.run(1);
     EXPECT_FALSE(fightCrosshair->activeSelf()) << "only the gun's crosshair shows";
@@ -82,7 +82,7 @@ TEST_F(RidgeLevel, EveryPatrollingTargetCanBeShotDownAndTheLastOneWinsWithTheCro
             EXPECT_FALSE(gait->enabled()) << target->gameObject().name << " walks on when downed";
         EXPECT_EQ(level->enemiesKilled, before + 1) << target->gameObject().name;
     }
-    EXPECT_FALSE(gun->crosshairShown) << "off once the level is won";
+    EXPECT_FALSE(gun->showCrosshair) << "off once the level is won";
     EXPECT_FALSE(gun->crosshair->activeSelf());
     EXPECT_NEAR(glm::distance(player->transform().position(), gun->seat->position()), 0, 0.5f)
         << "the player rides the deck";

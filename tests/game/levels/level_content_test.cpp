@@ -54,7 +54,7 @@ std::vector<Transform*> enemyPoints(GameObject& root) {
     return points;
 }
 
-// What a level's kills can come from: its soldiers and dogs, and on a level flown from a mounted gun
+// What a level's kills can come from: its soldiers and dogs, and on a level flown from a launcher
 // the solid things walked along its paths, which the gun downs.
 int killable(GameObject& root) {
     int count = static_cast<int>(root.getComponentsInChildren<shooter::NpcOutfit>(true).size());

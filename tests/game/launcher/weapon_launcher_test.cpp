@@ -1,12 +1,13 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/render_settings.h"
 #include "engine/prefs/preference_store.h"
-#include "game/launcher/mounted_gun.h"
 #include "game/launcher/plane_level.h"
 #include "game/mission/level_controller.h"
 #include "game/scenery/spline_walker.h"
 #include "game/state/game_configuration.h"
 #include "game/state/game_world.h"
+#include "kits/launcher/weapon_launcher.h"
+#include "kits/shooter/damage/damage_info.h"
 #include "kits/shooter/weapons/weapon_inventory.h"
 #include "tests/support/fight_scene.h"
 #include "tests/support/temp_folder.h"
@@ -31,7 +32,14 @@ protected:
         level->totalEnemiesCount = 2;
         plane = &root->addComponent<PlaneLevel>();
         GameObject& gunObject = scene.world.createObject("Gun", &root->transform());
-        gun = &gunObject.addComponent<MountedGun>();
+        GameObject& cannon = scene.world.createObject("Cannon", &gunObject.transform());
+        cannon.addComponent<launcher::LauncherWeapon>();
+        GameObject& rockets = scene.world.createObject("Rockets", &gunObject.transform());
+        auto& pod = rockets.addComponent<launcher::LauncherWeapon>();
+        pod.shot = launcher::ShotKind::Projectile;
+        pod.projectileSpeed = 100;
+        gun = &gunObject.addComponent<launcher::WeaponLauncher>();
+        gun->weapons = {cannon.getComponent<launcher::LauncherWeapon>(), &pod};
         gun->crosshair = &scene.world.createObject("Crosshair", &gunObject.transform());
         plane->weaponLauncher = gun;
         root->setActive(true);
@@ -56,7 +64,7 @@ protected:
     }
 
     // Lets the camera settle on the player's eye, then fires one round.
-    std::optional<glm::vec3> settleAndFire() {
+    bool settleAndFire() {
         scene.run(0.1);
         return gun->fire();
     }
@@ -69,17 +77,17 @@ protected:
     GameObject* root = nullptr;
     LevelController* level = nullptr;
     PlaneLevel* plane = nullptr;
-    MountedGun* gun = nullptr;
+    launcher::WeaponLauncher* gun = nullptr;
 };
 
 TEST_F(PlaneLevelFight, TheCrosshairFollowsTheLevelAndGoesOffWhenTheLevelIsWon) {
-    EXPECT_FALSE(gun->crosshairShown);
+    EXPECT_FALSE(gun->showCrosshair);
     plane->setCrosshairShown(true);
-    EXPECT_TRUE(gun->crosshairShown);
+    EXPECT_TRUE(gun->showCrosshair);
     EXPECT_TRUE(gun->crosshair->activeSelf());
     level->totalEnemiesCount = 1;
     level->EnemyKilled(nullptr, false);  // the win: the tally finds the crosshair role on the root
-    EXPECT_FALSE(gun->crosshairShown);
+    EXPECT_FALSE(gun->showCrosshair);
     EXPECT_FALSE(gun->crosshair->activeSelf());
 }
 
@@ -93,9 +101,7 @@ TEST_F(PlaneLevelFight, TheGunStaysSilentWhileItsCrosshairIsHidden) {
 TEST_F(PlaneLevelFight, AHitOnAWalkedTargetReportsOneKillStopsItsWalkerAndThrowsItDown) {
     SplineWalker& target = walkedTarget("Truck");
     plane->setCrosshairShown(true);
-    const auto hit = settleAndFire();
-    ASSERT_TRUE(hit);
-    EXPECT_NEAR(hit->z, 19, 0.4f);
+    ASSERT_TRUE(settleAndFire());
     EXPECT_EQ(level->enemiesKilled, 1);
     EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(PlayerStat::Kills), 1);
     EXPECT_FALSE(target.enabled());
@@ -112,6 +118,72 @@ TEST_F(PlaneLevelFight, AHitOnAWalkedTargetReportsOneKillStopsItsWalkerAndThrows
     Ref<GameObject> wreck = &target.gameObject();
     scene.run(gun->downedStayTime - 2.5 + 0.1);
     EXPECT_FALSE(wreck) << "cleared away so it does not shield the targets behind it";
+}
+
+// Both shot kinds, the instant round and the flying rocket, report a walked target once and stop it.
+TEST_F(PlaneLevelFight, EachWeaponsShotReportsAWalkedTargetOnceAndStopsItsWalker) {
+    for (int weapon : {0, 1}) {
+        SCOPED_TRACE(weapon);
+        SplineWalker& target = walkedTarget(weapon == 0 ? "Truck" : "Jeep", 20 + 10 * weapon);
+        gun->currentWeapon = 0;
+        if (weapon == 1) gun->NextWeapon();
+        ASSERT_EQ(gun->current(), gun->weapons[weapon].get());
+        plane->setCrosshairShown(true);
+        const int before = level->enemiesKilled;
+        ASSERT_TRUE(settleAndFire());
+        scene.run(0.5);  // the rocket's flight
+        EXPECT_EQ(level->enemiesKilled, before + 1);
+        EXPECT_FALSE(target.enabled());
+        scene.run(0.6);
+        gun->fire();
+        scene.run(0.5);
+        EXPECT_EQ(level->enemiesKilled, before + 1) << "a downed target counts once";
+        scene.world.destroy(target.gameObject());
+        scene.run(0.1);
+    }
+}
+
+// Whatever is not a walked target takes the weapon's damage through the one damage path.
+struct HurtLog : Component, shooter::DamageReceiver {
+    std::vector<shooter::DamageInfo> taken;
+    void ApplyDamage(const shooter::DamageInfo& damage) override { taken.push_back(damage); }
+};
+
+TEST_F(PlaneLevelFight, OtherHitsTakeTheWeaponsDamageAndShotsWaitForHeatAndReload) {
+    GameObject& crate = scene.world.createObject("Crate", &root->transform());
+    crate.transform().setPosition({0, 1.5f, 20});
+    crate.addComponent<BoxCollider>().size = glm::vec3(2);
+    auto& log = crate.addComponent<HurtLog>();
+    launcher::LauncherWeapon& cannon = *gun->weapons[0];
+    cannon.fireRate = 0.05f;
+    cannon.heatPerShot = 0.6f;
+    cannon.coolingRate = 1;
+    launcher::LauncherWeapon& pod = *gun->weapons[1];
+    pod.clipSize = 1;
+    pod.reloadTime = 1;
+    plane->setCrosshairShown(true);
+    ASSERT_TRUE(settleAndFire());
+    ASSERT_EQ(log.taken.size(), 1u);
+    EXPECT_EQ(log.taken[0].amount, cannon.damage);
+    EXPECT_TRUE(log.taken[0].byPlayer);
+    EXPECT_EQ(log.taken[0].means, shooter::MeansOfDeath::Shot);
+    EXPECT_GT(cannon.kick(), 0) << "kicked back";
+    ASSERT_TRUE(settleAndFire());
+    EXPECT_TRUE(cannon.overheated());
+    EXPECT_FALSE(settleAndFire()) << "locked while hot";
+    scene.run(1.0);
+    EXPECT_FALSE(cannon.overheated());
+    EXPECT_EQ(cannon.kick(), 0) << "sprung back";
+    gun->NextWeapon();
+    pod.awake();  // the clip fills when the pod is first shown
+    ASSERT_TRUE(settleAndFire());
+    scene.run(0.5);
+    ASSERT_EQ(log.taken.size(), 3u);
+    EXPECT_EQ(log.taken[2].means, shooter::MeansOfDeath::Shell);
+    EXPECT_TRUE(pod.reloading());
+    EXPECT_FALSE(gun->fire());
+    scene.run(0.6);
+    EXPECT_TRUE(gun->fire()) << "reloaded";
 }
 
 TEST_F(PlaneLevelFight, AHitOnATargetWhoseWalkerIsOffReportsNothing) {
