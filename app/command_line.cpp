@@ -82,6 +82,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--skill", options.skill, "How well the --autoplay bot plays, 0 to 1 (default 1)")
         ->check(numberIn(0, 1, "a number from 0 to 1"))
         ->needs(autoplay);
+    cli.add_option("--soak", options.soak, "The --autoplay bot plays this many fights in one run, through the end screens, and checks nothing grows")
+        ->check(numberIn(1, 1e6, "a whole number of fights, 1 or more"))
+        ->needs(autoplay);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
     cli.add_option_function<std::string>(
            "--window-size",

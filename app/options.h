@@ -27,6 +27,7 @@ struct Options {
     std::string play;                         // "campaign:N": straight into that fight
     bool autoplay = false;                    // the bot plays that fight
     float skill = 1;                          // how well the bot plays, 0..1
+    std::optional<int> soak;                  // the bot plays this many fights in one process
     std::optional<int> dumpScene;             // print a build-index scene's tree and exit
     std::vector<std::string> prefsCommand;    // "prefs dump|get KEY|set KEY TYPE VALUE"
 };
