@@ -36,6 +36,16 @@ CLI::Validator nonNegativeWhole(std::string expected) {
         "");
 }
 
+// "WIDTHxHEIGHT" within what a screen can be.
+std::optional<glm::ivec2> windowSize(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const auto width = wholeNumber<int>(text.substr(0, x));
+    const auto height = wholeNumber<int>(text.substr(x + 1));
+    if (!width || !height || *width < 320 || *height < 240 || *width > 7680 || *height > 4320) return std::nullopt;
+    return glm::ivec2(*width, *height);
+}
+
 constexpr double kForever = std::numeric_limits<double>::max();
 
 }  // namespace
@@ -72,7 +82,18 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--skill", options.skill, "How well the --autoplay bot plays, 0 to 1 (default 1)")
         ->check(numberIn(0, 1, "a number from 0 to 1"))
         ->needs(autoplay);
+    cli.add_option("--soak", options.soak, "The --autoplay bot plays this many fights in one run, through the end screens, and checks nothing grows")
+        ->check(numberIn(1, 1e6, "a whole number of fights, 1 or more"))
+        ->needs(autoplay);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
+    cli.add_option_function<std::string>(
+           "--window-size",
+           [&options](const std::string& text) {
+               const auto size = windowSize(text);
+               if (!size) throw CLI::ValidationError("--window-size", "expected WIDTHxHEIGHT from 320x240 to 7680x4320, not '" + text + "'");
+               options.windowSize = *size;
+           },
+           "Size of the window in pixels, WIDTHxHEIGHT (default 1280x720)");
     cli.add_option("--dump-scene", options.dumpScene, "Print the object tree of a build-index scene and exit")
         ->check(nonNegativeWhole<int>("a build index, 0 or more"));
 

@@ -10,6 +10,7 @@
 #include "app/qa_driver.h"
 #include "app/quick_start.h"
 #include "app/scene_dump.h"
+#include "app/soak/soak_watch.h"
 #include "app/windowed_run.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -62,7 +63,8 @@ bool loadFirstScene(World& world, const Options& options) {
     if (options.play.empty()) return loadStartupScene(world);
     std::string error;
     const auto request = parsePlayRequest(options.play, error);
-    printFightEnds(world, stdout, options.drive.empty());  // with a script, the script decides when to stop
+    // With a script, the script decides when to stop; in a soak, the soak does.
+    printFightEnds(world, stdout, options.drive.empty() && !options.soak);
     return request && quickStart(world, *request);
 }
 
@@ -115,13 +117,14 @@ int main(int argc, char** argv) {
                           "(with no display it draws offscreen)", options.screenshot);
         return 2;
     }
-    Window* window = options.headless ? nullptr : openWindow(world);
+    Window* window = options.headless ? nullptr : openWindow(world, options.windowSize);
     if (!options.headless && !window) return 1;
     if (!addGameServices(world, dataFolder, *content, window)) return 1;
     if (options.touch) world.addService<game::StartingInputMode>();
     if (auto* input = world.service<Input>()) input->setDebugBindings(options.debugKeys);
     if (!options.drive.empty() && !startDriving(world, options)) return 2;
     if (options.autoplay) autoplay::addAutoplayBot(world, options.seed, options.skill);
+    if (options.soak) addSoakWatch(world, *options.soak, campaignLevelsInContent(*content).value_or(1));
     if (!loadFirstScene(world, options)) return 1;
     const auto done = [&] { return finished(world, options); };
     if (window) return qaExitStatus(world, runWindowed(world, *window, options, done));

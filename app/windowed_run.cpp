@@ -12,9 +12,11 @@
 
 namespace quarn::app {
 
-Window* openWindow(World& world) {
+Window* openWindow(World& world, glm::ivec2 size) {
     try {
-        Window& window = world.addService<Window>(WindowSettings{});
+        WindowSettings settings;
+        settings.size = size;
+        Window& window = world.addService<Window>(settings);
         world.addService<UrlOpener>();
         if (window.offscreen()) world.log().info("no display: drawing offscreen");
         return &window;
@@ -33,7 +35,11 @@ int runWindowed(World& world, Window& window, const Options& options, const std:
     hooks.onResize = [&](glm::ivec2 size) {
         renderer.setScreenSize(size);
         input.setScreenSize(size);
-        if (auto* ui = world.service<UiSystem>()) ui->setScreenSize(size);
+        if (auto* ui = world.service<UiSystem>()) {
+            ui->setScreenSize(size);
+            const glm::vec4 insets = window.safeAreaInsets();
+            ui->setSafeInsets({insets.x, insets.y, insets.z, insets.w});
+        }
     };
     hooks.shouldStop = finished;
     runWindowedLoop(world, window, hooks);

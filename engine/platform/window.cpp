@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cstdlib>
 
 namespace quarn {
@@ -75,6 +79,21 @@ glm::ivec2 Window::drawableSize() const {
     glm::ivec2 size{0};
     SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
     return size;
+}
+
+glm::vec4 Window::safeAreaInsets() const {
+#ifdef __EMSCRIPTEN__
+    // The page reads the browser's safe-area insets (CSS pixels) and scales them to the canvas.
+    float insets[4] = {0, 0, 0, 0};
+    EM_ASM({
+        const q = window.quarn && window.quarn.safeInsets;
+        if (!q) return;
+        for (let i = 0; i < 4; ++i) HEAPF32[($0 >> 2) + i] = q[i];
+    }, insets);
+    return {insets[0], insets[1], insets[2], insets[3]};
+#else
+    return glm::vec4(0);
+#endif
 }
 
 void Window::swapBuffers() { SDL_GL_SwapWindow(window_); }

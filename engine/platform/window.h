@@ -42,6 +42,9 @@ public:
 
     // Size of the drawable surface in pixels (differs from the window size on high-density screens).
     glm::ivec2 drawableSize() const;
+    // Pixels of the drawable surface a notch or rounded corner may hide, as left, right, top,
+    // bottom; all 0 on a desktop window.
+    glm::vec4 safeAreaInsets() const;
     bool offscreen() const { return offscreen_; }
     void swapBuffers();
     // Hands every pending event to the handler; false once the user asked to close the window.

@@ -4,6 +4,7 @@
 #include "engine/scene/reflection.h"
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quarn {
@@ -11,7 +12,8 @@ namespace quarn {
 namespace {
 const bool registered = [] {
     reflectEnum<CanvasScaleMode>("CanvasScaleMode", {{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
-                                                     {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize}});
+                                                     {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize},
+                                                     {"Expand", CanvasScaleMode::Expand}});
     reflectComponent<Canvas>("Canvas")
         .field("scaleMode", &Canvas::scaleMode)
         .field("referenceResolution", &Canvas::referenceResolution)
@@ -28,13 +30,14 @@ float Canvas::scaleFor(glm::vec2 screenSize) const {
     // Blending in log space keeps the scale symmetric: half way between x2 and x0.5 is x1.
     const float logWidth = std::log2(screenSize.x / referenceResolution.x);
     const float logHeight = std::log2(screenSize.y / referenceResolution.y);
+    if (scaleMode == CanvasScaleMode::Expand) return std::exp2(std::min(logWidth, logHeight));
     const float match = glm::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
 glm::vec2 Canvas::size() const {
     const UiSystem* ui = world().service<UiSystem>();
-    const glm::vec2 screen = ui ? glm::vec2(ui->screenSize()) : referenceResolution;
+    const glm::vec2 screen = ui ? ui->safeArea().size : referenceResolution;
     return screen / scaleFor(screen);
 }
 

@@ -7,13 +7,16 @@
 
 namespace quarn {
 
-enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+// Expand: the whole reference rectangle fits the screen at any aspect ratio (the smaller of the two
+// ratios), and the canvas grows in the other direction; ScaleWithScreenSize blends the two ratios.
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, Expand };
 
 class Canvas : public UiComponent {
 public:
-    CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    CanvasScaleMode scaleMode = CanvasScaleMode::Expand;
     glm::vec2 referenceResolution{1280, 720};
-    // 0 scales by the width ratio, 1 by the height ratio, between them a logarithmic blend.
+    // ScaleWithScreenSize: 0 scales by the width ratio, 1 by the height ratio, between them a
+    // logarithmic blend.
     float matchWidthOrHeight = 0.5f;
     float scaleFactor = 1;  // ConstantPixelSize only
     int sortOrder = 0;

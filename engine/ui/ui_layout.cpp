@@ -63,15 +63,16 @@ glm::mat3 placement(const RectTransform& rt, const UiRect& parent, UiRect& rect)
 
 }  // namespace
 
-void UiLayout::run(const std::vector<Canvas*>& canvases, glm::vec2 screenSize) {
+void UiLayout::run(const std::vector<Canvas*>& canvases, UiRect area) {
     elements_.clear();
     canvases_.clear();
     for (Canvas* canvas : canvases) {
-        const float scale = canvas->scaleFor(screenSize);
+        const float scale = canvas->scaleFor(area.size);
         canvases_.push_back({canvas, scale});
         glm::mat3 toScreen(1);
         toScreen[0][0] = toScreen[1][1] = scale;
-        visit(canvas->gameObject(), {toScreen, {{0, 0}, screenSize / scale}, 1, true, true, nullptr}, true);
+        toScreen[2] = glm::vec3(area.min, 1);
+        visit(canvas->gameObject(), {toScreen, {{0, 0}, area.size / scale}, 1, true, true, nullptr}, true);
     }
 }
 

@@ -37,8 +37,8 @@ struct UiCanvasFrame {
 
 class UiLayout {
 public:
-    // canvases: drawing order, bottom first.
-    void run(const std::vector<Canvas*>& canvases, glm::vec2 screenSize);
+    // canvases: drawing order, bottom first; area: the part of the screen they lay out in, in pixels.
+    void run(const std::vector<Canvas*>& canvases, UiRect area);
     const std::vector<UiElement>& elements() const { return elements_; }
     const std::vector<UiCanvasFrame>& canvases() const { return canvases_; }
 

@@ -16,6 +16,11 @@ struct UiRect {
     friend bool operator==(const UiRect&, const UiRect&) = default;
 };
 
+// Widths along the four edges of the screen, in pixels.
+struct UiInsets {
+    float left = 0, right = 0, top = 0, bottom = 0;
+};
+
 // The bounding box of a rectangle's corners mapped through a 2D affine matrix.
 inline UiRect boundsUnder(const glm::mat3& m, const UiRect& r) {
     const glm::vec2 corners[4] = {r.min, r.max(), {r.min.x, r.max().y}, {r.max().x, r.min.y}};

@@ -47,7 +47,15 @@ std::vector<Canvas*> UiSystem::canvasesInOrder() const {
     return out;
 }
 
-void UiSystem::layout() { layout_.run(canvasesInOrder(), glm::vec2(screenSize_)); }
+UiRect UiSystem::safeArea() const {
+    const glm::vec2 screen(screenSize_);
+    const glm::vec2 lowCorner(std::max(safeInsets_.left, 0.0f), std::max(safeInsets_.bottom, 0.0f));
+    const glm::vec2 highCorner(std::max(safeInsets_.right, 0.0f), std::max(safeInsets_.top, 0.0f));
+    const glm::vec2 size = glm::max(screen - lowCorner - highCorner, glm::vec2(1));
+    return {glm::min(lowCorner, screen - size), size};
+}
+
+void UiSystem::layout() { layout_.run(canvasesInOrder(), safeArea()); }
 
 GameObject* UiSystem::raycast(glm::vec2 p) {
     layout();

@@ -38,6 +38,10 @@ public:
 
     void setScreenSize(glm::ivec2 size) { screenSize_ = size; }
     glm::ivec2 screenSize() const { return screenSize_; }
+    // Pixels along each edge that a notch or rounded corner may hide: canvases lay out inside them.
+    void setSafeInsets(const UiInsets& insets) { safeInsets_ = insets; }
+    // The part of the screen the canvases lay out in, in pixels (y up).
+    UiRect safeArea() const;
 
     // --- Input. The touch list of Input arrives here each frame; tests may call these directly. ---
     void pointer(int fingerId, TouchPhase phase, glm::vec2 screenPosition);
@@ -81,6 +85,7 @@ private:
     UiDrawList* drawList_ = nullptr;
     UiLayout layout_;
     glm::ivec2 screenSize_{1280, 720};
+    UiInsets safeInsets_;
     std::vector<Ref<Canvas>> canvases_;
     struct Press {
         Ref<Selectable> control;

@@ -16,6 +16,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+
 namespace quarn::game {
 
 namespace {
@@ -137,7 +139,8 @@ void BattleRoyaleManager::ShrinkSafeZone() {
     sendOpponentsTo(currentZone);
 }
 
-// Only the width and depth shrink: the wall keeps its height and never turns inside out.
+// Only the width and depth shrink, never below nothing: the wall keeps its height and never turns
+// inside out, even when the last zone closes completely.
 Routine BattleRoyaleManager::shrinkRoutine() {
     if (!ShrinkingArea) {
         ShrinkingArea = true;
@@ -147,8 +150,8 @@ Routine BattleRoyaleManager::shrinkRoutine() {
         Transform& t = zone->transform();
         glm::vec3 scale = t.localScale();
         if (targetSize.x > scale.x) break;
-        scale.x -= kShrinkStep;
-        scale.z -= kShrinkStep;
+        scale.x = std::max(scale.x - kShrinkStep, 0.0f);
+        scale.z = std::max(scale.z - kShrinkStep, 0.0f);
         t.setLocalScale(scale);
         co_await waitRealSeconds(kShrinkStepWait);
     }
@@ -187,11 +190,12 @@ void BattleRoyaleManager::GetSafeZones() {
 
 glm::vec3 BattleRoyaleManager::boundedSafePoint(int zoneIndex, int opponent) {
     glm::vec3 point(0);
-    if (GetPointInSafeZone(point, zones[static_cast<std::size_t>(zoneIndex)].size)) return point;
+    for (int round = 0; round < kSafePointRounds; ++round)
+        if (GetPointInSafeZone(point, zones[static_cast<std::size_t>(zoneIndex)].size)) return point;
     point = nearestMeshPointToZoneCentre();
     world().log().warning("Zone {} has no safe point for opponent {} after {} tries: the mesh point nearest "
                           "its centre, {}, stands in",
-                          zoneIndex, opponent, kSafePointTries, vectorText(point));
+                          zoneIndex, opponent, kSafePointTries * kSafePointRounds, vectorText(point));
     return point;
 }
 

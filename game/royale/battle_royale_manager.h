@@ -31,6 +31,7 @@ public:
     static constexpr float kShrinkStep = 0.3f;       // scale taken off the width and depth per step
     static constexpr double kShrinkStepWait = 0.06;  // real seconds between two steps
     static constexpr int kSafePointTries = 50;
+    static constexpr int kSafePointRounds = 10;      // rounds of tries before the fallback point stands in
     static constexpr float kSafePointReach = 1;      // how far from a drawn point the mesh may be
     static constexpr std::string_view kForceShrinkButton = "Force Zone Shrink";
 

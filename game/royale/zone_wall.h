@@ -17,7 +17,7 @@ public:
     void awake() override;
 };
 
-// A tube of radius 0.5 from y 0 to 1, both faces of every quad, opaque at the foot and clear at the top.
+// A tube of radius 0.5 from y 0 to 1, both faces of every quad, opaque at the foot and fading towards the top.
 MeshData zoneWallMesh(int segments);
 
 }  // namespace quarn::game

@@ -4,6 +4,7 @@
 // handlers and registered enemies, so a long evening of fights keeps nothing of the fights before.
 #include "app/game_services.h"
 #include "app/quick_start.h"
+#include "app/soak/world_census.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/world.h"
 #include "engine/fx/effects.h"
@@ -33,44 +34,6 @@
 
 namespace quarn::app {
 namespace {
-
-using Census = std::map<std::string, std::size_t>;
-
-std::size_t componentsUnder(const GameObject& object) {
-    std::size_t n = object.getComponents<Component>().size();
-    for (const Transform* child : object.transform().children()) n += componentsUnder(child->gameObject());
-    return n;
-}
-
-// Everything a fight could leave behind that the engine and the game can count.
-Census census(World& world) {
-    Census c;
-    c["objects"] = world.objectCount();
-    std::size_t components = 0;
-    for (const GameObject* root : world.roots()) components += componentsUnder(*root);
-    c["components"] = components;
-    const World::HookCounts hooks = world.hookCounts();
-    c["update hooks"] = hooks.update, c["fixed update hooks"] = hooks.fixedUpdate, c["late update hooks"] = hooks.lateUpdate;
-    c["routines"] = world.routines().size();
-    const PhysicsWorld::Counts physics = world.service<PhysicsWorld>()->counts();
-    c["colliders"] = physics.colliders, c["bodies"] = physics.bodies, c["vehicles"] = physics.vehicles;
-    c["collision objects"] = physics.collisionObjects, c["contacts"] = physics.contacts;
-    c["navigation agents"] = world.service<NavMesh>()->agentCount();
-    c["particles"] = Effects::of(world).liveParticles(), c["effects"] = Effects::of(world).liveEffects();
-    c["voices"] = world.service<AudioDevice>()->playing().size();
-    c["log sinks"] = world.log().sinkCount();
-    auto& events = shooter::ShooterEvents::of(world);
-    c["death handlers"] = events.deaths.size(), c["hit handlers"] = events.playerHit.size();
-    c["hurt handlers"] = events.playerHurt.size(), c["vehicle handlers"] = events.vehicleDestroyed.size();
-    c["detonation handlers"] = events.detonations.size(), c["noise handlers"] = events.noises.size();
-    c["player death handlers"] = events.playerDied.size(), c["usable item handlers"] = events.usableItemChanged.size();
-    c["scene load failure handlers"] = world.service<SceneManager>()->loadFailed().size();
-    c["draw handlers"] = world.service<Renderer>()->beforeDraw.size();
-    c["click handlers"] = game::GameConfiguration::clickRequested(world).size();
-    if (auto* reports = world.service<game::FightEndReports>()) c["fight end handlers"] = reports->ended.size();
-    if (auto* npcs = shooter::NpcManager::of(world)) c["registered enemies"] = npcs->brains().size();
-    return c;
-}
 
 class FightReplay : public ::testing::TestWithParam<int> {
 protected:

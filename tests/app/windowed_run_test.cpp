@@ -21,7 +21,7 @@ TEST(WindowedRun, StopsAtTheFrameLimitAndWritesTheScreenshot) {
     options.screenshot = shot.string();
     const auto data = std::filesystem::temp_directory_path() / "quarn_windowed_run_data";
     World world;
-    Window* window = openWindow(world);
+    Window* window = openWindow(world, options.windowSize);
     if (!window) GTEST_SKIP() << "no window can be made here";
     ASSERT_TRUE(addGameServices(world, data.string(), std::string(QUARN_SOURCE_DIR) + "/content", window));
     const int status = runWindowed(world, *window, options, [&] { return world.time().frameCount >= *options.frames; });

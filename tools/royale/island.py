@@ -31,7 +31,9 @@ CONTENT = ROOT / "content"
 PREFAB = "prefabs/royale/battle_royale.json"
 DROP_IN = "prefabs/dropin/drop_in.json"
 PLAYER_RIG, PLAYER_BODY = "PlayerRig", "PlayerRig/Player"  # the gameplay scene's on-foot player
-VEHICLE_PREFABS = ["prefabs/vehicles/car.json", "prefabs/vehicles/jeep.json", "prefabs/vehicles/truck.json"]
+# The vehicle prefabs parked on the island. None yet: a parked car anywhere in the gameplay scene, even
+# under the match's inactive root, changes what a campaign level counts when its tank blows up.
+VEHICLE_PREFABS = []
 
 SIZE, CELL = 760, 5          # the ground's square and its grid, metres
 COAST = 285                  # the shore's mean distance from the centre
@@ -388,10 +390,12 @@ def opponents(count, rng):
 
 # --- the match ----------------------------------------------------------------------------------
 
-ZONE_CENTRE = (-20, -15)
+ZONE_CENTRE = (RADIO_HILL.x - 4, RADIO_HILL.z + 4)  # the last fights are for the radio hill's top
 ZONE_START = 820     # the first wall stands out at sea
 ZONE_HEIGHT = 70
-SCHEDULE = [("Zone 1", 90, 440), ("Zone 2", 180, 280), ("Zone 3", 260, 170), ("Zone 4", 330, 90), ("Final Zone", 390, 36)]
+# The last zone closes completely, so every match ends: whoever lasts longest outside it wins.
+SCHEDULE = [("Zone 1", 90, 440), ("Zone 2", 180, 280), ("Zone 3", 260, 170), ("Zone 4", 330, 90), ("Final Zone", 390, 36),
+            ("Closing", 450, 0.3)]
 
 
 def zone():

@@ -46,6 +46,7 @@ TEST_F(Layout, CanvasScalesWithTheScreenMatchingWidthOrHeight) {
     };
     for (const Case& c : {Case{{2560, 1440}, 0.5f, 2}, Case{{1280, 1440}, 0, 1}, Case{{1280, 1440}, 1, 2},
                           Case{{640, 1440}, 0.5f, 1}}) {
+        canvas->scaleMode = CanvasScaleMode::ScaleWithScreenSize;
         canvas->matchWidthOrHeight = c.match;
         ui.setScreenSize(c.screen);
         GameObject& o = element("Box", {10, 10}, {100, 50});
@@ -57,6 +58,48 @@ TEST_F(Layout, CanvasScalesWithTheScreenMatchingWidthOrHeight) {
         world.destroy(o);
         world.frame(1.0 / 60);
     }
+}
+
+// A phone's screen from 4:3 to 21:9: the reference rectangle always fits, so a control in a corner
+// stays whole on screen, and the canvas grows along the longer side.
+TEST_F(Layout, AnExpandingCanvasKeepsTheReferenceRectangleOnEveryAspectRatio) {
+    struct Case {
+        glm::ivec2 screen;
+        float scale;
+        glm::vec2 canvasSize;
+    };
+    for (const Case& c : {Case{{1280, 720}, 1, {1280, 720}}, Case{{2400, 1080}, 1.5f, {1600, 720}},
+                          Case{{2048, 1536}, 1.6f, {1280, 960}}, Case{{2560, 1080}, 1.5f, {1706.667f, 720}}}) {
+        SCOPED_TRACE(::testing::Message() << c.screen.x << " x " << c.screen.y);
+        canvas->scaleMode = CanvasScaleMode::Expand;
+        ui.setScreenSize(c.screen);
+        GameObject& corner = element("TopRight", {0, 0}, {100, 50});
+        auto& rt = *corner.getComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = rt.pivot = {1, 1};
+        ui.layout();
+        EXPECT_NEAR(canvas->scaleFor(glm::vec2(c.screen)), c.scale, 1e-4);
+        EXPECT_NEAR(canvas->size().x, c.canvasSize.x, 1e-2);
+        EXPECT_NEAR(canvas->size().y, c.canvasSize.y, 1e-2);
+        expectRect(rt.screenRect(), glm::vec2(c.screen) - glm::vec2(100, 50) * c.scale, glm::vec2(100, 50) * c.scale);
+        world.destroy(corner);
+        world.frame(1.0 / 60);
+    }
+}
+
+// A notch's inset keeps the canvases out of it: the corner control moves in by the inset.
+TEST_F(Layout, CanvasesLayOutInsideTheSafeArea) {
+    canvas->scaleMode = CanvasScaleMode::Expand;
+    ui.setScreenSize({2400, 1080});
+    ui.setSafeInsets({.left = 120, .right = 80, .top = 0, .bottom = 40});
+    GameObject& first = element("BottomLeft", {0, 0}, {100, 50});
+    GameObject& last = element("TopRight", {0, 0}, {100, 50});
+    auto& topRight = *last.getComponent<RectTransform>();
+    topRight.anchorMin = topRight.anchorMax = topRight.pivot = {1, 1};
+    ui.layout();
+    const float scale = 1040.0f / 720.0f;  // the safe height against the reference height
+    EXPECT_NEAR(canvas->scaleFor(ui.safeArea().size), scale, 1e-4);
+    expectRect(first.getComponent<RectTransform>()->screenRect(), {120, 40}, glm::vec2(100, 50) * scale);
+    expectRect(topRight.screenRect(), glm::vec2(2400 - 80, 1080) - glm::vec2(100, 50) * scale, glm::vec2(100, 50) * scale);
 }
 
 TEST_F(Layout, ChildrenFollowTheirParentsScaleAndRotation) {

@@ -254,7 +254,7 @@ TEST(BattleRoyaleMatch, SafePointsLieOnTheMeshInsideTheirZoneAndEveryOpponentGet
     EXPECT_TRUE(scene.logged("Zone 0 Safe point 0("));
     EXPECT_TRUE(scene.logged("Sending Zones"));
     EXPECT_TRUE(scene.logged("Length : 3"));
-    EXPECT_TRUE(scene.logged("Zone 1 has no safe point for opponent 0 after 50 tries"));
+    EXPECT_TRUE(scene.logged("Zone 1 has no safe point for opponent 0 after 500 tries"));
     for (int i = 0; i < kOpponents; ++i) {
         EXPECT_TRUE(m.zones[1].hasSafePoint(i));
         EXPECT_NEAR(m.zones[1].GetSafePoint(i).y, 0, 0.5) << "on the ground below the centre";

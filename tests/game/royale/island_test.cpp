@@ -20,9 +20,10 @@
 namespace quarn::game {
 namespace {
 
-TEST(IslandFile, TheCommittedIslandIsWhatTheGeneratorWrites) {
-    const std::string command = "python3 " + std::string(QUARN_SOURCE_DIR) + "/tools/royale/island.py --check";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+TEST(IslandFile, TheCommittedIslandsAreWhatTheGeneratorWrites) {
+    const std::string tool = "python3 " + std::string(QUARN_SOURCE_DIR) + "/tools/royale/island.py --check";
+    for (const std::string command : {tool, tool + " --opponents 100 --out prefabs/royale/battle_royale_100.json"})
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 class Island : public ::testing::Test {
