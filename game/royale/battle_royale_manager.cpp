@@ -79,7 +79,7 @@ void BattleRoyaleManager::start() {
 }
 
 void BattleRoyaleManager::onDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    if (Instance.in(&world()) == this) Instance.reset(&world());
 }
 
 void BattleRoyaleManager::StartGame(Transform& _transform) {

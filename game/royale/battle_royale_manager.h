@@ -6,6 +6,7 @@
 #include "engine/core/routine.h"
 #include "game/mission/fight_roles.h"
 #include "game/royale/zone.h"
+#include "game/state/world_instance.h"
 
 #include <glm/glm.hpp>
 
@@ -22,7 +23,7 @@ class EnemySpawnersController;
 
 class BattleRoyaleManager : public Component, public RoyaleMatch {
 public:
-    static inline Ref<BattleRoyaleManager> Instance;
+    static inline WorldInstance<BattleRoyaleManager> Instance;
 
     static constexpr std::string_view kShrinkWarning = "Safe zone shrink in 15 Seconds!!";
     static constexpr float kWarningLead = 15;        // match seconds between a zone's warning and its shrink

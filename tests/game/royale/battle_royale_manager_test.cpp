@@ -57,7 +57,7 @@ public:
         run(kFrame);
     }
     ~MatchScene() {
-        BattleRoyaleManager::Instance = nullptr;
+        BattleRoyaleManager::Instance.reset();
         GameController::Instance.reset();
         InGameUiManager::Instance.reset();
         GameConfiguration::gameMode = GameMode::Campaign;
