@@ -1,6 +1,7 @@
 #pragma once
 // A model as its content file describes it: a tree of rigid parts, each drawn by a few procedural
-// shapes coloured from the scene's palette, and named sockets where other things attach.
+// shapes coloured from the scene's palette, named sockets where other things attach, and the boxes
+// it collides with.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -36,10 +37,18 @@ struct ModelSocket {
     glm::quat rotation{1, 0, 0, 0};
 };
 
+// A box that walkers and bullets meet, in the model's own space: it stays where the file puts it
+// whatever the parts do.
+struct ModelCollider {
+    glm::vec3 size{1};   // full extents in metres
+    glm::vec3 center{0};
+};
+
 struct ModelDefinition {
     std::string name;
     std::vector<ModelPart> parts;
     std::vector<ModelSocket> sockets;
+    std::vector<ModelCollider> colliders;
 
     // -1 when there is none.
     int findPart(std::string_view part) const;

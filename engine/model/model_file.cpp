@@ -87,6 +87,17 @@ ModelSocket readSocket(const std::string& file, const json& value, const std::st
     return socket;
 }
 
+ModelCollider readCollider(const std::string& file, const json& value, const std::string& pointer) {
+    Reader r(file, value, pointer);
+    ModelCollider collider;
+    collider.size = r.vec3("size", glm::vec3(1));
+    if (collider.size.x <= 0 || collider.size.y <= 0 || collider.size.z <= 0)
+        r.fail("size", "expected three sizes above zero");
+    collider.center = r.vec3("center", glm::vec3(0));
+    r.rejectUnknownKeys();
+    return collider;
+}
+
 }  // namespace
 
 ModelDefinition readModelFile(const std::string& path) {
@@ -100,6 +111,9 @@ ModelDefinition readModelFile(const std::string& path) {
     const json& sockets = r.list("sockets", false);
     for (std::size_t i = 0; i < sockets.size(); ++i)
         model.sockets.push_back(readSocket(path, sockets[i], content::element("/sockets", i), model));
+    const json& colliders = r.list("colliders", false);
+    for (std::size_t i = 0; i < colliders.size(); ++i)
+        model.colliders.push_back(readCollider(path, colliders[i], content::element("/colliders", i)));
     r.find("note");  // a free comment for whoever edits the file
     r.skipGeneratedBy();
     r.rejectUnknownKeys();

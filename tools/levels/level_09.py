@@ -4,7 +4,7 @@ Writes content/prefabs/levels/level_09.json."""
 import math
 import sys
 
-from level_kit import (Heightmap, MODEL_BOXES, barrel, component, level_root, navigation, obj, shape, smooth_step,
+from level_kit import (Heightmap, barrel, component, level_root, model_boxes, navigation, obj, shape, smooth_step,
                        write_or_check)
 import ui_prefabs  # noqa: E402  (found through the path level_kit sets)
 
@@ -51,7 +51,7 @@ def walked(name, path, start, speed, look, collider, extra=()):
 
 def targets():
     vehicles = ["convoy_truck", "police_car", "convoy_truck", "police_car"]
-    convoy = [walked(f"Vehicle {i + 1}", "Vehicle Loop", i / 4, 7, component("ModelRenderer", model=kind), MODEL_BOXES[kind])
+    convoy = [walked(f"Vehicle {i + 1}", "Vehicle Loop", i / 4, 7, component("ModelRenderer", model=kind), model_boxes(kind)[0])
               for i, kind in enumerate(vehicles)]
     patrol = [walked(f"Soldier {i + 1}", "Patrol Loop", i / 6 + 0.04, 1.7,
                      component("ModelRenderer", model="soldier_olive" if i % 2 else "soldier_tan"),

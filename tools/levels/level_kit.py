@@ -95,28 +95,16 @@ def point(name, position, yaw=0.0):
 
 # --- props ------------------------------------------------------------------------------------
 
-# What a walker or a bullet meets at each model, measured from content/models (box: size, centre).
-MODEL_BOXES = {
-    "wall": ([4.1, 2.5, 0.4], [0, 1.25, 0]),
-    "fence": ([4.0, 1.3, 0.2], [0, 0.65, 0.03]),
-    "sandbags": ([3.1, 0.7, 0.42], [0, 0.35, 0.03]),
-    "crate": ([1.0, 1.0, 1.0], [0, 0.5, 0]),
-    "rock": ([2.1, 1.25, 1.45], [0.02, 0.6, -0.02]),
-    "house_small": ([5.3, 3.6, 4.3], [0, 1.8, 0]),
-    "house_medium": ([8.3, 3.6, 6.3], [0, 1.8, 0]),
-    "house_large": ([11.3, 6.6, 8.3], [0, 3.3, 0]),
-    "convoy_truck": ([3.2, 3.2, 7.4], [0, 1.9, 0]),
-    "convoy_truck_wreck": ([3.4, 2.6, 7.6], [0, 1.3, 0]),
-    "police_car": ([2.3, 1.3, 4.5], [0, 0.85, 0]),
-}
-_TOWER_LEGS = [box_collider([0.3, 7.2, 0.3], [x, 3.6, z]) for x in (-1.2, 1.2) for z in (-1.2, 1.2)]
+def model_boxes(model_name):
+    """The boxes a walker or a bullet meets at a model, as its file lists them: (size, centre) pairs."""
+    with open(MODELS / f"{model_name}.json", encoding="utf-8") as f:
+        return [(box["size"], box["center"]) for box in json.load(f).get("colliders", [])]
 
 
 def model_colliders(model_name):
-    if model_name in MODEL_BOXES:
-        return [box_collider(*MODEL_BOXES[model_name])]
-    if model_name == "watch_tower":
-        return list(_TOWER_LEGS)
+    boxes = model_boxes(model_name)
+    if boxes:
+        return [box_collider(size, centre) for size, centre in boxes]
     if model_name == "palm":
         return [capsule_collider(0.2, 5)]
     if model_name == "cactus":

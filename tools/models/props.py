@@ -1,7 +1,7 @@
 """Props, buildings and plants. Origins are on the ground; fronts (doorways) face +z."""
 import math
 
-from shapes import along_x, along_z, box, capsule, cone, cylinder, model, part, socket, sphere, wedge
+from shapes import along_x, along_z, box, capsule, collider, cone, cylinder, model, part, socket, sphere, wedge
 
 
 def crate():
@@ -15,7 +15,8 @@ def crate():
         frame += [box((0.08, 0.08, 1.02), "woodDark", at=(x, y, 0)) for x in (-0.47, 0.47)]
     frame += [box((0.07, 1.25, 0.02), "woodDark", at=(0, 0.5, z), rot=(0, 0, 45)) for z in (-0.5, 0.5)]
     return model("Wooden supply crate, 1 m, dark frame and cross braces.",
-                 [part("body", [box((size, size, size), "crate", at=(0, 0.5, 0))] + frame)])
+                 [part("body", [box((size, size, size), "crate", at=(0, 0.5, 0))] + frame)],
+                 colliders=[collider((1.0, 1.0, 1.0), (0, 0.5, 0))])
 
 
 def barrel():
@@ -38,7 +39,8 @@ def sandbags():
             z = 0.05 * math.cos(x)
             bags.append(sphere((0.62, 0.24, 0.36), "sandbag" if (i + row) % 2 else "sandbagDark",
                                at=(x, 0.12 + row * 0.21, z), rot=(0, x * 6, 0)))
-    return model("A low wall of sandbags, three courses, about 3 m long.", [part("body", bags)])
+    return model("A low wall of sandbags, three courses, about 3 m long.", [part("body", bags)],
+                 colliders=[collider((3.1, 0.7, 0.42), (0, 0.35, 0.03))])
 
 
 def wall():
@@ -46,14 +48,16 @@ def wall():
         part("body", [box((4.0, 2.4, 0.3), "concrete", at=(0, 1.2, 0)),
                       box((4.1, 0.12, 0.4), "concreteDark", at=(0, 2.45, 0)),
                       box((0.35, 2.5, 0.4), "concreteDark", at=(-1.9, 1.25, 0)),
-                      box((0.35, 2.5, 0.4), "concreteDark", at=(1.9, 1.25, 0))])])
+                      box((0.35, 2.5, 0.4), "concreteDark", at=(1.9, 1.25, 0))])],
+        colliders=[collider((4.1, 2.5, 0.4), (0, 1.25, 0))])
 
 
 def fence():
     posts = [box((0.12, 1.3, 0.12), "woodDark", at=(x, 0.65, 0)) for x in (-1.95, -0.65, 0.65, 1.95)]
     rails = [box((4.0, 0.1, 0.05), "wood", at=(0, y, 0.07)) for y in (0.45, 0.95)]
     pickets = [box((0.09, 1.05, 0.03), "wood", at=(-1.8 + i * 0.3, 0.6, 0.11)) for i in range(13)]
-    return model("Wooden fence, 4 m: posts, two rails, pickets.", [part("body", posts + rails + pickets)])
+    return model("Wooden fence, 4 m: posts, two rails, pickets.", [part("body", posts + rails + pickets)],
+                 colliders=[collider((4.0, 1.3, 0.2), (0, 0.65, 0.03))])
 
 
 def house(note, width, depth, floors, plaster, door_x=0.0):
@@ -92,7 +96,8 @@ def house(note, width, depth, floors, plaster, door_x=0.0):
     if floors > 1:
         shapes.append(box((1.2, 0.12, 0.9), "trim", at=(width / 2 - 1.2, storey + 0.9, depth / 2 + 0.45)))
     return model(note, [part("body", shapes)],
-                 [socket("door", "body", at=(door_x, 0.1, depth / 2 + 0.6)), socket("roof", "body", at=(0, height + 0.25, 0))])
+                 [socket("door", "body", at=(door_x, 0.1, depth / 2 + 0.6)), socket("roof", "body", at=(0, height + 0.25, 0))],
+                 colliders=[collider((width + 0.3, 3 * floors + 0.6, depth + 0.3), (0, (3 * floors + 0.6) / 2, 0))])
 
 
 def watch_tower():
@@ -111,7 +116,8 @@ def watch_tower():
     ladder += [box((0.5, 0.05, 0.05), "wood", at=(0, 0.4 + i * 0.5, 1.75 - (0.4 + i * 0.5 - h / 2) * 0.21)) for i in range(9)]
     return model("Wooden watch tower: four legs, braces, a railed platform 5 m up, tin roof, ladder.", [
         part("body", legs + braces + platform + rails + roof + ladder)],
-        [socket("lookout", "body", at=(0, h + 1.6, 0))])
+        [socket("lookout", "body", at=(0, h + 1.6, 0))],
+        colliders=[collider((0.3, 7.2, 0.3), (x, 3.6, z)) for x in (-1.2, 1.2) for z in (-1.2, 1.2)])
 
 
 def tree():
@@ -156,7 +162,8 @@ def rock():
         part("body", [box((1.6, 1.0, 1.3), "rock", at=(0, 0.45, 0), rot=(8, 20, 5)),
                       box((1.1, 0.9, 1.0), "rockDark", at=(0.55, 0.55, 0.2), rot=(-12, 50, 15)),
                       box((0.9, 0.7, 0.9), "rock", at=(-0.6, 0.3, -0.3), rot=(15, 10, -10)),
-                      box((0.7, 0.5, 0.6), "rockDark", at=(-0.2, 1.0, 0.1), rot=(30, 40, 20))])])
+                      box((0.7, 0.5, 0.6), "rockDark", at=(-0.2, 1.0, 0.1), rot=(30, 40, 20))])],
+        colliders=[collider((2.1, 1.25, 1.45), (0.02, 0.6, -0.02))])
 
 
 def cactus():

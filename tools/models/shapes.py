@@ -76,8 +76,15 @@ def socket(name, on, at=(0, 0, 0), rot=(0, 0, 0)):
     return s
 
 
-def model(note, parts, sockets=()):
+def collider(size, centre):
+    """A box that walkers and bullets meet, in the model's own space (it does not follow the parts)."""
+    return {"size": list(size), "center": list(centre)}
+
+
+def model(note, parts, sockets=(), colliders=()):
     m = {"note": note, "parts": list(parts)}
     if sockets:
         m["sockets"] = list(sockets)
+    if colliders:
+        m["colliders"] = list(colliders)
     return m

@@ -2,7 +2,7 @@
 under the centre (the plane's and the parachute's at their centre of lift)."""
 import math
 
-from shapes import along_x, along_z, box, cone, cylinder, model, part, socket, sphere, wedge
+from shapes import along_x, along_z, box, collider, cone, cylinder, model, part, socket, sphere, wedge
 
 
 def wheel(name, x, y, z, diameter=0.68, width=0.26, colour="tyre", hub="hub"):
@@ -37,7 +37,8 @@ def car(note, paint, doors, roof, light_bar):
             wheel("wheelFL", -0.82, 0.34, 1.35), wheel("wheelFR", 0.82, 0.34, 1.35),
             wheel("wheelBL", -0.82, 0.34, -1.35), wheel("wheelBR", 0.82, 0.34, -1.35)])],
         [socket("seat", "body", at=(-0.4, 0.8, -0.2)), socket("driverCamera", "body", at=(-0.4, 1.3, -0.2)),
-         socket("chaseCamera", "body", at=(0, 2.6, -6.5), rot=(12, 0, 0))])
+         socket("chaseCamera", "body", at=(0, 2.6, -6.5), rot=(12, 0, 0))],
+        colliders=[collider((2.3, 1.3, 4.5), (0, 0.85, 0))])
 
 
 def police_car():
@@ -85,11 +86,13 @@ def truck(wrecked):
     if wrecked:
         scorch = part("scorch", [box((3.4, 0.02, 7.6), "scorch", at=(0, 0.01, 0))])
         return model("The convoy truck burnt out: blackened, tarp gone, two wheels missing, listing.",
-                     [scorch, body], [socket("fire", "body", at=(0, 1.8, 2.4))])
+                     [scorch, body], [socket("fire", "body", at=(0, 1.8, 2.4))],
+                     colliders=[collider((3.4, 2.6, 7.6), (0, 1.3, 0))])
     return model("Convoy truck: army cab, canvas-covered bed, three axles.", [body],
                  [socket("seat", "body", at=(-0.5, 1.6, 1.2)), socket("driverCamera", "body", at=(-0.5, 2.3, 1.2)),
                   socket("chaseCamera", "body", at=(0, 4.5, -10), rot=(12, 0, 0)),
-                  socket("cargo", "body", at=(0, 1.2, -1.4))])
+                  socket("cargo", "body", at=(0, 1.2, -1.4))],
+                 colliders=[collider((3.2, 3.2, 7.4), (0, 1.9, 0))])
 
 
 def propeller(name, x, y, z):
@@ -166,7 +169,8 @@ def tank():
     return model("Battle tank: tracked hull, turret that turns, long gun with a muzzle brake.", [
         part("hull", hull, children=[turret])],
         [socket("muzzle", "barrel", at=(0, 0, 4.9)), socket("hatch", "turret", at=(0.5, 1.0, -0.6)),
-         socket("seat", "turret", at=(0, 0.3, 0))])
+         socket("seat", "turret", at=(0, 0.3, 0))],
+        colliders=[collider((3.2, 1.6, 6.2), (0, 0.8, 0)), collider((2.2, 0.9, 2.6), (0, 2.0, -0.3))])
 
 
 MODELS = {

@@ -16,7 +16,8 @@ TEST(ModelFile, ReadsThePartTreeShapesAndSockets) {
                  "shapes": [{"mesh": "box", "size": [0.1, 0.2, 0.5], "colour": "metal"},
                             {"mesh": "cone", "colour": "#ff8000", "rotation": [90, 0, 0]}],
                  "children": [{"name": "barrel", "position": [0, 0, 0.4], "rotation": [0, 90, 0]}]}],
-      "sockets": [{"name": "muzzle", "part": "barrel", "position": [0, 0, 0.3]}]
+      "sockets": [{"name": "muzzle", "part": "barrel", "position": [0, 0, 0.3]}],
+      "colliders": [{"size": [0.2, 0.3, 1.2], "center": [0, 1, 0.2]}, {"size": [0.1, 0.1, 0.1]}]
     })");
     const ModelDefinition model = readModelFile(path);
     EXPECT_EQ(model.name, "gun");
@@ -30,6 +31,10 @@ TEST(ModelFile, ReadsThePartTreeShapesAndSockets) {
     EXPECT_EQ(model.findSocket("muzzle"), 0);
     EXPECT_EQ(model.sockets[0].part, 1);
     EXPECT_EQ(model.findPart("stock"), -1);
+    ASSERT_EQ(model.colliders.size(), 2u);
+    EXPECT_EQ(model.colliders[0].size, glm::vec3(0.2f, 0.3f, 1.2f));
+    EXPECT_EQ(model.colliders[0].center, glm::vec3(0, 1, 0.2f));
+    EXPECT_EQ(model.colliders[1].center, glm::vec3(0));
 }
 
 // Every mistake names the file, the place and what was wanted there.
@@ -60,6 +65,9 @@ TEST(ModelFile, RefusesBadFilesNamingThePlaceAndWhatWasExpected) {
         {R"({"parts": [{"name": "a"}], "sockets": [{"name": "a", "part": "a"}]})", "/sockets/0/name",
          "already names a part or socket"},
         // Beyond a double the JSON reader itself gives up; beyond a float the value would be infinity.
+        {R"({"parts": [{"name": "a"}], "colliders": [{"size": [1, 0, 1]}]})", "/colliders/0/size", "above zero"},
+        {R"({"parts": [{"name": "a"}], "colliders": [{"centre": [0, 0, 0]}]})", "/colliders/0/centre", "not a known key"},
+        {R"({"parts": [{"name": "a"}], "colliders": {"size": [1, 1, 1]}})", "/colliders", "list"},
         {R"({"parts": [{"name": "a", "position": [1e999, 0, 0]}]})", "", "is not valid JSON"},
         {R"({"parts": [{"name": "a", "position": [1e300, 0, 0]}]})", "/parts/0/position", "three numbers"},
         {R"({"parts": [{"name": "a", "shapes": [{"mesh": "box", "colour": "x", "size": [1, -1e300, 1]}]}]})",

@@ -1,4 +1,6 @@
+#include "engine/model/model_definition.h"
 #include "engine/model/model_renderer.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/content_folder.h"
 #include "engine/scene/scene_loader.h"
@@ -77,6 +79,15 @@ TEST_F(FighterPrefabs, EachFighterComesAliveFromItsFile) {
     ASSERT_NE(tank, nullptr);
     EXPECT_NE(tank->getComponent<shooter::TankTurret>(), nullptr);
     EXPECT_EQ(tank->getComponent<shooter::ExplosiveObject>()->toughness, 6) << "six times a barrel";
+    const auto boxes = tank->getComponents<BoxCollider>();
+    const auto& listed = tank->getComponent<ModelRenderer>()->definition()->colliders;
+    ASSERT_EQ(boxes.size(), 2u) << "the hull and the turret, the boxes the tank's model file lists";
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_EQ(boxes[i]->size, listed[i].size);
+        EXPECT_EQ(boxes[i]->center, listed[i].center);
+        EXPECT_TRUE(boxes[i]->enabled());
+    }
+    EXPECT_TRUE(scene.physics->raycast({12, 1, -10}, {0, 0, 1}, 20).has_value()) << "a shot meets the hull";
     EXPECT_EQ(scene.problems, std::vector<std::string>{}) << "models, clips and fields all found";
 }
 
