@@ -29,7 +29,7 @@ constexpr int kMiddleQuality = 1;
 constexpr double kFrameGoalMs = 1000.0 / 60, kDrawCallGoal = 150, kParticleGoalMs = 0.3, kMemoryGoalMb = 200;
 
 struct FrameFigures {
-    double medianMs = 0, worstMs = 0;
+    double medianMs = 0, p99Ms = 0, worstMs = 0;
     int drawCalls = 0, instances = 0, particles = 0, triangles = 0;
     double peakMb = 0;
     double cpuMs = 0;  // processor time of all the run's threads, per frame
@@ -56,7 +56,7 @@ int measureFrames(const char* screenshot) {
     for (int i = 0; i < 120; ++i) world.frame(1.0 / 60);  // the emitters fill up
     const DrawnTiming timing = timeDrawnFrames(world, *window, renderer, 1.0 / 60, 240);
     const RenderStats& stats = renderer.lastFrameStats();
-    std::printf("figures %.3f %.3f %d %d %zu %.1f %.3f %d\n", timing.medianMs, timing.worstMs, stats.drawCalls,
+    std::printf("figures %.3f %.3f %.3f %d %d %zu %.1f %.3f %d\n", timing.medianMs, timing.p99Ms, timing.worstMs, stats.drawCalls,
                 stats.instances, Effects::of(world).liveParticles(), peakResidentMb(), timing.cpuMsPerFrame, stats.triangles);
     if (screenshot && !renderer.saveScreenshot(screenshot)) return 1;
     return 0;
@@ -71,8 +71,8 @@ bool runChild(const std::string& prefix, FrameFigures& out, std::string& note) {
     std::array<char, 512> line{};
     bool found = false;
     while (std::fgets(line.data(), line.size(), pipe)) {
-        if (std::sscanf(line.data(), "figures %lf %lf %d %d %d %lf %lf %d", &out.medianMs, &out.worstMs, &out.drawCalls,
-                        &out.instances, &out.particles, &out.peakMb, &out.cpuMs, &out.triangles) == 8)
+        if (std::sscanf(line.data(), "figures %lf %lf %lf %d %d %d %lf %lf %d", &out.medianMs, &out.p99Ms, &out.worstMs,
+                        &out.drawCalls, &out.instances, &out.particles, &out.peakMb, &out.cpuMs, &out.triangles) == 9)
             found = true;
         else if (std::strncmp(line.data(), "skipped", 7) == 0)
             note = line.data();
@@ -81,7 +81,7 @@ bool runChild(const std::string& prefix, FrameFigures& out, std::string& note) {
 }
 
 void verdict(const char* what, double figure, double goal, const char* unit) {
-    std::printf("%-52s %9.2f %-3s (goal at most %.1f %s) %s\n", what, figure, unit, goal, unit, figure <= goal ? "ok" : "MISSED");
+    std::printf("%-60s %9.2f %-3s (goal at most %.1f %s) %s\n", what, figure, unit, goal, unit, figure <= goal ? "ok" : "MISSED");
 }
 
 // 2,000 particles alive, always: a looping smoke emitter replaces each one as it dies.
@@ -121,26 +121,32 @@ int main(int argc, char** argv) {
     Keeper keeper;
     benchmark::RunSpecifiedBenchmarks(&keeper);
 
-    FrameFigures limited, unlimited;
+    FrameFigures limited, single, unlimited;
     std::string note;
     const bool haveLimited = runChild("LP_NUM_THREADS=2 taskset -c 0,1", limited, note);
+    const bool haveSingle = runChild("LP_NUM_THREADS=1 taskset -c 0", single, note);
     const bool haveUnlimited = runChild("", unlimited, note);
     std::printf("\nbattlefield at 1280 x 720, middle quality:\n");
     if (haveLimited) {
         verdict("frame, software renderer on 2 threads (median)", limited.medianMs, kFrameGoalMs, "ms");
-        std::printf("%-52s %9.2f ms\n", "frame, software renderer on 2 threads (worst)", limited.worstMs);
+        verdict("frame, software renderer on 2 threads (99th percentile)", limited.p99Ms, kFrameGoalMs, "ms");
+        std::printf("%-60s %9.2f ms\n", "frame, software renderer on 2 threads (worst)", limited.worstMs);
         // On a busy machine the wall clock also counts waiting for the cores; the processor time
         // the run used, shared over its two cores, is what a free machine would take at best.
         verdict("processor time per frame over 2 cores", limited.cpuMs / 2, kFrameGoalMs, "ms");
         verdict("draw calls", limited.drawCalls, kDrawCallGoal, "");
-        std::printf("%-52s %9d\n", "meshes drawn", limited.instances);
-        std::printf("%-52s %9d\n", "triangles drawn", limited.triangles);
+        std::printf("%-60s %9d\n", "meshes drawn", limited.instances);
+        std::printf("%-60s %9d\n", "triangles drawn", limited.triangles);
         verdict("peak resident memory", limited.peakMb, kMemoryGoalMb, "MB");
     } else {
         std::printf("no frame figures: %s\n", note.empty() ? "the measuring run failed" : note.c_str());
     }
-    if (haveUnlimited) std::printf("%-52s %9.2f ms (reported only)\n", "frame, software renderer unlimited (median)", unlimited.medianMs);
+    if (haveSingle) {
+        verdict("frame, software renderer on 1 thread (median)", single.medianMs, kFrameGoalMs, "ms");
+        verdict("frame, software renderer on 1 thread (99th percentile)", single.p99Ms, kFrameGoalMs, "ms");
+    }
+    if (haveUnlimited) std::printf("%-60s %9.2f ms (reported only)\n", "frame, software renderer unlimited (median)", unlimited.medianMs);
     verdict("simulation of the live particles, per frame", keeper.ms, kParticleGoalMs, "ms");
-    std::printf("%-52s %9.0f\n", "live particles", keeper.particles);
+    std::printf("%-60s %9.0f\n", "live particles", keeper.particles);
     return 0;
 }

@@ -43,7 +43,7 @@ inline Window* offscreenWindowOrSkip(World& world, glm::ivec2 size) {
 }
 
 struct DrawnTiming {
-    double medianMs = 0, worstMs = 0;
+    double medianMs = 0, p99Ms = 0, worstMs = 0;  // p99Ms: 99 frames in 100 take at most this
     double cpuMsPerFrame = 0;  // processor time of all the run's threads, per frame
 };
 
@@ -66,6 +66,7 @@ inline DrawnTiming timeDrawnFrames(World& world, Window& window, Renderer& rende
     timing.cpuMsPerFrame = (processSeconds() - cpuBefore) * 1000 / double(times.size());
     std::sort(times.begin(), times.end());
     timing.medianMs = times[times.size() / 2];
+    timing.p99Ms = times[std::min(times.size() - 1, times.size() * 99 / 100)];
     timing.worstMs = times.back();
     return timing;
 }

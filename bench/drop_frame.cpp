@@ -21,6 +21,7 @@ namespace drop = game::Verrine::SkyDiver;
 constexpr glm::ivec2 kScreen{1280, 720};
 constexpr int kMiddleQuality = 1;
 constexpr double kMedianGoalMs = 12;
+constexpr double kFrameGoalMs = 1000.0 / 60;  // no more than one frame in a hundred beyond it
 constexpr double kFrame = 1.0 / 60;
 constexpr std::array<const char*, 3> kStages{"plane", "free fall", "canopy"};
 
@@ -47,7 +48,7 @@ int measureDrop() {
     runFrames(world, 90);  // the fade that starts the flight ends
     const auto report = [&](const char* stage) {
         const DrawnTiming t = timeDrawnFrames(world, *window, renderer, kFrame, 180);
-        std::printf("figures %s|%.3f %.3f %.3f\n", stage, t.medianMs, t.worstMs, t.cpuMsPerFrame);
+        std::printf("figures %s|%.3f %.3f %.3f %.3f\n", stage, t.medianMs, t.p99Ms, t.worstMs, t.cpuMsPerFrame);
     };
     report(kStages[0]);
     diver->JumpButton();
@@ -69,11 +70,13 @@ int reportDrop() {
     int stages = 0;
     while (std::fgets(line.data(), line.size(), pipe)) {
         char stage[32] = {};
-        double median = 0, worst = 0, cpu = 0;
-        if (std::sscanf(line.data(), "figures %31[^|]|%lf %lf %lf", stage, &median, &worst, &cpu) == 4) {
+        double median = 0, p99 = 0, worst = 0, cpu = 0;
+        if (std::sscanf(line.data(), "figures %31[^|]|%lf %lf %lf %lf", stage, &median, &p99, &worst, &cpu) == 5) {
             ++stages;
-            std::printf("%-36s median %6.2f ms (goal at most %.1f ms) %s, worst %6.2f ms, processor %6.2f ms over 2 cores\n",
-                        stage, median, kMedianGoalMs, median <= kMedianGoalMs ? "met" : "MISSED", worst, cpu / 2);
+            std::printf("%-36s median %6.2f ms (goal at most %.1f ms) %s, 99th percentile %6.2f ms (goal at most %.1f ms) %s, "
+                        "worst %6.2f ms, processor %6.2f ms over 2 cores\n",
+                        stage, median, kMedianGoalMs, median <= kMedianGoalMs ? "met" : "MISSED", p99, kFrameGoalMs,
+                        p99 <= kFrameGoalMs ? "met" : "MISSED", worst, cpu / 2);
         } else if (std::strncmp(line.data(), "skipped", 7) == 0) {
             std::printf("%s", line.data());
         }

@@ -41,6 +41,7 @@ constexpr glm::ivec2 kScreen{1280, 720};
 // The quality levels drawn: the middle one, which the target machine is meant to run, and the
 // highest, which a first run starts on.
 constexpr std::array kQualities{1, 2};
+constexpr int kMiddleQuality = 1;
 constexpr double kDrawnGoalMs = 1000.0 / 60;
 // The simulation's share of a 16.7 ms frame: a quarter, so drawing keeps the rest.
 constexpr double kSimulationGoalMs = 4.0;
@@ -59,7 +60,7 @@ void BM_FightSimulation(benchmark::State& state, int level) {
 }
 
 struct DrawnFigures {
-    double medianMs = 0, worstMs = 0, cpuMs = 0;
+    double medianMs = 0, p99Ms = 0, worstMs = 0, cpuMs = 0;
     int drawCalls = 0;
     double scale = 1;  // of the 3D view at the end: the quality level's automatic scale lowers it on slow frames
     int quality = 0;   // as the renderer took it
@@ -80,7 +81,7 @@ int measureDrawnFrames(int level, int quality, const char* screenshot) {
     renderer.setQualityLevel(quality);
     for (int i = 0; i < 60; ++i) world.frame(kFightFrame);  // the automatic scale settles
     const DrawnTiming timing = timeDrawnFrames(world, *window, renderer, kFightFrame, 240);
-    std::printf("figures %.3f %.3f %.3f %d %.2f %d\n", timing.medianMs, timing.worstMs, timing.cpuMsPerFrame,
+    std::printf("figures %.3f %.3f %.3f %.3f %d %.2f %d\n", timing.medianMs, timing.p99Ms, timing.worstMs, timing.cpuMsPerFrame,
                 renderer.lastFrameStats().drawCalls, renderer.resolutionScale(), renderer.qualityLevel());
     if (screenshot && !renderer.saveScreenshot(screenshot)) return 1;
     world.quit();
@@ -88,18 +89,19 @@ int measureDrawnFrames(int level, int quality, const char* screenshot) {
 }
 
 // False when the child failed; `note` then says why when it said so.
-bool runDrawnChild(int level, int quality, DrawnFigures& out, std::string& note) {
+bool runDrawnChild(int level, int quality, int threads, DrawnFigures& out, std::string& note) {
     const std::string self = ownExecutable();
     if (self.empty()) return false;
-    const std::string command = "SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 taskset -c 0,1 '" + self +
+    const std::string cores = threads == 1 ? "0" : "0,1";
+    const std::string command = "SDL_AUDIODRIVER=dummy LP_NUM_THREADS=" + std::to_string(threads) + " taskset -c " + cores + " '" + self +
                                 "' --measure-drawn " + std::to_string(level) + " " + std::to_string(quality);
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return false;
     std::array<char, 512> line{};
     bool found = false;
     while (std::fgets(line.data(), line.size(), pipe)) {
-        if (std::sscanf(line.data(), "figures %lf %lf %lf %d %lf %d", &out.medianMs, &out.worstMs, &out.cpuMs, &out.drawCalls,
-                        &out.scale, &out.quality) == 6)
+        if (std::sscanf(line.data(), "figures %lf %lf %lf %lf %d %lf %d", &out.medianMs, &out.p99Ms, &out.worstMs, &out.cpuMs,
+                        &out.drawCalls, &out.scale, &out.quality) == 7)
             found = true;
         else if (std::strncmp(line.data(), "skipped", 7) == 0)
             note = line.data();
@@ -108,15 +110,17 @@ bool runDrawnChild(int level, int quality, DrawnFigures& out, std::string& note)
 }
 
 void verdict(const std::string& what, double figure, double goal) {
-    std::printf("%-58s %8.2f ms (goal at most %.1f ms) %s\n", what.c_str(), figure, goal, figure <= goal ? "met" : "MISSED");
+    std::printf("%-66s %8.2f ms (goal at most %.1f ms) %s\n", what.c_str(), figure, goal, figure <= goal ? "met" : "MISSED");
 }
 
-// Prints the drawn figures of one level at one quality level; false when the run failed.
-bool reportDrawn(int level, int quality) {
-    const std::string name = fmt::format("level {}, quality {}", level, qualityLevels()[std::size_t(quality)].name);
+// Prints the drawn figures of one level at one quality level on so many renderer threads (and as
+// many cores); false when the run failed.
+bool reportDrawn(int level, int quality, int threads) {
+    const std::string name = fmt::format("level {}, quality {}, {} thread{}", level, qualityLevels()[std::size_t(quality)].name,
+                                         threads, threads == 1 ? "" : "s");
     DrawnFigures drawn;
     std::string note;
-    if (!runDrawnChild(level, quality, drawn, note)) {
+    if (!runDrawnChild(level, quality, threads, drawn, note)) {
         std::printf("%s: the drawn run failed\n", name.c_str());
         return false;
     }
@@ -125,12 +129,14 @@ bool reportDrawn(int level, int quality) {
         return true;
     }
     verdict(name + ": drawn frame (median)", drawn.medianMs, kDrawnGoalMs);
-    std::printf("%-58s %8.2f ms\n", (name + ": drawn frame (worst)").c_str(), drawn.worstMs);
+    verdict(name + ": drawn frame (99th percentile)", drawn.p99Ms, kDrawnGoalMs);
+    std::printf("%-66s %8.2f ms\n", (name + ": drawn frame (worst)").c_str(), drawn.worstMs);
     // On a busy machine the wall clock also counts waiting for the cores; the processor time over
-    // the two cores is what a free machine would take at best.
-    verdict(name + ": processor time per frame over 2 cores", drawn.cpuMs / 2, kDrawnGoalMs);
-    std::printf("%-58s %8d\n", (name + ": draw calls").c_str(), drawn.drawCalls);
-    std::printf("%-58s %8.2f\n", (name + ": 3D view scale at the end").c_str(), drawn.scale);
+    // the cores is what a free machine would take at best.
+    verdict(name + fmt::format(": processor time per frame over {} core{}", threads, threads == 1 ? "" : "s"),
+            drawn.cpuMs / threads, kDrawnGoalMs);
+    std::printf("%-66s %8d\n", (name + ": draw calls").c_str(), drawn.drawCalls);
+    std::printf("%-66s %8.2f\n", (name + ": 3D view scale at the end").c_str(), drawn.scale);
     return true;
 }
 
@@ -157,12 +163,14 @@ int main(int argc, char** argv) {
     bool failed = keeper.failed();
 
     std::printf("\ncampaign fight, briefing closed, HUD and on-screen controls showing; drawn at 1280 x 720 by the\n"
-                "software renderer on 2 threads:\n");
+                "software renderer on 2 threads, and on 1 at the middle quality level:\n");
     for (int level : levels) {
         const std::string name = "level " + std::to_string(level);
         if (const double* ms = keeper.time(simulationName(level)))
             verdict(name + ": simulation frame, headless", *ms, kSimulationGoalMs);
-        for (int quality : kQualities) failed = !reportDrawn(level, quality) || failed;
+        for (int quality : kQualities) failed = !reportDrawn(level, quality, 2) || failed;
+        // A phone gives a game about one big core: the middle quality level on one thread.
+        failed = !reportDrawn(level, kMiddleQuality, 1) || failed;
     }
     benchmark::Shutdown();
     return failed ? 1 : 0;
