@@ -13,6 +13,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_system.h"
+#include "game/state/first_run_quality.h"
 #include "game/state/game_world.h"
 #include "game/store/weapon_catalogue.h"
 #include "game/store/weapon_silhouettes.h"
@@ -54,6 +55,10 @@ bool addGameServices(World& world, const std::string& dataFolder, const std::str
     world.addService<AudioDevice>(world, window ? AudioOutput::Device : AudioOutput::None);
     world.addService<PreferenceStore>(dataFolder, world.log());
     world.addService<SceneManager>(world, (fs::path(contentFolder) / "scenes" / "build_list.json").string());
+#ifdef __EMSCRIPTEN__
+    // Phones differ too much for one default: the first run in a browser finds a quality that keeps up.
+    if (window) world.addService<game::FirstRunQuality>(world);
+#endif
     game::setCurrentWorld(&world);
     return true;
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Takes the menu, the store and a fight at a phone's, a window's and a tablet's screen size
+"""Takes the menu, the store, a fight and the skydive at a phone's, a window's and a tablet's screen size
 (2400 x 1080, 1280 x 720, 2048 x 1536) with the desktop build, into docs/aspect/, to check that every
 canvas lays out from 4:3 to 21:9. Run from the source tree after a build:
     python3 tools/aspect_screenshots.py [build/bin/quarn]"""
@@ -27,6 +27,14 @@ def steps(size):
         {"click": "InGameUi/Popup/Dialog/Buttons/Button1"},
         {"key": "Delete", "note": "touch mode"},
         {"wait": 1.5}, shot("fight"),
+        {"play": "royale"},
+        {"waitActive": "BattleRoyaleManager/DropIn/DropCanvas/SkydiveHud/JumpButton", "timeout": 60},
+        {"wait": 4},
+        {"key": "Space", "note": "jump"},
+        {"wait": 2.5}, shot("free-fall"),
+        {"waitActive": "BattleRoyaleManager/DropIn/DropCanvas/SkydiveHud/ParachuteButton", "timeout": 5},
+        {"key": "Space", "note": "open the canopy"},
+        {"wait": 3}, shot("parachute"),
     ]
 
 
