@@ -4,7 +4,10 @@
 // driver's verdict from the page; any failed step, console error or uncaught exception fails the
 // test. Screenshots of the menu, the store and a fight go to docs/web/.
 //
-//   node web/test/run.mjs [--dir build-web] [--shots docs/web] [--profile phone|desktop]
+// The same scripts then take the menu, the store, a fight and the skydive at 2400 x 1080, 1280 x 720
+// and 2048 x 1536.
+//
+//   node web/test/run.mjs [--dir build-web] [--shots docs/web] [--profile phone|desktop|2400x1080|...]
 import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync } from 'node:fs';
 import path from 'node:path';
@@ -24,6 +27,18 @@ const profiles = {
   phone: { viewport: { width: 915, height: 412, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true, isLandscape: true } },
   desktop: { viewport: { width: 1280, height: 720, deviceScaleFactor: 1 } },
 };
+
+// The same pages at a phone's, a window's and a tablet's screen size (21:9, 16:9, 4:3), for pictures.
+const sizes = {
+  '2400x1080': { viewport: { width: 2400, height: 1080, deviceScaleFactor: 1, hasTouch: true, isLandscape: true } },
+  '1280x720': { viewport: { width: 1280, height: 720, deviceScaleFactor: 1 } },
+  '2048x1536': { viewport: { width: 2048, height: 1536, deviceScaleFactor: 1, hasTouch: true, isLandscape: true } },
+};
+const pictureRuns = [
+  { drive: 'web/store_look', fresh: true, shots: { 'shot: menu': 'menu', 'shot: store': 'store' } },
+  { drive: 'web/fight_touch', fresh: true, shots: { 'shot: fight': 'fight' } },
+  { drive: 'web/skydive_look', fresh: true, shots: { 'shot: free-fall': 'free-fall', 'shot: parachute': 'parachute' } },
+];
 
 // What each profile plays, in order, in one browser profile (so the data kept by one run is there
 // for the next after the page is opened again).
@@ -133,10 +148,12 @@ async function main() {
                                            protocolTimeout: 120000 });
   let failures = 0;
   try {
-    for (const [name, profile] of Object.entries(profiles)) {
+    const plays = [...Object.entries(profiles).map(([name, profile]) => [name, profile, runs]),
+                   ...Object.entries(sizes).map(([name, profile]) => [name, profile, pictureRuns])];
+    for (const [name, profile, list] of plays) {
       if (onlyProfile && onlyProfile !== name) continue;
       const context = await browser.createBrowserContext();
-      for (const run of runs) {
+      for (const run of list) {
         const { problems, seconds, frames } = await play(context, base, { ...profile, name }, run);
         const verdict = problems.length ? 'FAILED' : 'ok';
         console.log(`web-test ${name} ${run.drive}: ${verdict} (${seconds} s)${run.note ? ` - ${run.note}` : ''}`);
