@@ -18,6 +18,14 @@ class Mismatch(Exception):
     """The object cannot be written as an instance of its prefab."""
 
 
+def component(kind, **fields):
+    """A component of the given type, with its fields when it has any."""
+    c = {"type": kind}
+    if fields:
+        c["fields"] = fields
+    return c
+
+
 def mark(obj, prefab):
     obj[MARK] = prefab
     return obj

@@ -11,6 +11,7 @@ import pathlib
 import sys
 
 import ui_prefabs
+from ui_prefabs import component
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 FOLDER = ROOT / "content" / "prefabs" / "vehicles"
@@ -42,13 +43,6 @@ def obj(name, position=None, components=(), children=(), active=True, tag=None, 
     if children:
         o["children"] = list(children)
     return o
-
-
-def component(kind, **fields):
-    c = {"type": kind}
-    if fields:
-        c["fields"] = fields
-    return c
 
 
 def raycast_vehicle():

@@ -14,6 +14,7 @@ MODELS = ROOT / "content" / "models"
 PREFAB_DIR = ROOT / "content" / "prefabs" / "levels"
 sys.path.insert(0, str(ROOT / "tools"))
 import ui_prefabs  # noqa: E402  (the JSON layout every generated prefab shares)
+from ui_prefabs import component  # noqa: E402,F401  (re-exported to the level scripts)
 
 # Colours of the plain shapes levels draw where no model does.
 ROAD = "#a88c5c"
@@ -50,13 +51,6 @@ def obj(name, position=None, yaw=0.0, scale=None, components=(), children=(), ac
     if children:
         o["children"] = list(children)
     return o
-
-
-def component(kind, **fields):
-    c = {"type": kind}
-    if fields:
-        c["fields"] = fields
-    return c
 
 
 def box_collider(size, center=None, trigger=False):
