@@ -45,12 +45,13 @@ shooter::Weapon* heldWeapon(const OwnView& own) { return own.weapons ? own.weapo
 }  // namespace
 
 AutoplayBot::AutoplayBot(World& world, std::uint64_t seed, float skill)
-    : world_(world), dice_(seed), skill_(BotSkill::at(skill)), hands_(world), view_(world), route_() {}
+    : world_(world), dice_(seed), skill_(BotSkill::at(skill)), hands_(world), view_(world), route_(), skydive_(world, hands_, dice_) {}
 
 void AutoplayBot::beginFrame() {
     hands_.endFrame();
     const double now = world_.time().time;
     if (answerScreens(world_.time().unscaledTime)) return;
+    if (skydive_.play(now)) return;
     const auto own = view_.own();
     if (!own || own->player->dead() || own->player->restarting) {
         hands_.release();

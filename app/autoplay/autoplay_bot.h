@@ -7,6 +7,7 @@
 #include "app/autoplay/bot_hands.h"
 #include "app/autoplay/bot_route.h"
 #include "app/autoplay/bot_skill.h"
+#include "app/autoplay/bot_skydive.h"
 #include "app/autoplay/bot_view.h"
 #include "engine/core/world.h"
 
@@ -54,6 +55,7 @@ private:
     BotHands hands_;
     BotView view_;
     BotRoute route_;
+    BotSkydive skydive_;
 
     std::vector<Sighting> inSight_;
     std::vector<glm::vec3> marksBefore_;

@@ -52,14 +52,20 @@ void BotHands::turn(float yawDegrees, float pitchDegrees, float lookSpeed) {
 }
 
 bool BotHands::tapButton(const std::string& path) {
+    GameObject* object = world_.find(path);
+    return object && tapObject(*object);
+}
+
+bool BotHands::tapObject(GameObject& object, glm::vec2 share) {
     Input* in = input();
     UiSystem* ui = world_.service<UiSystem>();
-    GameObject* object = world_.find(path);
-    if (!in || !ui || !object || !object->activeInHierarchy() || fingerDown_) return false;
-    const auto rect = ui->screenRect(*object);
-    auto* control = object->getComponentInParent<Selectable>();
-    if (!rect || !control || ui->controlAt(rect->center()) != control) return false;
-    fingerAt_ = rect->center();
+    if (!in || !ui || !object.activeInHierarchy() || fingerDown_) return false;
+    const auto rect = ui->screenRect(object);
+    auto* control = object.getComponentInParent<Selectable>();
+    if (!rect) return false;
+    const glm::vec2 at = rect->min + rect->size * share;
+    if (!control || ui->controlAt(at) != control) return false;
+    fingerAt_ = at;
     fingerDown_ = true;
     in->injectTouch(kFinger, TouchPhase::Began, fingerAt_);
     return true;

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace quarn {
+class GameObject;
 class Input;
 class World;
 }  // namespace quarn
@@ -26,6 +27,9 @@ public:
     void turn(float yawDegrees, float pitchDegrees, float lookSpeed);
     // Taps the on-screen control at this path when it shows and takes a touch there; true if tapped.
     bool tapButton(const std::string& path);
+    // Taps this on-screen object at a point given as a share of its width and height from its lower
+    // left corner (0.5, 0.5 is its middle) when it shows and takes a touch there; true if tapped.
+    bool tapObject(GameObject& object, glm::vec2 share = glm::vec2(0.5f));
     // Lets go of everything (the fight ended, or a screen came up).
     void release();
     // Lifts the keys tapped last frame.

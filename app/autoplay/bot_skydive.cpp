@@ -1,0 +1,151 @@
+#include "app/autoplay/bot_skydive.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/ui/slider.h"
+#include "game/dropin/airplane_controller.h"
+#include "game/dropin/sky_diver.h"
+#include "game/dropin/sky_diver_ui.h"
+#include "kits/shooter/layers_and_tags.h"
+#include "kits/shooter/weapons/pickup.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quarn::app::autoplay {
+
+namespace {
+
+using game::Verrine::SkyDiver::AirplaneController;
+using game::Verrine::SkyDiver::SkyDiver;
+using game::Verrine::SkyDiver::SkyDiverUI;
+
+constexpr float kSightReach = 700;     // metres: loot further away is too small to tell from the plane
+constexpr float kOpenHeight = 120;     // metres above the ground at which the canopy opens
+constexpr float kClosingSeconds = 4;   // under the canopy it closes on the place at its distance over this
+constexpr float kMostClosing = 10;     // metres per second
+constexpr double kSpeedBaseline = 0.3;  // seconds between the positions its speed is taken from
+
+bool shows(const Ref<GameObject>& object) {
+    const GameObject* o = object.get();
+    return o && o->activeInHierarchy();
+}
+
+glm::vec2 flat(glm::vec3 v) { return {v.x, v.z}; }
+float yawOf(glm::vec2 d) { return glm::degrees(std::atan2(d.x, d.y)); }
+
+}  // namespace
+
+bool BotSkydive::play(double now) {
+    SkyDiver* diver = SkyDiver::Instance(world_);
+    if (!diver || diver->handedOver() || !diver->gameObject().activeInHierarchy()) return false;
+    SkyDiverUI* hud = diver->uiController.get();
+    if (!hud || !hud->gameObject().activeInHierarchy()) return false;
+    hands_.endFrame();
+    if (shows(hud->uiElements.jumpButton)) aboard(*diver, now);
+    else if (shows(hud->uiElements.parachuteButton)) freeFall(*diver, now);
+    else if (shows(hud->uiElements.updownSlider)) underCanopy(*diver, now);
+    else hands_.release();
+    return true;
+}
+
+// Picks the place once the island shows below, then jumps when the plane comes level with it.
+void BotSkydive::aboard(SkyDiver& diver, double now) {
+    const AirplaneController* plane = diver.airplaneControls.get();
+    if (!plane || !plane->targetPoint) return;
+    const glm::vec3 planeAt = plane->transform().position();
+    glm::vec3 heading = plane->targetPoint->position() - planeAt;
+    heading.y = 0;
+    if (glm::length(heading) < 1) return;
+    heading = glm::normalize(heading);
+    if (!landing_) landing_ = chooseLanding(diver.transform().position() + glm::vec3(0, 1.6f, 0), planeAt, heading);
+    if (!landing_) return;
+    const float ahead = glm::dot(*landing_ - planeAt, heading);
+    world_.log().debug("bot: aboard at {:.0f},{:.0f},{:.0f} landing ahead {:.0f}", planeAt.x, planeAt.y, planeAt.z, ahead);
+    if (ahead > 60) return;
+    if (hands_.tapObject(*diver.uiController->uiElements.jumpButton)) jumpedAt_ = now;
+}
+
+void BotSkydive::freeFall(SkyDiver& diver, double now) {
+    const glm::vec3 at = diver.transform().position();
+    const float height = heightAboveGround(at);
+    world_.log().debug("bot: free fall at {:.0f},{:.0f},{:.0f} height {:.0f} t {:.1f}", at.x, at.y, at.z, height,
+                       now - jumpedAt_);
+    if (height < kOpenHeight) hands_.tapObject(*diver.uiController->uiElements.parachuteButton);
+}
+
+// Turns toward the place and closes on it at a pace that falls as it nears, so the slow canopy
+// neither stops short nor sails over; the descent slider stretches the glide when the place is far.
+void BotSkydive::underCanopy(SkyDiver& diver, double now) {
+    const glm::vec3 at = diver.transform().position();
+    // Its speed over the ground, from where it was a moment ago (the body moves on physics steps).
+    if (lastSeenAt_ < 0 || now - lastSeenAt_ >= kSpeedBaseline) {
+        if (lastSeenAt_ >= 0) velocity_ = flat(at - lastAt_) / static_cast<float>(now - lastSeenAt_);
+        lastAt_ = at;
+        lastSeenAt_ = now;
+    }
+    const glm::vec2 velocity = velocity_;
+    if (!landing_) landing_ = at;
+    const glm::vec2 to = flat(*landing_ - at);
+    const float distance = glm::length(to);
+    const glm::vec2 toward = distance > 1e-3f ? to / distance : glm::vec2(0);
+    const float heading = yawOf(flat(diver.transform().forward()));
+    const float turn = std::remainder(yawOf(to) - heading, 360.0f);
+    const float height = heightAboveGround(at);
+    const float closing = glm::dot(velocity, toward);
+    const float wanted = std::min(distance / kClosingSeconds, kMostClosing);
+    world_.log().debug("bot: canopy at {:.0f},{:.0f},{:.0f} height {:.0f} distance {:.0f} turn {:.0f} closing {:.1f} descent {:.1f}", at.x, at.y, at.z,
+                       height, distance, turn, closing, diver.verticalSpeed);
+    const float side = distance < 3 ? 0 : std::clamp(turn / 25.0f, -1.0f, 1.0f);
+    hands_.hold("D", side > 0.2f);
+    hands_.hold("A", side < -0.2f);
+    const bool facing = std::abs(turn) < 40;
+    hands_.hold("W", facing && closing < wanted - 1);
+    hands_.hold("S", !facing || closing > wanted + 1);
+    setDescent(diver, distance > height ? 0.0f : 0.4f);
+}
+
+// The weapons lying in the open that a ray from the door reaches, near the plane's track and inside
+// the zone; a little chance spreads the bot's landings over a few places.
+std::optional<glm::vec3> BotSkydive::chooseLanding(glm::vec3 eye, glm::vec3 planeAt, glm::vec3 heading) {
+    const PhysicsWorld* physics = world_.service<PhysicsWorld>();
+    if (!physics) return std::nullopt;
+    std::optional<glm::vec3> best;
+    float bestScore = 0;
+    for (const auto* pickup : world_.findObjectsOfType<shooter::Pickup>()) {
+        if (pickup->kind != shooter::PickupKind::Weapon) continue;
+        const glm::vec3 p = pickup->transform().position() + glm::vec3(0, 0.5f, 0);
+        const glm::vec3 span = p - eye;
+        const float reach = glm::length(span);
+        if (reach > kSightReach || reach < 1) continue;
+        if (physics->raycast(eye, span / reach, reach, layerBit(shooter::layers::World), QueryTriggerInteraction::Ignore))
+            continue;
+        const glm::vec3 off = p - planeAt;
+        const float ahead = glm::dot(off, heading);
+        if (ahead < 80) continue;
+        const float lateral = glm::length(off - heading * ahead - glm::vec3(0, off.y, 0));
+        const float score = lateral + dice_.between(0, 40);
+        if (!best || score < bestScore) best = p, bestScore = score;
+    }
+    if (best) world_.log().debug("bot: landing chosen at {:.0f},{:.0f},{:.0f}", best->x, best->y, best->z);
+    return best;
+}
+
+// A tap along the descent slider sets it there: the bottom is the slowest descent.
+void BotSkydive::setDescent(SkyDiver& diver, float share) {
+    if (share == descentShare_) return;
+    GameObject* slider = diver.uiController->uiElements.updownSlider.get();
+    if (Slider* control = diver.uiController->uiElements.gravitySlider.get()) slider = &control->gameObject();
+    if (slider && hands_.tapObject(*slider, {0.5f, std::clamp(share, 0.02f, 0.98f)})) descentShare_ = share;
+}
+
+float BotSkydive::heightAboveGround(glm::vec3 at) const {
+    const PhysicsWorld* physics = world_.service<PhysicsWorld>();
+    if (!physics) return 1e9f;
+    const auto hit = physics->raycast(at, glm::vec3(0, -1, 0), 2000, layerBit(shooter::layers::World),
+                                      QueryTriggerInteraction::Ignore);
+    return hit ? hit->distance : 1e9f;
+}
+
+}  // namespace quarn::app::autoplay
