@@ -45,7 +45,7 @@ shooter::Weapon* heldWeapon(const OwnView& own) { return own.weapons ? own.weapo
 }  // namespace
 
 AutoplayBot::AutoplayBot(World& world, std::uint64_t seed, float skill)
-    : world_(world), dice_(seed), skill_(BotSkill::at(skill)), hands_(world), view_(world), route_(), skydive_(world, hands_, dice_) {}
+    : world_(world), dice_(seed), skill_(BotSkill::at(skill)), hands_(world), view_(world), route_(), skydive_(world, hands_, view_, dice_), royale_(world, hands_, view_) {}
 
 void AutoplayBot::beginFrame() {
     hands_.endFrame();
@@ -85,7 +85,13 @@ void AutoplayBot::fight(const OwnView& own, double now) {
     else hands_.hold("Mouse 0", false);
     if (!sighting && turnToHurt(own, now)) return;
     handleWeapon(own, engaged, now);
-    if (!engaged && now >= busyUntil_ && (hands_.tapButton(kContextButton) || hands_.tapButton(kHideButton))) {
+    if (glm::vec3 loot; !engaged && royale_.takeLoot(own, loot)) {
+        stand();
+        turnToward(own, loot - own.eye, skill_.turnDegreesPerSecond * world_.time().deltaTime);
+        return;
+    }
+    if (!engaged && now >= busyUntil_ && !royale_.inMatch() &&
+        (hands_.tapButton(kContextButton) || hands_.tapButton(kHideButton))) {
         busyUntil_ = now + kObjectiveAction;
         route_.clear();
     }
@@ -96,9 +102,14 @@ void AutoplayBot::perceive(const OwnView& own, double now) {
     if (now < nextLookAt_) return;
     nextLookAt_ = now + kLookInterval;
     inSight_ = view_.enemiesInSight(own);
+    const std::optional<glm::vec3> nearestSeen =
+        inSight_.empty() ? std::nullopt : std::optional<glm::vec3>(inSight_.front().aimPoint);
+    // Shots stop at the weapon's range: enemies beyond it are walked to, not fired at.
+    if (const shooter::Weapon* weapon = heldWeapon(own))
+        std::erase_if(inSight_, [&](const Sighting& s) { return s.distance > weapon->range; });
     addExplosives(own, now);
-    if (!inSight_.empty()) {
-        lastThreat_ = inSight_.front().aimPoint;
+    if (nearestSeen) {
+        lastThreat_ = nearestSeen;
         lastThreatAt_ = now;
     } else if (const auto marks = view_.enemyMarks(); !marks.empty()) {
         const auto nearest = std::min_element(marks.begin(), marks.end(), [&](glm::vec3 a, glm::vec3 b) {
@@ -242,8 +253,10 @@ void AutoplayBot::walk(const OwnView& own, double now, bool engaged) {
         return;
     }
     if (now < busyUntil_) return stand();
-    // In a fight it stands and shoots, and closes in only on an enemy out of the weapon's reach.
-    if (engaged) {
+    // In a fight it stands and shoots, and closes in only on an enemy out of the weapon's reach; outside
+    // the zone's wall it keeps walking in.
+    if (route_.active() && !royale_.keepsInZone(route_.goal()) && royale_.zoneGoal(own)) route_.clear();
+    if (engaged && !royale_.outsideWall(own)) {
         const shooter::Weapon* weapon = heldWeapon(own);
         const Sighting* s = currentSighting();
         if (!weapon || !s || s->distance < weapon->range * kApproachBeyond) {
@@ -273,8 +286,12 @@ void AutoplayBot::walk(const OwnView& own, double now, bool engaged) {
 }
 
 std::optional<glm::vec3> AutoplayBot::chooseGoal(const OwnView& own, double now) {
-    if (lastThreat_ && now - lastThreatAt_ < kThreatMemory && glm::distance(*lastThreat_, own.feet) > 2) return lastThreat_;
+    if (const auto inside = royale_.zoneGoal(own)) return inside;
+    if (lastThreat_ && now - lastThreatAt_ < kThreatMemory && glm::distance(*lastThreat_, own.feet) > 2 &&
+        royale_.worthChasing(own, *lastThreat_))
+        return lastThreat_;
     lastThreat_.reset();
+    if (const auto loot = royale_.lootGoal(own)) return loot;
     const auto objectives = view_.objectiveMarks();
     if (!objectives.empty())
         return *std::min_element(objectives.begin(), objectives.end(), [&](glm::vec3 a, glm::vec3 b) {
@@ -297,7 +314,7 @@ std::optional<glm::vec3> AutoplayBot::exploreGoal(const OwnView& own) {
         const float angle = dice_.between(0, glm::two_pi<float>());
         const float reach = dice_.between(kExploreNear, kExploreFar);
         const auto p = mesh->samplePosition(own.feet + glm::vec3(std::sin(angle), 0, std::cos(angle)) * reach, 4);
-        if (!p || mesh->findPath(own.feet, *p).empty()) continue;
+        if (!p || !royale_.keepsInZone(*p) || mesh->findPath(own.feet, *p).empty()) continue;
         const int seen = visits_[cellOf(*p)];
         if (!best || seen < bestVisits) best = p, bestVisits = seen;
     }

@@ -6,6 +6,7 @@
 #include "app/autoplay/bot_dice.h"
 #include "app/autoplay/bot_hands.h"
 #include "app/autoplay/bot_route.h"
+#include "app/autoplay/bot_royale.h"
 #include "app/autoplay/bot_skill.h"
 #include "app/autoplay/bot_skydive.h"
 #include "app/autoplay/bot_view.h"
@@ -56,6 +57,7 @@ private:
     BotView view_;
     BotRoute route_;
     BotSkydive skydive_;
+    BotRoyale royale_;
 
     std::vector<Sighting> inSight_;
     std::vector<glm::vec3> marksBefore_;

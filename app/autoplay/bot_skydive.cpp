@@ -26,6 +26,12 @@ constexpr float kOpenHeight = 120;     // metres above the ground at which the c
 constexpr float kClosingSeconds = 4;   // under the canopy it closes on the place at its distance over this
 constexpr float kMostClosing = 10;     // metres per second
 constexpr double kSpeedBaseline = 0.3;  // seconds between the positions its speed is taken from
+constexpr float kJumpLead = 60;        // metres short of the place, along the track, where it jumps
+constexpr float kNearestChoice = 80;   // metres ahead of the plane: nearer places are passed already
+constexpr float kFacingDegrees = 40;   // within this of the place it glides on toward it
+constexpr float kFullTurnDegrees = 25; // this far off the place it steers fully round
+constexpr float kUsualDescent = 0.4f;  // the descent slider's share of its travel, and for a long glide
+constexpr float kLongGlideDescent = 0;
 
 bool shows(const Ref<GameObject>& object) {
     const GameObject* o = object.get();
@@ -42,16 +48,15 @@ bool BotSkydive::play(double now) {
     if (!diver || diver->handedOver() || !diver->gameObject().activeInHierarchy()) return false;
     SkyDiverUI* hud = diver->uiController.get();
     if (!hud || !hud->gameObject().activeInHierarchy()) return false;
-    hands_.endFrame();
-    if (shows(hud->uiElements.jumpButton)) aboard(*diver, now);
-    else if (shows(hud->uiElements.parachuteButton)) freeFall(*diver, now);
+    if (shows(hud->uiElements.jumpButton)) aboard(*diver);
+    else if (shows(hud->uiElements.parachuteButton)) freeFall(*diver);
     else if (shows(hud->uiElements.updownSlider)) underCanopy(*diver, now);
     else hands_.release();
     return true;
 }
 
-// Picks the place once the island shows below, then jumps when the plane comes level with it.
-void BotSkydive::aboard(SkyDiver& diver, double now) {
+// Picks the place on its first look down, then jumps when the plane is about to pass it.
+void BotSkydive::aboard(SkyDiver& diver) {
     const AirplaneController* plane = diver.airplaneControls.get();
     if (!plane || !plane->targetPoint) return;
     const glm::vec3 planeAt = plane->transform().position();
@@ -62,16 +67,13 @@ void BotSkydive::aboard(SkyDiver& diver, double now) {
     if (!landing_) landing_ = chooseLanding(diver.transform().position() + glm::vec3(0, 1.6f, 0), planeAt, heading);
     if (!landing_) return;
     const float ahead = glm::dot(*landing_ - planeAt, heading);
-    world_.log().debug("bot: aboard at {:.0f},{:.0f},{:.0f} landing ahead {:.0f}", planeAt.x, planeAt.y, planeAt.z, ahead);
-    if (ahead > 60) return;
-    if (hands_.tapObject(*diver.uiController->uiElements.jumpButton)) jumpedAt_ = now;
+    if (ahead > kJumpLead) return;
+    hands_.tapObject(*diver.uiController->uiElements.jumpButton);
 }
 
-void BotSkydive::freeFall(SkyDiver& diver, double now) {
+void BotSkydive::freeFall(SkyDiver& diver) {
     const glm::vec3 at = diver.transform().position();
     const float height = heightAboveGround(at);
-    world_.log().debug("bot: free fall at {:.0f},{:.0f},{:.0f} height {:.0f} t {:.1f}", at.x, at.y, at.z, height,
-                       now - jumpedAt_);
     if (height < kOpenHeight) hands_.tapObject(*diver.uiController->uiElements.parachuteButton);
 }
 
@@ -95,35 +97,28 @@ void BotSkydive::underCanopy(SkyDiver& diver, double now) {
     const float height = heightAboveGround(at);
     const float closing = glm::dot(velocity, toward);
     const float wanted = std::min(distance / kClosingSeconds, kMostClosing);
-    world_.log().debug("bot: canopy at {:.0f},{:.0f},{:.0f} height {:.0f} distance {:.0f} turn {:.0f} closing {:.1f} descent {:.1f}", at.x, at.y, at.z,
-                       height, distance, turn, closing, diver.verticalSpeed);
-    const float side = distance < 3 ? 0 : std::clamp(turn / 25.0f, -1.0f, 1.0f);
+    const float side = distance < 3 ? 0 : std::clamp(turn / kFullTurnDegrees, -1.0f, 1.0f);
     hands_.hold("D", side > 0.2f);
     hands_.hold("A", side < -0.2f);
-    const bool facing = std::abs(turn) < 40;
+    const bool facing = std::abs(turn) < kFacingDegrees;
     hands_.hold("W", facing && closing < wanted - 1);
     hands_.hold("S", !facing || closing > wanted + 1);
-    setDescent(diver, distance > height ? 0.0f : 0.4f);
+    setDescent(diver, distance > height ? kLongGlideDescent : kUsualDescent);
 }
 
-// The weapons lying in the open that a ray from the door reaches, near the plane's track and inside
-// the zone; a little chance spreads the bot's landings over a few places.
+// The weapons lying in the open that a ray from the door reaches, ahead and near the plane's track;
+// a little chance spreads the bot's landings over the places nearest it.
 std::optional<glm::vec3> BotSkydive::chooseLanding(glm::vec3 eye, glm::vec3 planeAt, glm::vec3 heading) {
-    const PhysicsWorld* physics = world_.service<PhysicsWorld>();
-    if (!physics) return std::nullopt;
     std::optional<glm::vec3> best;
     float bestScore = 0;
     for (const auto* pickup : world_.findObjectsOfType<shooter::Pickup>()) {
         if (pickup->kind != shooter::PickupKind::Weapon) continue;
         const glm::vec3 p = pickup->transform().position() + glm::vec3(0, 0.5f, 0);
-        const glm::vec3 span = p - eye;
-        const float reach = glm::length(span);
-        if (reach > kSightReach || reach < 1) continue;
-        if (physics->raycast(eye, span / reach, reach, layerBit(shooter::layers::World), QueryTriggerInteraction::Ignore))
-            continue;
+        const float reach = glm::distance(p, eye);
+        if (reach > kSightReach || reach < 1 || !view_.clearLine(eye, p)) continue;
         const glm::vec3 off = p - planeAt;
         const float ahead = glm::dot(off, heading);
-        if (ahead < 80) continue;
+        if (ahead < kNearestChoice) continue;
         const float lateral = glm::length(off - heading * ahead - glm::vec3(0, off.y, 0));
         const float score = lateral + dice_.between(0, 40);
         if (!best || score < bestScore) best = p, bestScore = score;

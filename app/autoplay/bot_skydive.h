@@ -6,6 +6,7 @@
 // drop button is up, where the diver and the plane are, and the plane's track on the map.
 #include "app/autoplay/bot_dice.h"
 #include "app/autoplay/bot_hands.h"
+#include "app/autoplay/bot_view.h"
 
 #include <glm/glm.hpp>
 
@@ -23,7 +24,8 @@ namespace quarn::app::autoplay {
 
 class BotSkydive {
 public:
-    BotSkydive(World& world, BotHands& hands, BotDice& dice) : world_(world), hands_(hands), dice_(dice) {}
+    BotSkydive(World& world, BotHands& hands, const BotView& view, BotDice& dice)
+        : world_(world), hands_(hands), view_(view), dice_(dice) {}
 
     // Plays this frame of the drop; false once there is no drop to play (no diver, or it has landed).
     bool play(double now);
@@ -31,8 +33,8 @@ public:
     std::optional<glm::vec3> landing() const { return landing_; }
 
 private:
-    void aboard(game::Verrine::SkyDiver::SkyDiver& diver, double now);
-    void freeFall(game::Verrine::SkyDiver::SkyDiver& diver, double now);
+    void aboard(game::Verrine::SkyDiver::SkyDiver& diver);
+    void freeFall(game::Verrine::SkyDiver::SkyDiver& diver);
     void underCanopy(game::Verrine::SkyDiver::SkyDiver& diver, double now);
     std::optional<glm::vec3> chooseLanding(glm::vec3 eye, glm::vec3 planeAt, glm::vec3 heading);
     float heightAboveGround(glm::vec3 at) const;
@@ -40,9 +42,9 @@ private:
 
     World& world_;
     BotHands& hands_;
+    const BotView& view_;
     BotDice& dice_;
     std::optional<glm::vec3> landing_;
-    double jumpedAt_ = -1;
     float descentShare_ = -1;  // the slider's position last set, as a share of its travel
     glm::vec3 lastAt_{0};      // where the diver was a moment ago, and when, for its speed over the ground
     double lastSeenAt_ = -1;

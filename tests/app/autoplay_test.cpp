@@ -1,4 +1,5 @@
-// The autoplay bot plays campaign fights through the player's controls, and a seed repeats a run.
+// The autoplay bot plays campaign fights and battle royales through the player's controls, and a
+// seed repeats a run.
 #include "tests/support/quarn_process.h"
 #include "tests/support/temp_folder.h"
 
@@ -42,6 +43,28 @@ TEST(Autoplay, TheBotWinsTheCampaignLevels) {
         EXPECT_EQ(line.value("level", 0), c.level);
         EXPECT_EQ(line.value("result", ""), "won") << run.summary;
     }
+}
+
+// The drop (the jump, the canopy and the landing, worked through the skydive's controls) and then the
+// match, to the last opponent.
+TEST(Autoplay, TheBotWinsABattleRoyale) {
+    if (!quarn::testing::haveQuarnBinary()) GTEST_SKIP() << "QUARN_BIN is set by ctest";
+    const BotRun run = playByBot("royale", 1, 1.0, 900);
+    ASSERT_EQ(run.status, 0) << run.summary;
+    const auto line = nlohmann::json::parse(run.summary, nullptr, false);
+    ASSERT_TRUE(line.is_object()) << run.summary;
+    EXPECT_EQ(line.value("mode", ""), "battleRoyale");
+    EXPECT_EQ(line.value("result", ""), "won") << run.summary;
+    EXPECT_GT(line.value("kills", 0), 0) << run.summary;
+}
+
+TEST(Autoplay, TheSameSeedPlaysTheSameMatch) {
+    if (!quarn::testing::haveQuarnBinary()) GTEST_SKIP() << "QUARN_BIN is set by ctest";
+    const BotRun first = playByBot("royale", 4, 0.5, 900);
+    const BotRun again = playByBot("royale", 4, 0.5, 900);
+    ASSERT_EQ(first.status, 0);
+    EXPECT_NE(first.summary.find("\"battleRoyale\""), std::string::npos) << first.summary;
+    EXPECT_EQ(first.summary, again.summary);
 }
 
 TEST(Autoplay, TheSameSeedPlaysTheSameFight) {

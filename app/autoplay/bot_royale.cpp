@@ -1,0 +1,185 @@
+#include "app/autoplay/bot_royale.h"
+
+#include "app/autoplay/bot_hands.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/nav/nav_mesh.h"
+#include "game/hud/in_game_ui_manager.h"
+#include "game/mission/game_controller.h"
+#include "game/royale/battle_royale_manager.h"
+#include "kits/shooter/player/fps_player.h"
+#include "kits/shooter/weapons/pickup.h"
+#include "kits/shooter/weapons/weapon.h"
+#include "kits/shooter/weapons/weapon_inventory.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quarn::app::autoplay {
+
+namespace {
+
+constexpr const char* kUseKey = "F";
+constexpr float kLootSight = 45;       // metres: loot further off is not worth the walk
+constexpr float kLootReach = 2.2f;     // near enough to take with the crosshair on it
+constexpr float kHurtForFirstAid = 0.75f;
+constexpr float kLowReserve = 0.5f;    // share of the most rounds a weapon carries
+constexpr float kWalkSpeed = 4;        // metres per second on the way into the zone, with a margin
+constexpr float kMostMargin = 8;       // metres kept inside the wall
+constexpr float kMeshSearch = 10;
+constexpr float kStageLength = 60;     // metres of one walk toward the zone
+constexpr float kChaseReach = 70;
+constexpr double kTapInterval = 0.3;
+constexpr double kGiveUpSeconds = 3;
+constexpr int kWalksToLoot = 2;
+
+float flatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+// What a weapon is worth to the bot: its damage per second, less for a short reach; nothing in melee.
+float worth(const shooter::Weapon* weapon) {
+    if (!weapon || weapon->weaponClass == shooter::WeaponClass::Melee || weapon->weaponName == shooter::WeaponName::Unarmed)
+        return 0;
+    const float perSecond = weapon->damage * static_cast<float>(std::max(weapon->pellets, 1)) / std::max(weapon->fireRate, 0.08f);
+    return perSecond * std::min(weapon->range, 80.0f) / 80.0f;
+}
+
+bool lowOnRounds(const shooter::Weapon* weapon) {
+    return weapon && weapon->haveWeapon && weapon->weaponClass != shooter::WeaponClass::Melee &&
+           weapon->reserveAmmo < weapon->maximumReserve * kLowReserve;
+}
+
+bool wanted(const shooter::Pickup& pickup, const OwnView& own) {
+    const shooter::WeaponInventory* rig = own.weapons;
+    const shooter::Weapon* inHand = rig ? rig->current.get() : nullptr;
+    switch (pickup.kind) {
+        case shooter::PickupKind::Health: return own.health < kHurtForFirstAid;
+        case shooter::PickupKind::Ammo:
+            return lowOnRounds(pickup.weaponName == shooter::WeaponName::Unarmed ? inHand
+                                                                               : rig ? rig->find(pickup.weaponName) : nullptr);
+        case shooter::PickupKind::Weapon: {
+            const shooter::Weapon* offered = rig ? rig->find(pickup.weaponName) : nullptr;
+            // It takes the place of the weapon in hand.
+            return offered && !offered->haveWeapon && worth(offered) > worth(inHand);
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+game::BattleRoyaleManager* BotRoyale::match() const {
+    game::BattleRoyaleManager* m = game::BattleRoyaleManager::Instance.get();
+    return m && m->matchStarted() ? m : nullptr;
+}
+
+bool BotRoyale::inMatch() const { return match() != nullptr; }
+
+std::optional<BotRoyale::Zone> BotRoyale::wall() const {
+    const game::BattleRoyaleManager* m = match();
+    const GameObject* zone = m ? m->safeZoneObject.get() : nullptr;
+    if (!zone || !zone->activeInHierarchy()) return std::nullopt;
+    return Zone{zone->transform().position(), zone->transform().localScale().x * 0.5f};
+}
+
+std::optional<BotRoyale::Zone> BotRoyale::zoneToStandIn(glm::vec3 from) const {
+    auto zone = wall();
+    const game::BattleRoyaleManager* m = match();
+    if (!zone || m->currentZone >= static_cast<int>(m->zones.size())) return zone;
+    const game::Zone& next = m->zones[static_cast<std::size_t>(m->currentZone)];
+    // From the warning on (earlier when the walk in is long), the next zone is the one that counts.
+    const float nextRadius = next.size.x * 0.5f;
+    const float walkIn = std::max(0.0f, flatDistance(from, zone->centre) - nextRadius) / kWalkSpeed;
+    if (m->ShrinkingArea || m->Timer > next.StartTimeSeconds - game::BattleRoyaleManager::kWarningLead - walkIn)
+        zone->radius = std::min(zone->radius, nextRadius);
+    return zone;
+}
+
+bool BotRoyale::keepsInZone(glm::vec3 place) const {
+    const auto zone = zoneToStandIn(place);
+    if (!zone) return true;
+    return flatDistance(place, zone->centre) < zone->radius - std::min(kMostMargin, zone->radius * 0.3f);
+}
+
+bool BotRoyale::worthChasing(const OwnView& own, glm::vec3 threat) const {
+    return !inMatch() || (keepsInZone(threat) && flatDistance(threat, own.feet) < kChaseReach);
+}
+
+bool BotRoyale::outsideWall(const OwnView& own) const {
+    const auto zone = wall();
+    return zone && flatDistance(own.feet, zone->centre) > zone->radius;
+}
+
+std::optional<glm::vec3> BotRoyale::zoneGoal(const OwnView& own) const {
+    const auto zone = zoneToStandIn(own.feet);
+    if (!zone || keepsInZone(own.feet)) return std::nullopt;
+    const NavMesh* mesh = world_.service<NavMesh>();
+    glm::vec3 in = zone->centre - own.feet;
+    in.y = 0;
+    const float distance = glm::length(in);
+    // Well inside, on the line to the centre (the centre itself once the zone is small), at most a
+    // stage of the way from here.
+    const float keep = zone->radius * 0.5f;
+    const float stage = std::min(distance - keep, kStageLength);
+    glm::vec3 goal = distance > keep && distance > 1e-3f ? own.feet + in / distance * stage : zone->centre;
+    goal.y = own.feet.y;
+    if (mesh)
+        if (const auto onMesh = mesh->samplePosition(goal, kMeshSearch)) return onMesh;
+    return match()->nearestMeshPointToZoneCentre();
+}
+
+bool BotRoyale::givenUp(glm::vec3 at) const {
+    return std::any_of(givenUp_.begin(), givenUp_.end(), [&](glm::vec3 p) { return glm::distance(p, at) < 0.1f; });
+}
+
+std::optional<glm::vec3> BotRoyale::nearestWanted(const OwnView& own, float reach, bool inSightOnly) const {
+    std::optional<glm::vec3> best;
+    for (const shooter::Pickup* pickup : world_.findObjectsOfType<shooter::Pickup>()) {
+        const glm::vec3 at = pickup->transform().position();
+        const float distance = flatDistance(at, own.feet);
+        if (distance > reach || !wanted(*pickup, own) || givenUp(at)) continue;
+        if (inSightOnly && (!keepsInZone(at) || !view_.clearLine(own.eye, at + glm::vec3(0, 0.4f, 0)))) continue;
+        if (!best || distance < flatDistance(*best, own.feet)) best = at;
+    }
+    return best;
+}
+
+// A walk to loot that did not bring it within reach (it lies on a roof, behind a wall) is not tried
+// again and again.
+std::optional<glm::vec3> BotRoyale::lootGoal(const OwnView& own) {
+    if (!inMatch()) return std::nullopt;
+    const auto loot = nearestWanted(own, kLootSight, true);
+    if (!loot) return std::nullopt;
+    if (++walksTo_[std::pair{std::lround(loot->x * 10), std::lround(loot->z * 10)}] > kWalksToLoot) {
+        givenUp_.push_back(*loot);
+        return std::nullopt;
+    }
+    return loot;
+}
+
+bool BotRoyale::takeLoot(const OwnView& own, glm::vec3& lookAt) {
+    if (!inMatch()) return false;
+    const auto item = nearestWanted(own, kLootReach, false);
+    if (!item) {
+        taking_.reset();
+        return false;
+    }
+    const double now = world_.time().time;
+    // One the crosshair cannot be brought to rest on is left where it lies.
+    if (!taking_ || glm::distance(*taking_, *item) > 0.1f) taking_ = *item, takingSince_ = now;
+    if (now - takingSince_ > kGiveUpSeconds) {
+        givenUp_.push_back(*item);
+        taking_.reset();
+        return false;
+    }
+    lookAt = *item + glm::vec3(0, 0.2f, 0);
+    const game::GameController* controller = game::GameController::Instance.get();
+    const auto* hud = controller ? controller->hudRole<game::InGameUiManager>() : nullptr;
+    // At the keyboard the use key takes what the context button offers.
+    if (hud && hud->showsButton(game::MpButtonType::Pickup) && now >= nextTapAt_) {
+        hands_.tap(kUseKey);
+        nextTapAt_ = now + kTapInterval;
+    }
+    return true;
+}
+
+}  // namespace quarn::app::autoplay
