@@ -1,9 +1,9 @@
 #include "app/autoplay/autoplay_bot.h"
 
+#include "app/autoplay/bot_aim.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_mesh.h"
 #include "kits/shooter/player/fps_player.h"
-#include "kits/shooter/player/smooth_look.h"
 #include "kits/shooter/weapons/weapon.h"
 #include "kits/shooter/weapons/weapon_inventory.h"
 
@@ -36,16 +36,13 @@ constexpr float kCellSize = 8;
 
 const char* kWeaponKeys[] = {"1", "2"};
 
-float yawOf(glm::vec3 d) { return glm::degrees(std::atan2(d.x, d.z)); }
-float pitchOf(glm::vec3 d) { return glm::degrees(std::asin(std::clamp(glm::normalize(d).y, -1.0f, 1.0f))); }
-float wrapDegrees(float a) { return std::remainder(a, 360.0f); }
-
 shooter::Weapon* heldWeapon(const OwnView& own) { return own.weapons ? own.weapons->current.get() : nullptr; }
 
 }  // namespace
 
 AutoplayBot::AutoplayBot(World& world, std::uint64_t seed, float skill)
-    : world_(world), dice_(seed), skill_(BotSkill::at(skill)), hands_(world), view_(world), route_() {}
+    : world_(world), dice_(seed), skill_(BotSkill::at(skill)), hands_(world), view_(world), route_(),
+      gunner_(world, view_, dice_, skill_, hands_) {}
 
 void AutoplayBot::beginFrame() {
     hands_.endFrame();
@@ -58,6 +55,7 @@ void AutoplayBot::beginFrame() {
         route_.clear();
         return;
     }
+    if (gunner_.manning()) return gunner_.play(*own, now);
     fight(*own, now);
 }
 
@@ -149,10 +147,7 @@ const Sighting* AutoplayBot::currentSighting() const {
 }
 
 void AutoplayBot::drawAimOffset(float distance) {
-    if (!target_) return;
-    const float angle = dice_.between(0, glm::two_pi<float>());
-    const float stray = std::tan(glm::radians(skill_.aimErrorDegrees * dice_.unit())) * distance;
-    target_->aimOffset = glm::vec3(std::cos(angle), std::sin(angle) * 0.7f, std::sin(angle)) * stray;
+    if (target_) target_->aimOffset = aimStray(dice_, skill_, distance);
 }
 
 // Shot at by someone out of view: it stops and turns the way the HUD's red edge points.
@@ -167,17 +162,7 @@ bool AutoplayBot::turnToHurt(const OwnView& own, double now) {
 }
 
 void AutoplayBot::turnToward(const OwnView& own, glm::vec3 direction, float maxDegrees) {
-    if (!own.look || glm::length(direction) < 1e-4f) return;
-    // The view eases after the controls, so each frame moves only part of the way.
-    constexpr float kGain = 0.35f;
-    float yaw = wrapDegrees(yawOf(direction) - yawOf(own.forward)) * kGain;
-    float pitch = (pitchOf(direction) - pitchOf(own.forward)) * kGain;
-    const float size = std::hypot(yaw, pitch);
-    if (size > maxDegrees && size > 0) {
-        yaw *= maxDegrees / size;
-        pitch *= maxDegrees / size;
-    }
-    hands_.turn(yaw, pitch, own.look->lookSpeed());
+    turnViewToward(hands_, own, direction, maxDegrees);
 }
 
 void AutoplayBot::aimAndFire(const OwnView& own, const Sighting& sighting, double now) {

@@ -5,6 +5,7 @@
 // weapons and hides when hurt. It knows only what the screen and the minimap show.
 #include "app/autoplay/bot_dice.h"
 #include "app/autoplay/bot_hands.h"
+#include "app/autoplay/bot_launcher.h"
 #include "app/autoplay/bot_route.h"
 #include "app/autoplay/bot_skill.h"
 #include "app/autoplay/bot_view.h"
@@ -54,6 +55,7 @@ private:
     BotHands hands_;
     BotView view_;
     BotRoute route_;
+    BotGunner gunner_;
 
     std::vector<Sighting> inSight_;
     std::vector<glm::vec3> marksBefore_;
