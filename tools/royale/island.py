@@ -395,7 +395,7 @@ ZONE_START = 820     # the first wall stands out at sea
 ZONE_HEIGHT = 70
 # The last zone closes completely, so every match ends: whoever lasts longest outside it wins.
 SCHEDULE = [("Zone 1", 90, 440), ("Zone 2", 180, 280), ("Zone 3", 260, 170), ("Zone 4", 330, 90), ("Final Zone", 390, 36),
-            ("Closing", 450, 0.3)]
+            ("Closing", 450, 0)]
 
 
 def zone():
