@@ -44,6 +44,26 @@ TEST(Autoplay, TheBotWinsTheCampaignLevels) {
     }
 }
 
+// Level 6 starts far out on the plain beside the police car: the bot gets in through the context
+// button, drives toward the depot with the movement keys and gets out short of it. A QA script
+// watches, changing nothing.
+TEST(Autoplay, TheBotDrivesThePoliceCarTowardTheDepotAndGetsOut) {
+    if (!quarn::testing::haveQuarnBinary()) GTEST_SKIP() << "QUARN_BIN is set by ctest";
+    quarn::testing::TempFolder data, scripts;
+    const std::string script = scripts.write("watch_the_drive.json", R"({"steps": [
+        {"waitActive": "Level 06", "timeout": 5},
+        {"waitActive": "ControlsCanvas/DrivingControls", "timeout": 30, "note": "the bot took the car"},
+        {"expectInactive": "PlayerRig/Player", "timeout": 2},
+        {"waitActive": "PlayerRig/Player", "timeout": 45, "note": "and got out again"},
+        {"expectPosition": "PoliceCar/Car", "awayFrom": "Level 06/Police Car Spot", "by": 25},
+        {"expectPosition": "PoliceCar/Car", "near": "Level 06/Gate Sandbags West", "within": 50}
+    ]})");
+    const auto run = quarn::testing::runQuarn(fmt::format(
+        "--headless --fresh-data --data-dir {} --play campaign:6 --autoplay --seed 1 --drive {}", data.path(), script));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("qa: all 6 steps passed"), std::string::npos) << run.output;
+}
+
 TEST(Autoplay, TheSameSeedPlaysTheSameFight) {
     if (!quarn::testing::haveQuarnBinary()) GTEST_SKIP() << "QUARN_BIN is set by ctest";
     const BotRun first = playByBot("campaign:2", 5, 0.5, 400);
