@@ -121,14 +121,9 @@ void AutoplayBot::perceive(const OwnView& own, double now) {
     if (now < nextLookAt_) return;
     nextLookAt_ = now + kLookInterval;
     inSight_ = view_.enemiesInSight(own);
-    const std::optional<glm::vec3> nearestSeen =
-        inSight_.empty() ? std::nullopt : std::optional<glm::vec3>(inSight_.front().aimPoint);
-    // Shots stop at the weapon's range: enemies beyond it are walked to, not fired at.
-    if (const shooter::Weapon* weapon = heldWeapon(own))
-        std::erase_if(inSight_, [&](const Sighting& s) { return s.distance > weapon->range; });
     addExplosives(own, now);
-    if (nearestSeen) {
-        lastThreat_ = nearestSeen;
+    if (!inSight_.empty()) {
+        lastThreat_ = inSight_.front().aimPoint;
         lastThreatAt_ = now;
     } else if (const auto marks = view_.enemyMarks(); !marks.empty()) {
         const auto nearest = std::min_element(marks.begin(), marks.end(), [&](glm::vec3 a, glm::vec3 b) {
@@ -137,6 +132,9 @@ void AutoplayBot::perceive(const OwnView& own, double now) {
         lastThreat_ = *nearest;
         lastThreatAt_ = now;
     }
+    // Shots stop at the weapon's range: what stands beyond it is walked to, not fired at.
+    if (const shooter::Weapon* weapon = heldWeapon(own))
+        std::erase_if(inSight_, [&](const Sighting& s) { return s.distance > weapon->range; });
     if (target_ && currentSighting()) return;
     target_.reset();
     if (inSight_.empty()) return;

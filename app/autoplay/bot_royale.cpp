@@ -128,7 +128,7 @@ std::optional<glm::vec3> BotRoyale::zoneGoal(const OwnView& own) const {
 }
 
 bool BotRoyale::givenUp(glm::vec3 at) const {
-    return std::any_of(givenUp_.begin(), givenUp_.end(), [&](glm::vec3 p) { return glm::distance(p, at) < 0.1f; });
+    return std::any_of(loot_.givenUp.begin(), loot_.givenUp.end(), [&](glm::vec3 p) { return glm::distance(p, at) < 0.1f; });
 }
 
 std::optional<glm::vec3> BotRoyale::nearestWanted(const OwnView& own, float reach, bool inSightOnly) const {
@@ -149,35 +149,38 @@ std::optional<glm::vec3> BotRoyale::lootGoal(const OwnView& own) {
     if (!inMatch()) return std::nullopt;
     const auto loot = nearestWanted(own, kLootSight, true);
     if (!loot) return std::nullopt;
-    if (++walksTo_[std::pair{std::lround(loot->x * 10), std::lround(loot->z * 10)}] > kWalksToLoot) {
-        givenUp_.push_back(*loot);
+    if (++loot_.walksTo[std::pair{std::lround(loot->x * 10), std::lround(loot->z * 10)}] > kWalksToLoot) {
+        loot_.givenUp.push_back(*loot);
         return std::nullopt;
     }
     return loot;
 }
 
 bool BotRoyale::takeLoot(const OwnView& own, glm::vec3& lookAt) {
-    if (!inMatch()) return false;
+    if (!inMatch()) {
+        loot_ = {};  // the next match starts afresh
+        return false;
+    }
     const auto item = nearestWanted(own, kLootReach, false);
     if (!item) {
-        taking_.reset();
+        loot_.taking.reset();
         return false;
     }
     const double now = world_.time().time;
     // One the crosshair cannot be brought to rest on is left where it lies.
-    if (!taking_ || glm::distance(*taking_, *item) > 0.1f) taking_ = *item, takingSince_ = now;
-    if (now - takingSince_ > kGiveUpSeconds) {
-        givenUp_.push_back(*item);
-        taking_.reset();
+    if (!loot_.taking || glm::distance(*loot_.taking, *item) > 0.1f) loot_.taking = *item, loot_.takingSince = now;
+    if (now - loot_.takingSince > kGiveUpSeconds) {
+        loot_.givenUp.push_back(*item);
+        loot_.taking.reset();
         return false;
     }
     lookAt = *item + glm::vec3(0, 0.2f, 0);
     const game::GameController* controller = game::GameController::Instance.get();
     const auto* hud = controller ? controller->hudRole<game::InGameUiManager>() : nullptr;
     // At the keyboard the use key takes what the context button offers.
-    if (hud && hud->showsButton(game::MpButtonType::Pickup) && now >= nextTapAt_) {
+    if (hud && hud->showsButton(game::MpButtonType::Pickup) && now >= loot_.nextTapAt) {
         hands_.tap(kUseKey);
-        nextTapAt_ = now + kTapInterval;
+        loot_.nextTapAt = now + kTapInterval;
     }
     return true;
 }

@@ -62,11 +62,13 @@ private:
     World& world_;
     BotHands& hands_;
     BotView& view_;
-    double nextTapAt_ = 0;
-    std::optional<glm::vec3> taking_;
-    double takingSince_ = 0;
-    std::vector<glm::vec3> givenUp_;
-    std::map<std::pair<long, long>, int> walksTo_;  // walks started to each piece of loot, by its place in tenths of metres
+    struct Loot {
+        double nextTapAt = 0;
+        std::optional<glm::vec3> taking;  // the pickup being taken, and since when
+        double takingSince = 0;
+        std::vector<glm::vec3> givenUp;
+        std::map<std::pair<long, long>, int> walksTo;  // walks started to each pickup, by its place in tenths of metres
+    } loot_;
 };
 
 }  // namespace quarn::app::autoplay

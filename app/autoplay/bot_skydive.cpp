@@ -45,9 +45,12 @@ float yawOf(glm::vec2 d) { return glm::degrees(std::atan2(d.x, d.y)); }
 
 bool BotSkydive::play(double now) {
     SkyDiver* diver = SkyDiver::Instance(world_);
-    if (!diver || diver->handedOver() || !diver->gameObject().activeInHierarchy()) return false;
-    SkyDiverUI* hud = diver->uiController.get();
-    if (!hud || !hud->gameObject().activeInHierarchy()) return false;
+    SkyDiverUI* hud = diver ? diver->uiController.get() : nullptr;
+    if (!diver || diver->handedOver() || !diver->gameObject().activeInHierarchy() || !hud ||
+        !hud->gameObject().activeInHierarchy()) {
+        drop_ = {};  // the next drop starts afresh
+        return false;
+    }
     if (shows(hud->uiElements.jumpButton)) aboard(*diver);
     else if (shows(hud->uiElements.parachuteButton)) freeFall(*diver);
     else if (shows(hud->uiElements.updownSlider)) underCanopy(*diver, now);
@@ -64,9 +67,9 @@ void BotSkydive::aboard(SkyDiver& diver) {
     heading.y = 0;
     if (glm::length(heading) < 1) return;
     heading = glm::normalize(heading);
-    if (!landing_) landing_ = chooseLanding(diver.transform().position() + glm::vec3(0, 1.6f, 0), planeAt, heading);
-    if (!landing_) return;
-    const float ahead = glm::dot(*landing_ - planeAt, heading);
+    if (!drop_.landing) drop_.landing = chooseLanding(diver.transform().position() + glm::vec3(0, 1.6f, 0), planeAt, heading);
+    if (!drop_.landing) return;
+    const float ahead = glm::dot(*drop_.landing - planeAt, heading);
     if (ahead > kJumpLead) return;
     hands_.tapObject(*diver.uiController->uiElements.jumpButton);
 }
@@ -82,14 +85,14 @@ void BotSkydive::freeFall(SkyDiver& diver) {
 void BotSkydive::underCanopy(SkyDiver& diver, double now) {
     const glm::vec3 at = diver.transform().position();
     // Its speed over the ground, from where it was a moment ago (the body moves on physics steps).
-    if (lastSeenAt_ < 0 || now - lastSeenAt_ >= kSpeedBaseline) {
-        if (lastSeenAt_ >= 0) velocity_ = flat(at - lastAt_) / static_cast<float>(now - lastSeenAt_);
-        lastAt_ = at;
-        lastSeenAt_ = now;
+    if (drop_.lastSeenAt < 0 || now - drop_.lastSeenAt >= kSpeedBaseline) {
+        if (drop_.lastSeenAt >= 0) drop_.velocity = flat(at - drop_.lastAt) / static_cast<float>(now - drop_.lastSeenAt);
+        drop_.lastAt = at;
+        drop_.lastSeenAt = now;
     }
-    const glm::vec2 velocity = velocity_;
-    if (!landing_) landing_ = at;
-    const glm::vec2 to = flat(*landing_ - at);
+    const glm::vec2 velocity = drop_.velocity;
+    if (!drop_.landing) drop_.landing = at;
+    const glm::vec2 to = flat(*drop_.landing - at);
     const float distance = glm::length(to);
     const glm::vec2 toward = distance > 1e-3f ? to / distance : glm::vec2(0);
     const float heading = yawOf(flat(diver.transform().forward()));
@@ -129,10 +132,10 @@ std::optional<glm::vec3> BotSkydive::chooseLanding(glm::vec3 eye, glm::vec3 plan
 
 // A tap along the descent slider sets it there: the bottom is the slowest descent.
 void BotSkydive::setDescent(SkyDiver& diver, float share) {
-    if (share == descentShare_) return;
+    if (share == drop_.descentShare) return;
     GameObject* slider = diver.uiController->uiElements.updownSlider.get();
     if (Slider* control = diver.uiController->uiElements.gravitySlider.get()) slider = &control->gameObject();
-    if (slider && hands_.tapObject(*slider, {0.5f, std::clamp(share, 0.02f, 0.98f)})) descentShare_ = share;
+    if (slider && hands_.tapObject(*slider, {0.5f, std::clamp(share, 0.02f, 0.98f)})) drop_.descentShare = share;
 }
 
 float BotSkydive::heightAboveGround(glm::vec3 at) const {

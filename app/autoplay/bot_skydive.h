@@ -30,7 +30,7 @@ public:
     // Plays this frame of the drop; false once there is no drop to play (no diver, or it has landed).
     bool play(double now);
     // The place it chose to land on, once chosen.
-    std::optional<glm::vec3> landing() const { return landing_; }
+    std::optional<glm::vec3> landing() const { return drop_.landing; }
 
 private:
     void aboard(game::Verrine::SkyDiver::SkyDiver& diver);
@@ -44,11 +44,13 @@ private:
     BotHands& hands_;
     const BotView& view_;
     BotDice& dice_;
-    std::optional<glm::vec3> landing_;
-    float descentShare_ = -1;  // the slider's position last set, as a share of its travel
-    glm::vec3 lastAt_{0};      // where the diver was a moment ago, and when, for its speed over the ground
-    double lastSeenAt_ = -1;
-    glm::vec2 velocity_{0};
+    struct Drop {
+        std::optional<glm::vec3> landing;
+        float descentShare = -1;  // the slider's position last set, as a share of its travel
+        glm::vec3 lastAt{0};      // where the diver was a moment ago, and when, for its speed over the ground
+        double lastSeenAt = -1;
+        glm::vec2 velocity{0};
+    } drop_;
 };
 
 }  // namespace quarn::app::autoplay
