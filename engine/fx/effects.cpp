@@ -1,5 +1,6 @@
 #include "engine/fx/effects.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/mesh_library.h"
@@ -46,7 +47,8 @@ std::string contentEffectsFolder(const World& world) {
 
 }  // namespace
 
-Effects::Effects(World& world) : world_(world), random_(std::uint64_t(world.random().range(0, 1 << 30))) {
+Effects::Effects(World& world)
+    : world_(world), random_(std::uint64_t(world.random().range(0, 1 << 30))), activeScene_(world.activeScene()) {
     if (auto* renderer = world_.service<Renderer>())
         drawSubscription_ = renderer->beforeDraw.subscribe([this](DrawQueue& queue) {
             step();
@@ -164,6 +166,21 @@ void Effects::stop(EffectHandle effect) {
 
 bool Effects::playing(EffectHandle effect) const { return live(effect) != nullptr; }
 
+void Effects::endLeftBehind() {
+    std::vector<bool> ended(instances_.size(), false);
+    for (std::size_t i = 0; i < instances_.size(); ++i) {
+        Instance& instance = instances_[i];
+        const Transform* follow = instance.follow.get();
+        if (!instance.inUse || (follow && follow->gameObject().activeInHierarchy())) continue;
+        ended[i] = true;
+        instance.inUse = false;
+        instance.follow = {};
+        instance.following = false;
+        instance.particles = 0;
+    }
+    std::erase_if(particles_, [&](const Particle& p) { return ended[p.effect]; });
+}
+
 std::size_t Effects::liveEffects() const {
     return std::size_t(std::count_if(instances_.begin(), instances_.end(), [](const Instance& i) { return i.inUse; }));
 }
@@ -239,6 +256,10 @@ void Effects::render() { step(); }
 void Effects::step() {
     if (steppedFrame_ == world_.time().frameCount) return;
     steppedFrame_ = world_.time().frameCount;
+    if (world_.activeScene() != activeScene_) {
+        activeScene_ = world_.activeScene();
+        endLeftBehind();
+    }
     simulate(std::min(world_.time().deltaTime, kLongestStep));
 }
 

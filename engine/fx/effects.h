@@ -50,6 +50,10 @@ public:
     void stop(EffectHandle effect);
     // Emitting or with particles still alive.
     bool playing(EffectHandle effect) const;
+    // Ends at once, particles and all, every effect that follows no active object. The first step
+    // after another scene became the active one does it: a scene that is left takes its smoke and
+    // sparks with it (an object kept across loads keeps its own).
+    void endLeftBehind();
 
     // Live particles of every effect together never exceed this.
     static constexpr std::size_t kMaxLiveParticles = 4096;
@@ -105,6 +109,7 @@ private:
     std::vector<Instance> instances_;
     std::vector<Particle> particles_;
     std::int64_t steppedFrame_ = -1;
+    int activeScene_;  // the scene active at the last step
     bool contentLoaded_ = false;
     Subscription drawSubscription_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "engine/scene/scene_manager.h"
+#include "engine/fx/effects.h"
 #include "tests/engine/scene/fixture_components.h"
 #include "tests/support/temp_folder.h"
 
@@ -70,6 +71,38 @@ TEST(SceneManager, AsyncLoadHoldsAtNinetyUntilAllowedThenReplacesTheScene) {
     EXPECT_TRUE(world.find("M149") && world.find("M149")->activeInHierarchy());
     EXPECT_EQ(scenes.activeSceneIndex(), 1);
     EXPECT_EQ(scenes.activeSceneName(), "menu");
+}
+
+// A burning wreck's smoke, a point effect and one on an object kept across loads: the replaced
+// scene's two end with it at once, particles and all (a dialog over the next scene may stop the
+// time that would have let them die out); the kept object's goes on.
+TEST(SceneManager, AReplacedSceneTakesItsEffectsWithIt) {
+    Content content;
+    World world;
+    auto& scenes = world.addService<SceneManager>(world, content.list());
+    ASSERT_TRUE(scenes.loadScene(0));
+    Effects& effects = Effects::of(world);
+    EmitterSettings puffs;
+    puffs.mesh = "box";
+    puffs.rate = 20;
+    puffs.duration = 1;
+    puffs.lifetime = {5, 5};
+    effects.define("smoke", EffectDefinition{true, {puffs}});
+    const EffectHandle wreck = effects.attach("smoke", world.find("Old")->transform());
+    const EffectHandle spot = effects.spawn("smoke", {0, 0, 0});
+    const EffectHandle kept = effects.attach("smoke", world.find("Survivor")->transform());
+    for (int i = 0; i < 5; ++i) world.frame(0.1);
+    const std::size_t particlesBefore = effects.liveParticles();
+    ASSERT_GT(particlesBefore, 0u);
+
+    ASSERT_TRUE(scenes.loadScene(1));
+    world.frame(0.1);
+    EXPECT_FALSE(effects.playing(wreck));
+    EXPECT_FALSE(effects.playing(spot));
+    EXPECT_TRUE(effects.playing(kept));
+    EXPECT_EQ(effects.liveEffects(), 1u);
+    // A third of them, and those born in the frame since.
+    EXPECT_LE(effects.liveParticles(), particlesBefore / 3 + 3) << "only the kept effect's particles are left";
 }
 
 TEST(SceneManager, ABrokenSceneFailsAndThePreviousSceneKeepsRunning) {
