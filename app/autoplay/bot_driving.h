@@ -66,7 +66,8 @@ private:
     double phaseEnds_ = 0;
     double drivingSince_ = -1;
     double slowSince_ = -1;
-    double leftAt_ = -1;  // when the use key was last pressed to get out
+    double useKeyAt_ = -1;  // when the use key was pressed to get out of this car
+    double leftAt_ = -1;    // ... and of the last one
     int stalls_ = 0;
 };
 

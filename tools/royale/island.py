@@ -32,9 +32,9 @@ PREFAB = "prefabs/royale/battle_royale.json"
 DROP_IN = "prefabs/dropin/drop_in.json"
 PLAYER_RIG, PLAYER_BODY = "PlayerRig", "PlayerRig/Player"  # the gameplay scene's on-foot player
 FIGHT_OVERLAY = "FeedbackCanvas"  # its crosshair, minimap, hit marker and damage edge
-# The vehicle prefabs parked on the island. None yet: a parked car anywhere in the gameplay scene, even
-# under the match's inactive root, changes what a campaign level counts when its tank blows up.
-VEHICLE_PREFABS = []
+# The vehicle prefabs parked on the island, one after the other at the places below.
+VEHICLE_PREFABS = ["prefabs/vehicles/saloon_blue.json", "prefabs/vehicles/saloon_red.json", "prefabs/vehicles/saloon_sand.json",
+                   "prefabs/vehicles/police_car.json"]
 
 SIZE, CELL = 760, 5          # the ground's square and its grid, metres
 COAST = 285                  # the shore's mean distance from the centre
