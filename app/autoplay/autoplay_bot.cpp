@@ -57,12 +57,14 @@ shooter::Weapon* heldWeapon(const OwnView& own) { return own.weapons ? own.weapo
 
 AutoplayBot::AutoplayBot(World& world, std::uint64_t seed, float skill)
     : world_(world), dice_(seed), skill_(BotSkill::at(skill)), hands_(world), view_(world), route_(),
-      gunner_(world, view_, dice_, skill_, hands_) {}
+      gunner_(world, view_, dice_, skill_, hands_), driver_(world, view_, hands_) {}
 
 void AutoplayBot::beginFrame() {
     hands_.endFrame();
     const double now = world_.time().time;
     if (answerScreens(world_.time().unscaledTime)) return;
+    if (driver_.driving()) return driver_.drive(now);
+    driver_.onFoot();
     const auto own = view_.own();
     if (!own || own->player->dead() || own->player->restarting) {
         hands_.release();
@@ -100,7 +102,8 @@ void AutoplayBot::fight(const OwnView& own, double now) {
     else hands_.hold("Mouse 0", false);
     if (!sighting && turnToHurt(own, now)) return;
     handleWeapon(own, engaged, now);
-    if (!engaged && now >= busyUntil_ && (hands_.tapButton(kContextButton) || hands_.tapButton(kHideButton))) {
+    if (!engaged && now >= busyUntil_ &&
+        ((driver_.mayTapContextButton() && hands_.tapButton(kContextButton)) || hands_.tapButton(kHideButton))) {
         busyUntil_ = now + kObjectiveAction;
         route_.clear();
     }
@@ -260,7 +263,8 @@ void AutoplayBot::walk(const OwnView& own, double now, bool engaged) {
             hands_.tap("Space");
             lastThreat_.reset();
         }
-        const auto goal = stalled ? exploreGoal(own) : chooseGoal(own, now);
+        auto goal = stalled ? exploreGoal(own) : chooseGoal(own, now);
+        if (goal) goal = driver_.wayTo(own, *goal, now);
         if (!goal || !route_.plan(world_, own.feet, *goal, now)) {
             stand();
             if (!engaged) turnToward(own, glm::vec3(std::sin(glm::radians(yawOf(own.forward) + 30)), 0,
