@@ -11,6 +11,7 @@
 #include "game/mission/game_controller.h"
 #include "game/spawning/enemy_spawners_controller.h"
 #include "game/state/game_configuration.h"
+#include "kits/minimap/map_zone.h"
 #include "kits/shooter/npc/npc_brain.h"
 #include "kits/shooter/npc/npc_manager.h"
 
@@ -103,9 +104,19 @@ void BattleRoyaleManager::StartGame(Transform& _transform) {
 
 void BattleRoyaleManager::update() {
     UpdateTimer();
+    showNextZoneOnMap();
     const Input* input = world().service<Input>();
     // The forced shrink is a developer's key, and only once the match exists.
     if (started_ && input && input->getButtonDown(kForceShrinkButton)) ShrinkSafeZone();
+}
+
+// The maps draw the circle the zone closes in to next, the one the players must reach.
+void BattleRoyaleManager::showNextZoneOnMap() {
+    GameObject* zone = safeZoneObject.get();
+    auto* onMap = zone ? zone->getComponent<minimap::MapZone>() : nullptr;
+    if (!onMap) return;
+    const bool more = currentZone < static_cast<int>(zones.size());
+    onMap->nextDiameter = more ? zones[static_cast<std::size_t>(currentZone)].size.x : 0;
 }
 
 void BattleRoyaleManager::UpdateTimer() {

@@ -1,16 +1,12 @@
 #pragma once
-// A UI panel (round or square) that draws the shown map markers within a range around a target, the
-// player, turned so the target's heading points up, with the target's arrow at the centre. Markers
-// beyond the range sit on the panel's rim in their direction, so an objective far away still shows
-// the way.
-#include "engine/core/ref.h"
-#include "engine/core/transform.h"
-#include "engine/ui/graphic.h"
-#include "kits/minimap/map_marker.h"
+// A UI panel (round or square) showing the ground within a range around the player, turned so the
+// player's heading points up, with the shown map markers, the match's zones and the way into the safe
+// one, and the player's arrow at the centre. Markers beyond the range sit on the rim in their
+// direction, so an objective far away still shows the way. A tap on it, or its key, opens and closes
+// the full map.
+#include "kits/minimap/map_panel.h"
 
-#include <glm/glm.hpp>
-
-#include <vector>
+#include <string>
 
 namespace quarn::minimap {
 
@@ -21,31 +17,33 @@ struct MarkerPlacement {
     bool onRim = false;  // beyond the range, pulled in to the rim
 };
 
-class Minimap : public Graphic {
+class Minimap : public MapPanel {
 public:
-    Ref<Transform> target;
     float range = 50;  // world metres from the centre to the rim
     bool round = true;
-    float markerSize = 12;  // canvas units across
-    float arrowSize = 18;
     float rimWidth = 3;  // canvas units
-    Color panelColor{0.05f, 0.06f, 0.09f, 0.8f};
     Color rimColor{0.91f, 0.92f, 0.94f, 0.85f};
-    Color arrowColor{1, 1, 1, 1};
-    Color enemyColor{0.93f, 0.18f, 0.15f, 1};
-    Color objectiveColor{1, 0.84f, 0.2f, 1};
+    Ref<GameObject> fullMap;           // shown and hidden by ToggleFullMap
+    std::string fullMapButton = "Map";  // the input button that does the same
 
     Minimap() { raycastTarget = false; }
 
     // The shown markers inside a panel of this rectangle; none without a target.
     std::vector<MarkerPlacement> placements(const UiRect& rect) const;
+    // The way into the safe zone on a panel of this rectangle, before it is cut at the rim.
+    std::optional<WayLine> way(const UiRect& rect) const;
 
+    void ToggleFullMap();
+
+    void update() override;
     void populate(UiMeshWriter& writer, const UiRect& rect, UiDrawContext& context) override;
 
 private:
-    glm::vec2 panelPoint(glm::vec3 where, const Transform& centre, float scale) const;
+    MapView viewFor(const UiRect& rect, const Transform& centre) const;
     // Pulls a point beyond the rim back onto it (inset so the whole marker stays inside).
     bool keepInside(glm::vec2& point, float rimDistance) const;
+    // The inside of the rim.
+    std::vector<glm::vec2> window(glm::vec2 centre, float half) const;
 };
 
 }  // namespace quarn::minimap

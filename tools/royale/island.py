@@ -405,7 +405,8 @@ def zone():
     wall = obj("Wall", [0, -0.45, 0], components=[
         component("MeshRenderer", mesh="zone_wall", color="#4fb4ff8c", blend="Alpha", unlit=True)])
     return obj("Zone", at(x, z), scale=[ZONE_START, ZONE_HEIGHT, ZONE_START], components=[
-        component("ZoneWall"), component("ZoneDamage", interval=1, damage=2, growthPerZone=3)], children=[wall])
+        component("ZoneWall"), component("ZoneDamage", interval=1, damage=2, growthPerZone=3), component("MapZone")],
+        children=[wall])
 
 
 def drop_in():

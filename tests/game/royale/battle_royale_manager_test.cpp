@@ -14,6 +14,7 @@
 #include "game/mission/game_controller.h"
 #include "game/state/game_configuration.h"
 #include "game/state/game_world.h"
+#include "kits/minimap/map_zone.h"
 #include "kits/shooter/npc/npc_brain.h"
 #include "kits/shooter/npc/npc_outfit.h"
 #include "kits/shooter/damage/character_damage.h"
@@ -86,7 +87,8 @@ public:
                 "ParacuteController": "Royale/DropIn", "safeZoneObject": "Royale/Zone", "zones": [{}]}}}}],
              "children": [
                 {{"name": "DropIn", "active": false}},
-                {{"name": "Zone", "transform": {{"position": [0, 0, 0], "scale": [{}, {}, {}]}}}},
+                {{"name": "Zone", "transform": {{"position": [0, 0, 0], "scale": [{}, {}, {}]}},
+                  "components": [{{"type": "MapZone"}}]}},
                 {{"name": "Opponents", "active": false, "components": [
                     {{"type": "EnemySpawnersController", "fields": {{"spawners": [{}]}}}}], "children": [{}]}}]}}
         ]}})",
@@ -192,6 +194,24 @@ TEST(BattleRoyaleMatch, WarnsFifteenSecondsAheadAndShrinksOnRealTimeInWidthAndDe
     EXPECT_EQ(scale.y, kZoneScale / 2) << "the wall keeps its height";
     EXPECT_EQ(m.currentZone, 1);
     EXPECT_FALSE(m.ShrinkingArea);
+}
+
+TEST(BattleRoyaleMatch, TheMapsShowTheCircleTheZoneClosesInToNext) {
+    MatchScene scene;
+    BattleRoyaleManager& m = *scene.manager;
+    const auto* onMap = scene.object("Royale/Zone")->getComponent<minimap::MapZone>();
+    ASSERT_NE(onMap, nullptr);
+    scene.land();
+    EXPECT_EQ(onMap->current().radius, kZoneScale / 2);
+    EXPECT_EQ(onMap->nextDiameter, 40) << "the first zone's size";
+    scene.run(31 - m.Timer);
+    EXPECT_EQ(onMap->nextDiameter, 40) << "while it shrinks towards it";
+    scene.run(6);
+    ASSERT_EQ(m.currentZone, 1);
+    EXPECT_EQ(onMap->nextDiameter, 20);
+    scene.run(61 - m.Timer + 6);
+    ASSERT_EQ(m.currentZone, 2);
+    EXPECT_EQ(onMap->nextDiameter, 0) << "after the last zone nothing is announced";
 }
 
 TEST(BattleRoyaleMatch, TheScheduleAndTheForcedShrinkFollowTheirEdgeCases) {
