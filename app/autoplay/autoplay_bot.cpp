@@ -1,9 +1,10 @@
 #include "app/autoplay/autoplay_bot.h"
 
+#include "app/autoplay/bot_aim.h"
+#include "app/autoplay/button_wishes.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_mesh.h"
 #include "kits/shooter/player/fps_player.h"
-#include "kits/shooter/player/smooth_look.h"
 #include "kits/shooter/weapons/weapon.h"
 #include "kits/shooter/weapons/weapon_inventory.h"
 
@@ -17,8 +18,9 @@ namespace quarn::app::autoplay {
 namespace {
 
 // The screens' buttons a player taps to go on: a dialog's first button (the briefing's Ok, the end
-// screens' first choice), the HUD's context button, and the hide-to-hide button of a stealth level.
-constexpr const char* kDialogButton = "InGameUi/Popup/Dialog/Buttons/Button1";
+// screens' first choice) unless a wish names another, an advertisement's close button, the HUD's
+// context button, and the hide-to-hide button of a stealth level.
+constexpr const char* kAdvertisementClose = "LocalAdOverlay/Canvas/Interstitial/Close";
 constexpr const char* kContextButton = "InGameUi/ContextButton";
 constexpr const char* kHideButton = "Level 07/Hide Controls/Next Hide";
 
@@ -36,21 +38,33 @@ constexpr float kCellSize = 8;
 
 const char* kWeaponKeys[] = {"1", "2"};
 
-float yawOf(glm::vec3 d) { return glm::degrees(std::atan2(d.x, d.z)); }
-float pitchOf(glm::vec3 d) { return glm::degrees(std::asin(std::clamp(glm::normalize(d).y, -1.0f, 1.0f))); }
-float wrapDegrees(float a) { return std::remainder(a, 360.0f); }
+bool shows(World& world, const char* path) {
+    const GameObject* object = world.find(path);
+    return object && object->activeInHierarchy();
+}
+
+// The button a player taps on what covers the fight; empty while the fight itself shows.
+std::string screenButton(World& world) {
+    if (shows(world, kAdvertisementClose)) return kAdvertisementClose;
+    if (!shows(world, kFirstDialogButton)) return {};
+    const ButtonWishes* wishes = world.service<ButtonWishes>();
+    return wishes ? wishes->buttonToTap(world) : kFirstDialogButton;
+}
 
 shooter::Weapon* heldWeapon(const OwnView& own) { return own.weapons ? own.weapons->current.get() : nullptr; }
 
 }  // namespace
 
 AutoplayBot::AutoplayBot(World& world, std::uint64_t seed, float skill)
-    : world_(world), dice_(seed), skill_(BotSkill::at(skill)), hands_(world), view_(world), route_() {}
+    : world_(world), dice_(seed), skill_(BotSkill::at(skill)), hands_(world), view_(world), route_(),
+      gunner_(world, view_, dice_, skill_, hands_), driver_(world, view_, hands_) {}
 
 void AutoplayBot::beginFrame() {
     hands_.endFrame();
     const double now = world_.time().time;
     if (answerScreens(world_.time().unscaledTime)) return;
+    if (driver_.driving()) return driver_.drive(now);
+    driver_.onFoot();
     const auto own = view_.own();
     if (!own || own->player->dead() || own->player->restarting) {
         hands_.release();
@@ -58,19 +72,23 @@ void AutoplayBot::beginFrame() {
         route_.clear();
         return;
     }
+    if (gunner_.manning()) return gunner_.play(*own, now);
     fight(*own, now);
 }
 
-// A dialog over the fight stops the game's time; it gets read, then its first button tapped.
+// A dialog over the fight stops the game's time; it gets read, then its first button (or the one
+// wished for) tapped. An advertisement over the screen is closed first.
 bool AutoplayBot::answerScreens(double now) {
-    GameObject* dialog = world_.find(kDialogButton);
-    if (!dialog || !dialog->activeInHierarchy()) {
+    const std::string button = screenButton(world_);
+    if (button.empty()) {
         screenSeenAt_ = -1;
         return false;
     }
     hands_.release();
     if (screenSeenAt_ < 0) screenSeenAt_ = now;
-    if (now - screenSeenAt_ >= kReadSeconds && hands_.tapButton(kDialogButton)) screenSeenAt_ = -1;
+    if (now - screenSeenAt_ < kReadSeconds || !hands_.tapButton(button)) return true;
+    if (ButtonWishes* wishes = world_.service<ButtonWishes>()) wishes->tapped(world_, button);
+    screenSeenAt_ = -1;
     return true;
 }
 
@@ -84,7 +102,8 @@ void AutoplayBot::fight(const OwnView& own, double now) {
     else hands_.hold("Mouse 0", false);
     if (!sighting && turnToHurt(own, now)) return;
     handleWeapon(own, engaged, now);
-    if (!engaged && now >= busyUntil_ && (hands_.tapButton(kContextButton) || hands_.tapButton(kHideButton))) {
+    if (!engaged && now >= busyUntil_ &&
+        ((driver_.mayTapContextButton() && hands_.tapButton(kContextButton)) || hands_.tapButton(kHideButton))) {
         busyUntil_ = now + kObjectiveAction;
         route_.clear();
     }
@@ -149,10 +168,7 @@ const Sighting* AutoplayBot::currentSighting() const {
 }
 
 void AutoplayBot::drawAimOffset(float distance) {
-    if (!target_) return;
-    const float angle = dice_.between(0, glm::two_pi<float>());
-    const float stray = std::tan(glm::radians(skill_.aimErrorDegrees * dice_.unit())) * distance;
-    target_->aimOffset = glm::vec3(std::cos(angle), std::sin(angle) * 0.7f, std::sin(angle)) * stray;
+    if (target_) target_->aimOffset = aimStray(dice_, skill_, distance);
 }
 
 // Shot at by someone out of view: it stops and turns the way the HUD's red edge points.
@@ -167,17 +183,7 @@ bool AutoplayBot::turnToHurt(const OwnView& own, double now) {
 }
 
 void AutoplayBot::turnToward(const OwnView& own, glm::vec3 direction, float maxDegrees) {
-    if (!own.look || glm::length(direction) < 1e-4f) return;
-    // The view eases after the controls, so each frame moves only part of the way.
-    constexpr float kGain = 0.35f;
-    float yaw = wrapDegrees(yawOf(direction) - yawOf(own.forward)) * kGain;
-    float pitch = (pitchOf(direction) - pitchOf(own.forward)) * kGain;
-    const float size = std::hypot(yaw, pitch);
-    if (size > maxDegrees && size > 0) {
-        yaw *= maxDegrees / size;
-        pitch *= maxDegrees / size;
-    }
-    hands_.turn(yaw, pitch, own.look->lookSpeed());
+    turnViewToward(hands_, own, direction, maxDegrees);
 }
 
 void AutoplayBot::aimAndFire(const OwnView& own, const Sighting& sighting, double now) {
@@ -257,7 +263,8 @@ void AutoplayBot::walk(const OwnView& own, double now, bool engaged) {
             hands_.tap("Space");
             lastThreat_.reset();
         }
-        const auto goal = stalled ? exploreGoal(own) : chooseGoal(own, now);
+        auto goal = stalled ? exploreGoal(own) : chooseGoal(own, now);
+        if (goal) goal = driver_.wayTo(own, *goal, now);
         if (!goal || !route_.plan(world_, own.feet, *goal, now)) {
             stand();
             if (!engaged) turnToward(own, glm::vec3(std::sin(glm::radians(yawOf(own.forward) + 30)), 0,

@@ -62,9 +62,10 @@ public:
     std::vector<glm::vec3> objectiveMarks() const;
     // Whether nothing solid stands between two points (a place to hide from someone's eyes).
     bool clearLine(glm::vec3 from, glm::vec3 to) const;
+    // Whether a ray from the eyes, inside the view, meets this point of the object first.
+    bool sees(const OwnView& view, const GameObject& enemy, glm::vec3 point) const;
 
 private:
-    bool sees(const OwnView& view, const GameObject& enemy, glm::vec3 point) const;
 
     World& world_;
 };

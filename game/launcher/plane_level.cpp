@@ -6,6 +6,7 @@
 #include "game/control/quarn_manager.h"
 #include "game/hud/in_game_ui_manager.h"
 #include "game/mission/level_controller.h"
+#include "kits/minimap/map_marker.h"
 
 namespace quarn::game {
 
@@ -15,8 +16,9 @@ const bool registered = [] {
     reflectComponent<PlaneLevel>("PlaneLevel")
         .field("PlaneLevelObjects", &PlaneLevel::PlaneLevelObjects)
         .field("weaponLauncher", &PlaneLevel::weaponLauncher);
-    // A walked target downed by a launcher is one kill of the running level.
+    // A walked target downed by a launcher is one kill of the running level, and leaves the minimap.
     launcher::WeaponLauncher::onTargetDowned = [](Transform& target) {
+        if (auto* mark = target.gameObject().getComponent<minimap::MapMarker>()) mark->Hide();
         if (LevelController* level = LevelController::instance.get()) level->EnemyKilled(&target, false);
     };
     return true;

@@ -4,8 +4,8 @@ Writes content/prefabs/levels/level_09.json."""
 import math
 import sys
 
-from level_kit import (Heightmap, barrel, component, level_root, model_boxes, navigation, obj, shape, smooth_step,
-                       write_or_check)
+from level_kit import (Heightmap, barrel, component, level_root, marker, model_boxes, navigation, obj, shape,
+                       smooth_step, write_or_check)
 import ui_prefabs  # noqa: E402  (found through the path level_kit sets)
 
 SIZE, CELL = 320, 8
@@ -38,13 +38,15 @@ def loop(name, half_length, near_z, far_z):
 
 
 def walked(name, path, start, speed, look, collider, extra=()):
-    """A target carried along its loop; its "Centre" marks the middle of its body."""
+    """A target carried along its loop; its "Centre" marks the middle of its body. The minimap marks it
+    until it is downed, so the deck's gunner finds the targets behind the deck too."""
     return obj(name, children=[obj("Centre", collider[1])], components=[
         look,
         component("BoxCollider", size=collider[0], center=collider[1]),
         component("Rigidbody", isKinematic=True, mass=500),
         component("SplineWalker", Spline=path, Clamping="Loop", MoveByWorldUnits=True, InitialF=start, Speed=speed,
              UpdateIn="FixedUpdate"),
+        marker(),
         *extra,
     ])
 
@@ -132,8 +134,9 @@ def rect(anchor, size, position=(0, 0)):
 def gun_sight():
     """The gun's own crosshair, and a look zone and trigger for the touch screen (the on-foot controls
     are hidden on this level)."""
+    # The ticks take no clicks: a mouse pressed at the middle of the screen fires.
     tick = lambda name, size, pos: obj(name, components=[rect([0.5, 0.5], size, pos),
-                                                          component("Image", color="#1e1e1ee6")])
+                                                          component("Image", color="#1e1e1ee6", raycastTarget=False)])
     look = obj("LookZone", components=[
         component("RectTransform", anchorMin=[0.3, 0], anchorMax=[1, 0.84], sizeDelta=[0, 0]),
         component("Image", sprite="white", color="#ffffff00"),

@@ -99,4 +99,6 @@ void FPSPlayer::watchCrosshair() {
     ShooterEvents::of(world()).usableItemChanged.invoke(found != nullptr, found);
 }
 
+bool isPlayer(const GameObject* fighter) { return fighter && fighter->getComponent<FPSPlayer>(); }
+
 }  // namespace quarn::shooter

@@ -54,4 +54,8 @@ private:
     bool restingOnItem_ = false;
 };
 
+// Whether a fighter is the player (it carries the player's vitals): only the player's hits count
+// as the player's, whatever weapon dealt them.
+bool isPlayer(const GameObject* fighter);
+
 }  // namespace quarn::shooter

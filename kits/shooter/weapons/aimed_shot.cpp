@@ -9,6 +9,7 @@
 #include "kits/shooter/damage/deliver_damage.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/npc/sight.h"
+#include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/weapons/weapon.h"
 #include "kits/shooter/weapons/weapon_effects.h"
 #include "kits/shooter/weapons/weapon_inventory.h"
@@ -27,7 +28,7 @@ bool onPlayersLayers(const GameObject& object) {
 
 // Only the world's objects, the player's colliders and the characters take a brain's shot; what
 // they are told follows the shot's own rules: no direction, no push, from the shooter's position.
-void hurt(const RaycastHit& hit, float amount, Transform& attacker, bool melee) {
+void hurt(const RaycastHit& hit, float amount, Transform& attacker, const Weapon& weapon) {
     GameObject& object = *hit.object;
     const int layer = object.layer;
     if (layer != layers::World && layer != layers::PlayerBody && layer != layers::PlayerLean && layer != layers::Characters)
@@ -37,7 +38,9 @@ void hurt(const RaycastHit& hit, float amount, Transform& attacker, bool melee) 
     shot.attacker = shot.inflictor = &attacker;
     shot.origin = attacker.position();
     shot.point = hit.point;
-    shot.means = melee ? MeansOfDeath::Melee : MeansOfDeath::Shot;
+    shot.means = weapon.weaponClass == WeaponClass::Melee ? MeansOfDeath::Melee : MeansOfDeath::Shot;
+    shot.weapon = weapon.weaponName;
+    shot.byPlayer = isPlayer(&attacker.gameObject());
     deliverDamage(object, shot);
 }
 
@@ -75,7 +78,7 @@ void fireAimedShot(Weapon& weapon, const AimRay& aim, ShotReport& report) {
         if (!onPlayersLayers(*hit->object) && drawer)
             drawer->Impact(hit->collider.get(), hit->point, true, melee, hit->normal);
         report.damage = world.random().range(weapon.damage, 2 * weapon.damage);
-        hurt(*hit, report.damage, shooter, melee);
+        hurt(*hit, report.damage, shooter, weapon);
     }
     sound(weapon);
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/reflection.h"
 #include "kits/shooter/layers_and_tags.h"
+#include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/shooter_events.h"
 #include "kits/shooter/weapons/effect_spawn.h"
 #include "kits/shooter/world/blast.h"
@@ -41,7 +42,7 @@ Blast ThrownGrenade::blastAt(glm::vec3 centre) {
     blast.attacker = thrower.get();
     blast.means = MeansOfDeath::Grenade;
     blast.weapon = WeaponName::Grenade;
-    blast.byPlayer = thrower.get() != nullptr;
+    blast.byPlayer = thrower && isPlayer(&thrower->gameObject());
     return blast;
 }
 

@@ -80,7 +80,7 @@ DamageInfo hurtAlong(const Weapon& weapon, GameObject* holder, glm::vec3 origin,
     hurt.direction = direction;
     hurt.means = means;
     hurt.weapon = weapon.weaponName;
-    hurt.byPlayer = true;
+    hurt.byPlayer = isPlayer(holder);
     hurt.bodyForce = weapon.force;
     return hurt;
 }

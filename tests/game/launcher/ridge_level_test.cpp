@@ -2,10 +2,12 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/content_folder.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/ui/image.h"
 #include "game/launcher/plane_level.h"
 #include "game/mission/level_controller.h"
 #include "game/scenery/spline_walker.h"
 #include "game/state/game_world.h"
+#include "kits/minimap/map_marker.h"
 #include "kits/shooter/weapons/weapon_inventory.h"
 #include "tests/support/fight_scene.h"
 #include "tests/support/temp_folder.h"
@@ -53,7 +55,7 @@ protected:
     GameObject* fightCrosshair = nullptr;
 };
 
-TEST_F(RidgeLevel, EveryPatrollingTargetCanBeShotDownAndTheLastOneWinsWithTheCrosshairOff) {
+TEST_F(RidgeLevel, EveryMarkedTargetCanBeShotDownAndTheLastOneWinsWithTheCrosshairOff) {
     ASSERT_NE(root, nullptr);
     auto* crosshair = root->getComponent<LauncherCrosshair>();
     ASSERT_NE(crosshair, nullptr) << "the level manager finds the launcher through this role";
@@ -71,6 +73,8 @@ TEST_F(RidgeLevel, EveryPatrollingTargetCanBeShotDownAndTheLastOneWinsWithTheCro
     ASSERT_EQ(static_cast<int>(targets.size()), level->totalEnemiesCount);
     for (SplineWalker* target : targets) {
         ASSERT_TRUE(target && target->enabled());
+        auto* mark = target->gameObject().getComponent<minimap::MapMarker>();
+        ASSERT_TRUE(mark && mark->shown) << target->gameObject().name << " is not on the minimap";
         const int before = level->enemiesKilled;
         // A target behind a downed one is clear once the wreck is taken away.
         for (int tries = 0; tries < 4 && target->enabled(); ++tries) {
@@ -81,11 +85,24 @@ TEST_F(RidgeLevel, EveryPatrollingTargetCanBeShotDownAndTheLastOneWinsWithTheCro
         if (auto* gait = target->gameObject().getComponent<Animator>())
             EXPECT_FALSE(gait->enabled()) << target->gameObject().name << " walks on when downed";
         EXPECT_EQ(level->enemiesKilled, before + 1) << target->gameObject().name;
+        EXPECT_FALSE(mark->shown) << target->gameObject().name << " stays on the minimap when downed";
     }
     EXPECT_FALSE(gun->showCrosshair) << "off once the level is won";
     EXPECT_FALSE(gun->crosshair->activeSelf());
     EXPECT_NEAR(glm::distance(player->transform().position(), gun->seat->position()), 0, 0.5f)
         << "the player rides the deck";
+}
+
+TEST_F(RidgeLevel, TheGunSightLetsAClickAtTheMiddleOfTheScreenThroughToTheTrigger) {
+    ASSERT_NE(root, nullptr);
+    Transform* sight = root->transform().find("Gun Sight/Crosshair");
+    ASSERT_NE(sight, nullptr);
+    for (Transform* tick : sight->children()) {
+        if (tick->gameObject().name == "Touch") continue;  // the touch screen's own trigger and look zone
+        const auto* image = tick->gameObject().getComponent<Image>();
+        ASSERT_NE(image, nullptr) << tick->gameObject().name;
+        EXPECT_FALSE(image->raycastTarget) << tick->gameObject().name << " would take the mouse's press";
+    }
 }
 
 }  // namespace
