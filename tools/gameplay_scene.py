@@ -27,14 +27,8 @@ PLAYER_RIG = "prefabs/player/player_rig.json"
 BATTLE_ROYALE = "prefabs/royale/battle_royale.json"  # written by tools/royale/island.py
 IN_GAME_UI = "prefabs/hud/in_game_ui.json"
 MINIMAP = "prefabs/hud/minimap.json"
-FULL_MAP = "prefabs/hud/full_map.json"
 # The damage edge first, so the minimap, the crosshair and the hit marker draw over its glow.
 FEEDBACK_PREFABS = ["prefabs/hud/damage_edge.json", MINIMAP, "prefabs/hud/crosshair.json", "prefabs/hud/hit_marker.json"]
-# The full map's canvas shares the feedback canvas's order and comes after every other root, so it draws
-# over the feedback while it is open, under the touch controls, and the objects before it keep their places.
-MAP_CANVAS = "MapCanvas"
-# Each level and the island paints the map of its own ground once it has come to life.
-MAP_GROUND = {"type": "MapGround"}
 CONTROLS_PREFABS = ["prefabs/controls/combat_controls.json", "prefabs/controls/driving_controls.json"]
 POLICE_CAR = "prefabs/vehicles/police_car.json"
 LEVEL_FILE = re.compile(r"level_(\d\d)\.json")
@@ -73,7 +67,7 @@ def levels():
 
 def level_root(number, prefab):
     name = f"Level {number:02d}"
-    o = {"prefab": prefab, "name": name, "active": False, "components": [MAP_GROUND]}
+    o = {"prefab": prefab, "name": name, "active": False}
     if number <= len(campaign.LEVELS):
         o["overrides"] = [{"component": "LevelController",
                            "fields": {"missionDetails": campaign.LEVELS[number - 1]["briefing"]}}]
@@ -171,22 +165,13 @@ def placed(prefabs):
 
 
 def feedback():
-    """The feedback canvas's prefabs; both maps centre on the player's body, the minimap opens the full map."""
+    """The feedback canvas's prefabs; the minimap centres on the player's body."""
     _, body = player_paths()
     out = placed(FEEDBACK_PREFABS)
     for o in out:
         if o["prefab"] == MINIMAP:
-            fields = {"target": body}
-            if exists(FULL_MAP):
-                fields["fullMap"] = f"{MAP_CANVAS}/{prefab_root_name(FULL_MAP)}"
-            o["overrides"] = [{"component": "Minimap", "fields": fields}]
+            o["overrides"] = [{"component": "Minimap", "fields": {"target": body}}]
     return out
-
-
-def full_map():
-    """The whole map, opened from the minimap, centred on the player's body when there is no ground."""
-    _, body = player_paths()
-    return [{"prefab": FULL_MAP, "overrides": [{"component": "FullMap", "fields": {"target": body}}]}] if exists(FULL_MAP) else []
 
 
 def in_game_ui():
@@ -256,8 +241,7 @@ def scene():
     ]
     objects += [level_root(n, p) for n, p in found]
     if exists(BATTLE_ROYALE):
-        objects.append({"prefab": BATTLE_ROYALE, "name": "BattleRoyaleManager", "active": False, "components": [MAP_GROUND]})
-    objects.append(canvas(MAP_CANVAS, 1, full_map()))
+        objects.append({"prefab": BATTLE_ROYALE, "name": "BattleRoyaleManager", "active": False})
     return {"objects": objects}
 
 

@@ -6,7 +6,6 @@
 #include "engine/ui/ui_atlas.h"
 #include "engine/ui/ui_mesh_writer.h"
 #include "kits/minimap/map_grounds.h"
-#include "kits/minimap/map_registry.h"
 #include "kits/minimap/map_zone.h"
 
 #include <glm/gtc/constants.hpp>
@@ -113,26 +112,32 @@ float insideUntil(const std::vector<glm::vec2>& clip, glm::vec2 a, glm::vec2 b) 
 
 }  // namespace
 
-const MapZone* MapPanel::zone() const {
-    const auto* zones = world().service<MapRegistry<MapZone>>();
-    if (!zones) return nullptr;
-    for (auto it = zones->all().rbegin(); it != zones->all().rend(); ++it)
-        if (const MapZone* z = it->get()) return z;
-    return nullptr;
+namespace {
+
+std::optional<ZoneOnMap> zoneOf(World& world) {
+    const MapZone* zone = world.service<MapZone>();
+    return zone ? zone->current() : std::nullopt;
 }
+
+const GroundImage* groundOf(World& world) {
+    const MapGrounds* grounds = world.service<MapGrounds>();
+    return grounds ? grounds->current() : nullptr;
+}
+
+}  // namespace
 
 std::optional<WayLine> MapPanel::wayIn(const MapView& view) const {
     const Transform* player = target.get();
-    const MapZone* z = zone();
-    if (!player || !z) return std::nullopt;
+    const std::optional<ZoneOnMap> zone = zoneOf(world());
+    if (!player || !zone) return std::nullopt;
     const glm::vec2 at = onGround(player->position());
-    const std::optional<glm::vec2> edge = wayIntoZone(at, z->safe());
+    const std::optional<glm::vec2> edge = wayIntoZone(at, zone->safe());
     if (!edge) return std::nullopt;
     return WayLine{view.toPanel(at), view.toPanel(*edge)};
 }
 
 bool MapPanel::paintGround(UiMeshWriter& writer, const UiDrawContext& context, const MapView& view, const Outline& clip) const {
-    const GroundImage* ground = currentGround(world());
+    const GroundImage* ground = groundOf(world());
     if (!ground || clip.size() < 3) return false;
     UiPolygon polygon;
     for (const glm::vec2 p : clip) polygon.push_back({p, ground->uvAt(view.toWorld(p))});
@@ -189,14 +194,14 @@ void MapPanel::paintWay(UiMeshWriter& writer, const MapView& view, const Outline
 }
 
 void MapPanel::paintZones(UiMeshWriter& writer, const UiDrawContext& context, const MapView& view, const Outline& clip) const {
-    const MapZone* z = zone();
-    if (!z) return;
+    const std::optional<ZoneOnMap> zone = zoneOf(world());
+    if (!zone) return;
     const glm::vec2 uv = context.sprites.find("white").uv.at({0.5f, 0.5f});
     writer.setShapeColor(zoneColor);
-    paintRing(writer, view, clip, uv, z->current(), false);
-    if (const std::optional<ZoneCircle> next = z->next()) {
+    paintRing(writer, view, clip, uv, zone->now, false);
+    if (zone->next) {
         writer.setShapeColor(nextZoneColor);
-        paintRing(writer, view, clip, uv, *next, true);
+        paintRing(writer, view, clip, uv, *zone->next, true);
     }
     paintWay(writer, view, clip, uv);
 }
@@ -218,6 +223,12 @@ void MapPanel::paintMarker(UiMeshWriter& writer, const UiDrawContext& context, M
     const float half = markerSize * 0.5f;
     if (outlined) shape(half + kOutline * (kind == MarkerKind::Objective ? 1.4f : 1.0f), outlineColor);
     shape(half, kind == MarkerKind::Objective ? objectiveColor : enemyColor);
+}
+
+void MapPanel::paintLine(UiMeshWriter& writer, const UiDrawContext& context, glm::vec2 from, glm::vec2 to,
+                         float width) const {
+    const UiPolygon line = band(from, to, width, context.sprites.find("white").uv.at({0.5f, 0.5f}));
+    writer.polygon(line);
 }
 
 void MapPanel::paintArrow(UiMeshWriter& writer, const UiDrawContext& context, glm::vec2 at, glm::vec2 direction,

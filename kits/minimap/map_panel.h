@@ -15,7 +15,6 @@
 
 namespace quarn::minimap {
 
-class MapZone;
 struct ZoneCircle;
 
 // The way into the safe zone on the panel: from the player to the nearest point of the zone's edge.
@@ -49,9 +48,10 @@ protected:
     void paintMarker(UiMeshWriter& writer, const UiDrawContext& context, MarkerKind kind, glm::vec2 at, bool outlined) const;
     void paintArrow(UiMeshWriter& writer, const UiDrawContext& context, glm::vec2 at, glm::vec2 direction,
                     bool outlined) const;
+    // A straight band of this width, in the current shape colour.
+    void paintLine(UiMeshWriter& writer, const UiDrawContext& context, glm::vec2 from, glm::vec2 to, float width) const;
 
 private:
-    const MapZone* zone() const;
     void paintRing(UiMeshWriter& writer, const MapView& view, const Outline& clip, glm::vec2 uv, const ZoneCircle& circle,
                    bool dashed) const;
     void paintWay(UiMeshWriter& writer, const MapView& view, const Outline& clip, glm::vec2 uv) const;

@@ -1,34 +1,29 @@
 #include "kits/minimap/map_zone.h"
 
 #include "engine/core/game_object.h"
-#include "engine/scene/reflection.h"
-#include "kits/minimap/map_registry.h"
+#include "engine/core/world.h"
 
 #include <cmath>
 
 namespace quarn::minimap {
 
-namespace {
-const bool registered = [] {
-    reflectComponent<MapZone>("MapZone").field("nextDiameter", &MapZone::nextDiameter);
-    return true;
-}();
-}  // namespace
-
-ZoneCircle MapZone::current() const {
-    const glm::vec3 at = transform().position();
-    return {{at.x, at.z}, std::abs(transform().lossyScale().x) * 0.5f};
+MapZone& MapZone::of(World& world) {
+    if (auto* existing = world.service<MapZone>()) return *existing;
+    return world.addService<MapZone>();
 }
 
-std::optional<ZoneCircle> MapZone::next() const {
-    if (nextDiameter <= 0) return std::nullopt;
-    return ZoneCircle{current().centre, nextDiameter * 0.5f};
+void MapZone::show(Transform& zone, float nextDiameter) {
+    zone_ = &zone;
+    nextDiameter_ = nextDiameter;
 }
 
-void MapZone::onEnable() { MapRegistry<MapZone>::of(world()).add(*this); }
-
-void MapZone::onDisable() {
-    if (auto* zones = world().service<MapRegistry<MapZone>>()) zones->remove(*this);
+std::optional<ZoneOnMap> MapZone::current() const {
+    const Transform* zone = zone_.get();
+    if (!zone || !zone->gameObject().activeInHierarchy()) return std::nullopt;
+    const glm::vec3 at = zone->position();
+    ZoneOnMap out{{{at.x, at.z}, std::abs(zone->lossyScale().x) * 0.5f}, std::nullopt};
+    if (nextDiameter_ > 0) out.next = ZoneCircle{out.now.centre, nextDiameter_ * 0.5f};
+    return out;
 }
 
 std::optional<glm::vec2> wayIntoZone(glm::vec2 from, const ZoneCircle& zone) {

@@ -4,8 +4,11 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/scene/reflection.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_set.h"
 #include "engine/ui/ui_mesh_writer.h"
+#include "engine/ui/ui_system.h"
+#include "kits/minimap/map_grounds.h"
 #include "kits/minimap/map_markers.h"
 
 #include <glm/gtc/constants.hpp>
@@ -24,19 +27,41 @@ const bool registered = [] {
         .field("round", &Minimap::round)
         .field("rimWidth", &Minimap::rimWidth)
         .field("rimColor", &Minimap::rimColor)
-        .field("fullMap", &Minimap::fullMap)
         .field("fullMapButton", &Minimap::fullMapButton)
+        .field("fullMapSize", &Minimap::fullMapSize)
+        .field("fullMapOffset", &Minimap::fullMapOffset)
+        .field("fullMapPadding", &Minimap::fullMapPadding)
+        .field("unmappedRange", &Minimap::unmappedRange)
         .method("ToggleFullMap", &Minimap::ToggleFullMap);
     return true;
 }();
 
 constexpr int kWindowCorners = 48;  // the round window's outline
+constexpr float kCloseMark = 22;    // canvas units across the full map's close cross
+
+UiRect inset(const UiRect& rect, float by) {
+    const glm::vec2 room = glm::max(rect.size - glm::vec2(2 * by), glm::vec2(0));
+    return {rect.center() - room * 0.5f, room};
+}
 
 }  // namespace
 
 MapView Minimap::viewFor(const UiRect& rect, const Transform& centre) const {
     const float radius = std::min(rect.size.x, rect.size.y) * 0.5f;
     return {onGround(centre.position()), rect.center(), groundHeading(centre), range > 0 ? radius / range : 0};
+}
+
+MapView Minimap::fullMapView(const UiRect& rect) const {
+    const UiRect inner = inset(rect, fullMapPadding);
+    const MapGrounds* grounds = world().service<MapGrounds>();
+    if (const GroundImage* ground = grounds ? grounds->current() : nullptr) {
+        const glm::vec2 shown = glm::max(ground->focusMax - ground->focusMin, glm::vec2(1));
+        const float scale = std::min(inner.size.x / shown.x, inner.size.y / shown.y);
+        return {(ground->focusMin + ground->focusMax) * 0.5f, inner.center(), {0, 1}, scale};
+    }
+    const Transform* player = target.get();
+    const float half = std::min(inner.size.x, inner.size.y) * 0.5f;
+    return {player ? onGround(player->position()) : glm::vec2(0), inner.center(), {0, 1}, half / std::max(unmappedRange, 1.0f)};
 }
 
 bool Minimap::keepInside(glm::vec2& point, float rimDistance) const {
@@ -81,17 +106,59 @@ std::optional<WayLine> Minimap::way(const UiRect& rect) const {
     return wayIn(viewFor(rect, *centre));
 }
 
+// Open, the panel takes the full map's place in the middle of the canvas; closed, it goes back.
 void Minimap::ToggleFullMap() {
-    if (GameObject* map = fullMap.get()) map->setActive(!map->activeSelf());
+    auto* layout = gameObject().getComponent<RectTransform>();
+    if (!layout) return;
+    open_ = !open_;
+    if (open_) {
+        small_ = {layout->anchorMin, layout->anchorMax, layout->pivot, layout->anchoredPosition, layout->sizeDelta};
+        layout->anchorMin = layout->anchorMax = layout->pivot = glm::vec2(0.5f);
+        layout->anchoredPosition = fullMapOffset;
+        layout->sizeDelta = fullMapSize;
+    } else {
+        layout->anchorMin = small_.anchorMin, layout->anchorMax = small_.anchorMax, layout->pivot = small_.pivot;
+        layout->anchoredPosition = small_.anchoredPosition, layout->sizeDelta = small_.sizeDelta;
+    }
+}
+
+// Hidden with the display it belongs to, it comes back as the minimap.
+void Minimap::onDisable() {
+    pressing_.clear();
+    if (open_) ToggleFullMap();
+}
+
+void Minimap::followTaps() {
+    const Input* input = world().service<Input>();
+    UiSystem* ui = world().service<UiSystem>();
+    if (!input || !ui || !raycastTarget) return;
+    bool tapped = false;
+    for (const Touch& touch : input->touches()) {
+        const bool over = ui->raycast(touch.position) == &gameObject();
+        const auto pressed = std::find(pressing_.begin(), pressing_.end(), touch.fingerId);
+        if (touch.phase == TouchPhase::Began && over) {
+            if (pressed == pressing_.end()) pressing_.push_back(touch.fingerId);
+        } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            if (pressed == pressing_.end()) continue;
+            pressing_.erase(pressed);
+            tapped = tapped || (touch.phase == TouchPhase::Ended && over);
+        }
+    }
+    if (tapped) ToggleFullMap();
 }
 
 void Minimap::update() {
-    if (!fullMap) return;
     const Input* input = world().service<Input>();
     if (input && input->getButtonDown(fullMapButton)) ToggleFullMap();
+    else followTaps();
 }
 
 void Minimap::populate(UiMeshWriter& writer, const UiRect& rect, UiDrawContext& context) {
+    if (open_) paintWhole(writer, rect, context);
+    else paintSmall(writer, rect, context);
+}
+
+void Minimap::paintSmall(UiMeshWriter& writer, const UiRect& rect, UiDrawContext& context) {
     const float side = std::min(rect.size.x, rect.size.y);
     const glm::vec2 c = rect.center();
     const UiRect panel{c - glm::vec2(side * 0.5f), glm::vec2(side)};
@@ -115,6 +182,43 @@ void Minimap::populate(UiMeshWriter& writer, const UiRect& rect, UiDrawContext& 
     for (const MarkerPlacement& placed : placements(rect)) paintMarker(writer, context, placed.marker->kind, placed.point, ground);
     // The player's arrow always points up: the panel turns instead.
     paintArrow(writer, context, c, {0, 1}, ground);
+}
+
+void Minimap::paintWhole(UiMeshWriter& writer, const UiRect& rect, UiDrawContext& context) {
+    const UvRect& white = context.sprites.find("white").uv;
+    writer.setShapeColor(rimColor);
+    writer.rect(rect, white);
+    writer.setShapeColor(panelColor.withAlpha(1));
+    writer.rect(inset(rect, std::min(rimWidth, rect.size.x * 0.5f)), white);
+
+    const UiRect inner = inset(rect, fullMapPadding);
+    const glm::vec2 lo = inner.min, hi = inner.max();
+    const std::vector<glm::vec2> clip = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+    const MapView view = fullMapView(rect);
+    const bool ground = paintGround(writer, context, view, clip);
+    paintZones(writer, context, view, clip);
+
+    const auto within = [&](glm::vec2 p) { return p.x >= lo.x && p.y >= lo.y && p.x <= hi.x && p.y <= hi.y; };
+    if (const MapMarkers* markers = world().service<MapMarkers>())
+        for (const Ref<MapMarker>& ref : markers->all()) {
+            const MapMarker* marker = ref.get();
+            if (!marker || !marker->shown) continue;
+            const glm::vec2 p = view.toPanel(onGround(marker->transform().position()));
+            if (within(p)) paintMarker(writer, context, marker->kind, p, ground);
+        }
+    if (const Transform* player = target.get()) {
+        const glm::vec2 p = view.toPanel(onGround(player->position()));
+        if (within(p)) paintArrow(writer, context, p, view.toPanelDirection(groundHeading(*player)), true);
+    }
+
+    // A cross in the corner says a tap closes it.
+    const glm::vec2 mark = hi - glm::vec2(kCloseMark * 0.5f + 6);
+    const glm::vec2 a{kCloseMark * 0.5f, kCloseMark * 0.5f}, b{kCloseMark * 0.5f, -kCloseMark * 0.5f};
+    for (const auto& [colour, width] : {std::pair{outlineColor, lineWidth + 4}, std::pair{arrowColor, lineWidth}}) {
+        writer.setShapeColor(colour);
+        paintLine(writer, context, mark - a, mark + a, width);
+        paintLine(writer, context, mark - b, mark + b, width);
+    }
 }
 
 }  // namespace quarn::minimap

@@ -32,9 +32,9 @@ PREFAB = "prefabs/royale/battle_royale.json"
 DROP_IN = "prefabs/dropin/drop_in.json"
 PLAYER_RIG, PLAYER_BODY = "PlayerRig", "PlayerRig/Player"  # the gameplay scene's on-foot player
 FIGHT_OVERLAY = "FeedbackCanvas"  # its crosshair, minimap, hit marker and damage edge
-# The vehicle prefabs parked on the island. None yet: a parked car anywhere in the gameplay scene, even
-# under the match's inactive root, changes what a campaign level counts when its tank blows up.
-VEHICLE_PREFABS = []
+# The vehicle prefabs parked on the island, one after the other at the places below.
+VEHICLE_PREFABS = ["prefabs/vehicles/saloon_blue.json", "prefabs/vehicles/saloon_red.json", "prefabs/vehicles/saloon_sand.json",
+                   "prefabs/vehicles/police_car.json"]
 
 SIZE, CELL = 760, 5          # the ground's square and its grid, metres
 COAST = 285                  # the shore's mean distance from the centre
@@ -406,8 +406,7 @@ def zone():
     wall = obj("Wall", [0, -0.45, 0], components=[
         component("MeshRenderer", mesh="safe_zone_wall", color="#b04dffd8", blend="Alpha", unlit=True)])
     return obj("Zone", at(x, z), scale=[ZONE_START, ZONE_HEIGHT, ZONE_START], components=[
-        component("SafeZoneWall"), component("ZoneDamage", interval=1, damage=2, growthPerZone=3), component("MapZone")],
-        children=[wall])
+        component("SafeZoneWall"), component("ZoneDamage", interval=1, damage=2, growthPerZone=3)], children=[wall])
 
 
 def drop_in():

@@ -87,8 +87,7 @@ public:
                 "ParacuteController": "Royale/DropIn", "safeZoneObject": "Royale/Zone", "zones": [{}]}}}}],
              "children": [
                 {{"name": "DropIn", "active": false}},
-                {{"name": "Zone", "transform": {{"position": [0, 0, 0], "scale": [{}, {}, {}]}},
-                  "components": [{{"type": "MapZone"}}]}},
+                {{"name": "Zone", "transform": {{"position": [0, 0, 0], "scale": [{}, {}, {}]}}}},
                 {{"name": "Opponents", "active": false, "components": [
                     {{"type": "EnemySpawnersController", "fields": {{"spawners": [{}]}}}}], "children": [{}]}}]}}
         ]}})",
@@ -196,22 +195,26 @@ TEST(BattleRoyaleMatch, WarnsFifteenSecondsAheadAndShrinksOnRealTimeInWidthAndDe
     EXPECT_FALSE(m.ShrinkingArea);
 }
 
-TEST(BattleRoyaleMatch, TheMapsShowTheCircleTheZoneClosesInToNext) {
+TEST(BattleRoyaleMatch, TheMapsShowTheZoneFromTheLandingWithTheCircleItClosesInToNext) {
     MatchScene scene;
     BattleRoyaleManager& m = *scene.manager;
-    const auto* onMap = scene.object("Royale/Zone")->getComponent<minimap::MapZone>();
-    ASSERT_NE(onMap, nullptr);
+    const auto next = [&]() -> float {
+        const auto zone = minimap::MapZone::of(scene.world).current();
+        return zone && zone->next ? zone->next->radius * 2 : 0;
+    };
+    EXPECT_FALSE(minimap::MapZone::of(scene.world).current()) << "no zone on the maps during the drop";
     scene.land();
-    EXPECT_EQ(onMap->current().radius, kZoneScale / 2);
-    EXPECT_EQ(onMap->nextDiameter, 40) << "the first zone's size";
+    ASSERT_TRUE(minimap::MapZone::of(scene.world).current());
+    EXPECT_EQ(minimap::MapZone::of(scene.world).current()->now.radius, kZoneScale / 2);
+    EXPECT_EQ(next(), 40) << "the first zone's size";
     scene.run(31 - m.Timer);
-    EXPECT_EQ(onMap->nextDiameter, 40) << "while it shrinks towards it";
+    EXPECT_EQ(next(), 40) << "while it shrinks towards it";
     scene.run(6);
     ASSERT_EQ(m.currentZone, 1);
-    EXPECT_EQ(onMap->nextDiameter, 20);
+    EXPECT_EQ(next(), 20);
     scene.run(61 - m.Timer + 6);
     ASSERT_EQ(m.currentZone, 2);
-    EXPECT_EQ(onMap->nextDiameter, 0) << "after the last zone nothing is announced";
+    EXPECT_EQ(next(), 0) << "after the last zone nothing is announced";
 }
 
 TEST(BattleRoyaleMatch, TheScheduleAndTheForcedShrinkFollowTheirEdgeCases) {

@@ -1,77 +1,102 @@
-// The full map opened from the minimap: a tap on the minimap or its key opens it, a tap on it or the
-// key again closes it, and it shows the painted ground's built-up part (or the player's surroundings
-// when there is none).
+// The minimap opened as the full map: a tap on it (a finger down and up on it) or its key opens it in
+// the middle of the screen and the same again closes it; a drag that leaves it, a tap elsewhere and a
+// hidden display leave or bring it back closed; it shows where things stand on the painted ground,
+// or the player's surroundings when there is none.
 #include "engine/input/input.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/button.h"
-#include "kits/minimap/full_map.h"
-#include "kits/minimap/map_ground.h"
+#include "kits/minimap/map_grounds.h"
 #include "kits/minimap/minimap.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace quarn::testing {
 namespace {
 
-using minimap::FullMap;
 using minimap::Minimap;
 
 const std::string kBindings = std::string(QUARN_SOURCE_DIR) + "/content/input.json";
+constexpr glm::vec2 kOnMinimap{100, 580};  // the panel's middle
+constexpr glm::vec2 kScreenMiddle{640, 360};
 
 class FullMapScene : public UiFixture {
 protected:
     FullMapScene() : player(world.createObject("Player")) {
         EXPECT_TRUE(input.loadBindings(kBindings));
-        GameObject& small = element("Minimap", {20, 500}, {160, 160});
-        minimap = &small.addComponent<Minimap>();
-        minimap->raycastTarget = true;
-        small.addComponent<Button>().onClick.addListener([this] { minimap->ToggleFullMap(); });
-        GameObject& big = element("FullMap", {360, 80}, {560, 560});
-        full = &big.addComponent<FullMap>();
-        full->raycastTarget = true;
-        full->target = minimap->target = &player.transform();
-        big.addComponent<Button>().onClick.addListener([this] { full->Close(); });
-        big.setActive(false);
-        minimap->fullMap = &big;
+        GameObject& panel = element("Minimap", {20, 500}, {160, 160});
+        map = &panel.addComponent<Minimap>();
+        map->raycastTarget = true;
+        map->target = &player.transform();
+        world.frame(kFrame);
     }
-    bool open() const { return full->gameObject().activeSelf(); }
+    void finger(TouchPhase phase, glm::vec2 at) {
+        input.injectTouch(0, phase, at);
+        world.frame(kFrame);
+    }
+    void tap(glm::vec2 at) {
+        finger(TouchPhase::Began, at);
+        finger(TouchPhase::Ended, at);
+    }
     void press(const char* key) {
         input.injectKey(key, true);
-        world.frame(1.0 / 60);
+        world.frame(kFrame);
         input.injectKey(key, false);
-        world.frame(1.0 / 60);
+        world.frame(kFrame);
     }
+    glm::vec2 size() const { return map->gameObject().getComponent<RectTransform>()->sizeDelta; }
 
+    static constexpr double kFrame = 1.0 / 60;
     Input& input = world.addService<Input>(world);
     GameObject& player;
-    Minimap* minimap = nullptr;
-    FullMap* full = nullptr;
+    Minimap* map = nullptr;
 };
 
-TEST_F(FullMapScene, ATapOnTheMinimapOpensItAndATapOnTheMapClosesIt) {
-    world.frame(1.0 / 60);
-    tap({100, 580});
-    EXPECT_TRUE(open());
-    world.frame(1.0 / 60);
-    tap({640, 360});
-    EXPECT_FALSE(open());
-    tap({640, 360});
-    EXPECT_FALSE(open()) << "a closed map takes no taps: they go to the fight";
+TEST_F(FullMapScene, ATapOpensItInTheMiddleAndATapOnItClosesIt) {
+    tap(kOnMinimap);
+    ASSERT_TRUE(map->fullMapOpen());
+    EXPECT_EQ(size(), map->fullMapSize);
+    EXPECT_EQ(ui.raycast(kScreenMiddle), &map->gameObject()) << "it takes the middle of the screen";
+    tap(kScreenMiddle);
+    EXPECT_FALSE(map->fullMapOpen());
+    EXPECT_EQ(size(), glm::vec2(160, 160)) << "back in its corner";
+    EXPECT_EQ(ui.raycast(kScreenMiddle), nullptr) << "the middle belongs to the fight again";
 }
 
-TEST_F(FullMapScene, TheMapKeyOpensAndClosesIt) {
-    world.frame(1.0 / 60);
+TEST_F(FullMapScene, OnlyATapThatStartsAndEndsOnItCounts) {
+    const struct {
+        const char* what;
+        glm::vec2 down, up;
+    } cases[] = {
+        {"a drag off the minimap", kOnMinimap, kScreenMiddle},
+        {"a drag onto the minimap", kScreenMiddle, kOnMinimap},
+        {"a tap elsewhere", kScreenMiddle, kScreenMiddle},
+    };
+    for (const auto& c : cases) {
+        finger(TouchPhase::Began, c.down);
+        finger(TouchPhase::Moved, c.up);
+        finger(TouchPhase::Ended, c.up);
+        EXPECT_FALSE(map->fullMapOpen()) << c.what;
+    }
+}
+
+TEST_F(FullMapScene, TheMapKeyOpensAndClosesItAndHidingClosesIt) {
     press("Tab");
-    EXPECT_TRUE(open());
+    EXPECT_TRUE(map->fullMapOpen());
     press("Tab");
-    EXPECT_FALSE(open());
+    EXPECT_FALSE(map->fullMapOpen());
     press("M");
-    EXPECT_FALSE(open()) << "M stays the menu's key";
+    EXPECT_FALSE(map->fullMapOpen()) << "M stays the menu's key";
+
+    press("Tab");
+    ASSERT_TRUE(map->fullMapOpen());
+    map->gameObject().setActive(false);
+    map->gameObject().setActive(true);
+    EXPECT_FALSE(map->fullMapOpen()) << "a display hidden and shown again comes back with the minimap";
+    EXPECT_EQ(size(), glm::vec2(160, 160));
 }
 
 TEST_F(FullMapScene, ItFitsWhereThingsStandOrCentresOnThePlayer) {
     const UiRect rect{{0, 0}, {560, 560}};
     player.transform().setPosition({300, 0, -40});
-    minimap::MapView view = full->viewFor(rect);
+    minimap::MapView view = map->fullMapView(rect);
     EXPECT_LT(glm::distance(view.toPanel({300, -40}), rect.center()), 1e-3f) << "no ground: the player in the middle";
 
     GameObject& level = world.createObject("Level");
@@ -80,12 +105,12 @@ TEST_F(FullMapScene, ItFitsWhereThingsStandOrCentresOnThePlayer) {
         hut.transform().setPosition(at);
         hut.addComponent<MeshRenderer>().mesh = "Box";
     }
-    level.addComponent<minimap::MapGround>();
-    world.frame(1.0 / 60);
-    view = full->viewFor(rect);
+    minimap::MapGrounds::of(world).paint(level);
+    view = map->fullMapView(rect);
+    const float edge = map->fullMapPadding;
     for (glm::vec2 hut : {glm::vec2(-100, 0), glm::vec2(100, 50)}) {
         const glm::vec2 p = view.toPanel(hut);
-        EXPECT_TRUE(p.x > full->padding && p.y > full->padding && p.x < 560 - full->padding && p.y < 560 - full->padding)
+        EXPECT_TRUE(p.x > edge && p.y > edge && p.x < 560 - edge && p.y < 560 - edge)
             << "a hut at " << hut.x << ", " << hut.y << " lands at " << p.x << ", " << p.y;
     }
     EXPECT_GT(view.toPanel({100, 0}).x, view.toPanel({-100, 0}).x) << "east to the right";

@@ -10,7 +10,6 @@
 #include "engine/terrain/terrain_colour.h"
 #include "engine/terrain/water.h"
 #include "kits/minimap/ground_image.h"
-#include "kits/minimap/map_ground.h"
 #include "kits/minimap/map_grounds.h"
 
 #include <gtest/gtest.h>
@@ -137,26 +136,27 @@ TEST(GroundImage, CoversTheLandWithAMarginAndKeepsItsPixelsWithinTheLargestSide)
     EXPECT_EQ(minimap::paintGround(minimap::gatherGround(empty.createObject("Nothing"))).texture, nullptr);
 }
 
-TEST(MapGround, PaintsAtStartAndOffersTheLatestEnabledGround) {
-    TinyLevel first, second;
-    (void)second;
-    auto& ground = first.root.addComponent<minimap::MapGround>();
-    EXPECT_EQ(minimap::currentGround(first.world), nullptr) << "nothing until the level starts";
-    first.world.frame(1.0 / 60);
-    ASSERT_TRUE(ground.painted());
-    EXPECT_EQ(minimap::currentGround(first.world), &ground.image());
+TEST(MapGrounds, ShowTheLatestPaintedGroundWhileItsRootIsActiveAndNeverOneGone) {
+    TinyLevel first;
+    World& world = first.world;
+    auto& grounds = minimap::MapGrounds::of(world);
+    EXPECT_EQ(grounds.current(), nullptr) << "nothing until a level has its ground painted";
+    const GroundImage* island = &grounds.paint(first.root);
+    ASSERT_NE(island->texture, nullptr);
+    EXPECT_EQ(grounds.current(), island);
 
-    GameObject& later = first.world.createObject("Later Level");
+    GameObject& later = world.createObject("Later Level");
     later.transform().setPosition({200, 0, 0});
-    first.world.createObject("Block", &later.transform()).addComponent<MeshRenderer>().mesh = "Box";
-    auto& next = later.addComponent<minimap::MapGround>();
-    first.world.frame(1.0 / 60);
-    EXPECT_EQ(minimap::currentGround(first.world), &next.image()) << "the level that came to life last";
+    world.createObject("Block", &later.transform()).addComponent<MeshRenderer>().mesh = "Box";
+    const GroundImage* next = &grounds.paint(later);
+    EXPECT_EQ(grounds.current(), next) << "the level that came to life last";
     later.setActive(false);
-    EXPECT_EQ(minimap::currentGround(first.world), &ground.image());
-    first.world.destroy(first.root);
-    first.world.frame(1.0 / 60);
-    EXPECT_EQ(minimap::currentGround(first.world), nullptr) << "a map never outlasts its level";
+    EXPECT_EQ(grounds.current(), island) << "an inactive level is not shown";
+    world.destroy(first.root);
+    world.frame(1.0 / 60);
+    EXPECT_EQ(grounds.current(), nullptr) << "a map never outlasts its level";
+    later.setActive(true);
+    EXPECT_EQ(grounds.current()->texture->id, next->texture->id);
 }
 
 }  // namespace

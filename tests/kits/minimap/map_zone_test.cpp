@@ -13,7 +13,6 @@
 namespace quarn::testing {
 namespace {
 
-using minimap::MapZone;
 using minimap::Minimap;
 
 const UiRect kPanel{{0, 0}, {200, 200}};  // radius 100 over a range of 50 m: two panel units per metre
@@ -25,20 +24,18 @@ protected:
         map = &panel.addComponent<Minimap>();
         map->target = &player.transform();
         map->range = 50;
-        zone = &zoneObject.addComponent<MapZone>();
     }
     void place(glm::vec2 playerAt, float yawDegrees, glm::vec2 zoneCentre, float diameter, float nextDiameter) {
         player.transform().setPosition({playerAt.x, 4, playerAt.y});
         player.transform().setRotation(glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0)));
         zoneObject.transform().setPosition({zoneCentre.x, 0, zoneCentre.y});
         zoneObject.transform().setLocalScale({diameter, 70, diameter});
-        zone->nextDiameter = nextDiameter;
+        minimap::MapZone::of(world).show(zoneObject.transform(), nextDiameter);
     }
 
     GameObject& player;
     GameObject& zoneObject;
     Minimap* map = nullptr;
-    MapZone* zone = nullptr;
 };
 
 TEST_F(ZoneOnMinimap, TheWayLeadsFromThePlayerToTheNearestEdgeOfTheSafeCircle) {
