@@ -80,7 +80,8 @@ const vehicle::Car* BotDriver::parkedCarNear(const OwnView& own) const {
 
 glm::vec3 BotDriver::wayTo(const OwnView& own, glm::vec3 goal, double now) {
     destination_.reset();
-    if (flatDistance(own.feet, goal) < kDriveBeyond || (leftAt_ >= 0 && now - leftAt_ < kRideAgainAfter)) return goal;
+    const bool leftLately = leftAt_ >= 0 && now >= leftAt_ && now - leftAt_ < kRideAgainAfter;
+    if (flatDistance(own.feet, goal) < kDriveBeyond || leftLately) return goal;
     const vehicle::Car* car = parkedCarNear(own);
     if (!car) return goal;
     const glm::vec3 door = doorOf(*car)->transform().position();
@@ -89,10 +90,17 @@ glm::vec3 BotDriver::wayTo(const OwnView& own, glm::vec3 goal, double now) {
     return door;
 }
 
+std::optional<glm::vec3> BotDriver::takeRestOfTheWay() {
+    auto rest = walkOn_;
+    walkOn_.reset();
+    return rest;
+}
+
 void BotDriver::onFoot() {
     phase_ = Phase::Cruise;
     drivingSince_ = -1;
     slowSince_ = -1;
+    useKeyAt_ = -1;
     stalls_ = 0;
     path_.clear();
 }
@@ -185,8 +193,9 @@ void BotDriver::leave(const vehicle::Car& car, double now) {
     hands_.hold("D", false);
     hands_.hold("S", speed > kStoppedKmh);
     hands_.hold("W", speed < -kStoppedKmh);
-    if (std::abs(speed) > kStoppedKmh || (leftAt_ >= drivingSince_ && now - leftAt_ < kLeaveRetry)) return;
-    leftAt_ = now;
+    if (std::abs(speed) > kStoppedKmh || (useKeyAt_ >= 0 && now - useKeyAt_ < kLeaveRetry)) return;
+    useKeyAt_ = leftAt_ = now;
+    if (destination_) walkOn_ = destination_;
     destination_.reset();
     hands_.tap("F");
 }

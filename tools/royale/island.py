@@ -40,6 +40,10 @@ SIZE, CELL = 760, 5          # the ground's square and its grid, metres
 COAST = 285                  # the shore's mean distance from the centre
 SEA_LEVEL = 0.0
 OPPONENTS = 30
+# Seconds between two opponents' arrivals. None: one a frame from the landing's switch on, so the
+# thirty are all in while the landing's fade still clears, none pops up in plain view later, and
+# every one has its safe points when they are computed five seconds in.
+ARRIVAL_INTERVAL = 0
 
 GRASS_LOW, GRASS, GRASS_HIGH = "#c9c07f", "#6f9a4a", "#557d3c"
 ROCK, ROAD, PAD = "#8a8577", "#9c8a66", "#7d9c52"
@@ -385,7 +389,7 @@ def opponents(count, rng):
         fighter = soldier(f"Opponent {i + 1:03d}", at(x, z), rng.uniform(0, 360), outfit=uniform(i))
         spawners.append(obj(name, children=[fighter], active=False))
         paths.append(f"Opponents/{name}")
-    controller = component("EnemySpawnersController", spawners=paths, timeOffset=0)
+    controller = component("EnemySpawnersController", spawners=paths, timeOffset=ARRIVAL_INTERVAL)
     return obj("Opponents", components=[controller], children=spawners, active=False), paths
 
 
