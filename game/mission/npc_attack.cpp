@@ -12,6 +12,7 @@
 #include "kits/shooter/camera/camera_control.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/npc/npc_brain.h"
+#include "kits/shooter/npc/npc_outfit.h"
 #include "kits/shooter/npc/player_lookup.h"
 #include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/weapons/weapon_effects.h"
@@ -125,6 +126,7 @@ void NPCAttack::arm() {
     shooter::WeaponInventory* rig = gameObject().getComponentInChildren<shooter::WeaponInventory>();
     if (!rig) {
         rig = &shooter::issueWeapon(gameObject(), isMeleeAttack ? shooter::WeaponClass::Melee : shooter::WeaponClass::Rifle);
+        if (const auto* outfit = gameObject().getComponent<shooter::NpcOutfit>()) rig->current->weaponName = outfit->carriedWeapon();
         issued_ = true;
     }
     if (WeaponEffectsComponent) rig->drawer = WeaponEffectsComponent;

@@ -45,15 +45,16 @@ TEST_F(FighterPrefabs, EachFighterComesAliveFromItsFile) {
         const char* name;
         shooter::EnemyType type;
         const char* weaponModel;  // carried in the hand; empty: none
+        shooter::WeaponName firesAs;  // what its kills name
         int burstShots;
         float inaccuracy;
         bool fightsBots;
     };
     const Case cases[] = {
-        {"Soldier", shooter::EnemyType::Soldier, "weapon_ak47", 3, 1.0f, false},
-        {"Sniper", shooter::EnemyType::Soldier, "weapon_sniper", 1, 0.3f, false},
-        {"Opponent", shooter::EnemyType::Soldier, "weapon_m4", 3, 1.0f, true},
-        {"Dog", shooter::EnemyType::Dog, "", 1, 0.5f, false},
+        {"Soldier", shooter::EnemyType::Soldier, "weapon_ak47", shooter::WeaponName::AK47, 3, 1.0f, false},
+        {"Sniper", shooter::EnemyType::Soldier, "weapon_sniper", shooter::WeaponName::Sniper, 1, 0.3f, false},
+        {"Opponent", shooter::EnemyType::Soldier, "weapon_m4", shooter::WeaponName::M4, 3, 1.0f, true},
+        {"Dog", shooter::EnemyType::Dog, "", shooter::WeaponName::Unarmed, 1, 0.5f, false},
     };
     for (const Case& c : cases) {
         GameObject* o = scene.world.find(c.name);
@@ -73,6 +74,7 @@ TEST_F(FighterPrefabs, EachFighterComesAliveFromItsFile) {
         const auto& worn = o->getComponent<ModelRenderer>()->attachments;
         const std::string carried = worn.empty() ? "" : worn.front().model;
         EXPECT_EQ(carried, c.weaponModel) << c.name;
+        EXPECT_EQ(attack->weapon->weaponName, c.firesAs) << c.name << ": the gun in its hand names its kills";
         EXPECT_EQ(attack->muzzleFlash.get() != nullptr, carried.size() > 0) << c.name << ": a flash at the carried muzzle";
     }
     GameObject* tank = scene.world.find("Tank");
