@@ -4,9 +4,6 @@
 #include "engine/scene/reflection.h"
 #include "kits/shooter/npc/npc_builder.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace quarn::shooter {
 
 namespace {
@@ -20,17 +17,5 @@ const bool registered = [] {
 }  // namespace
 
 void NpcOutfit::awake() { fitOutNpc(gameObject(), enemyType, {model, weapon}); }
-
-WeaponName NpcOutfit::carriedWeapon() const {
-    constexpr std::string_view prefix = "weapon_";
-    std::string_view stem = weapon;
-    if (stem.starts_with(prefix)) stem.remove_prefix(prefix.size());
-    const auto sameLetters = [](char a, char b) { return std::tolower(unsigned(a)) == std::tolower(unsigned(b)); };
-    for (int i = 0; i < int(WeaponName::Unused); ++i) {
-        const std::string_view text = weaponText(WeaponName(i));
-        if (std::ranges::equal(text, stem, sameLetters)) return WeaponName(i);
-    }
-    return WeaponName::Unarmed;
-}
 
 }  // namespace quarn::shooter

@@ -4,7 +4,6 @@
 // component may sit beside it).
 #include "engine/core/component.h"
 #include "kits/shooter/npc/enemy_type.h"
-#include "kits/shooter/weapons/weapon_name.h"
 
 #include <string>
 
@@ -17,8 +16,6 @@ public:
     std::string weapon;  // the weapon model it carries in its hand; empty: none
 
     void awake() override;
-    // The weapon its hand model shows ("weapon_ak47" is the AK47), so its kills can name it.
-    WeaponName carriedWeapon() const;
 };
 
 }  // namespace quarn::shooter

@@ -45,7 +45,7 @@ TEST_F(FighterPrefabs, EachFighterComesAliveFromItsFile) {
         const char* name;
         shooter::EnemyType type;
         const char* weaponModel;  // carried in the hand; empty: none
-        shooter::WeaponName firesAs;  // what its kills name
+        shooter::WeaponName fires;  // what a kill line says it killed with
         int burstShots;
         float inaccuracy;
         bool fightsBots;
@@ -71,10 +71,10 @@ TEST_F(FighterPrefabs, EachFighterComesAliveFromItsFile) {
         EXPECT_EQ(attack->command.get(), o->getComponent<shooter::FighterCommand>()) << c.name << ": the prefab's record";
         ASSERT_NE(attack->weapon.get(), nullptr) << c.name;
         EXPECT_EQ(attack->weapon->weaponClass == shooter::WeaponClass::Melee, c.type == shooter::EnemyType::Dog) << c.name;
+        EXPECT_EQ(attack->weapon->weaponName, c.fires) << c.name;
         const auto& worn = o->getComponent<ModelRenderer>()->attachments;
         const std::string carried = worn.empty() ? "" : worn.front().model;
         EXPECT_EQ(carried, c.weaponModel) << c.name;
-        EXPECT_EQ(attack->weapon->weaponName, c.firesAs) << c.name << ": the gun in its hand names its kills";
         EXPECT_EQ(attack->muzzleFlash.get() != nullptr, carried.size() > 0) << c.name << ": a flash at the carried muzzle";
     }
     GameObject* tank = scene.world.find("Tank");
