@@ -124,7 +124,11 @@ int main(int argc, char** argv) {
     if (auto* input = world.service<Input>()) input->setDebugBindings(options.debugKeys);
     if (!options.drive.empty() && !startDriving(world, options)) return 2;
     if (options.autoplay) autoplay::addAutoplayBot(world, options.seed, options.skill);
-    if (options.soak) addSoakWatch(world, *options.soak, campaignLevelsInContent(*content).value_or(1));
+    if (options.soak) {
+        std::string error;
+        const auto first = parsePlayRequest(options.play, error);
+        addSoakWatch(world, *options.soak, first.value_or(PlayRequest{}), campaignLevelsInContent(*content).value_or(1));
+    }
     if (!loadFirstScene(world, options)) return 1;
     const auto done = [&] { return finished(world, options); };
     if (window) return qaExitStatus(world, runWindowed(world, *window, options, done));

@@ -119,13 +119,14 @@ def descent_slider():
 
 
 def control_choice():
-    """Three small buttons across the bottom: the steering control to use under the canopy."""
+    """Three small buttons in the lower left, clear of the advertisement along the bottom's middle:
+    the steering control to use under the canopy."""
     def choice(index, caption):
         return image(caption.title(), "panel", FACE, rect((0, 0), (0, 0), (20 + index * 130, 14), (120, 56)),
                      children=[text("Label", caption, 18, stretch())], components=[
                          {"type": "PressButton", "fields": {"onPress": [hud_call("ChangeInputControls", index)]}}])
     return {"name": "ControlsButton", "active": False,
-            "components": [rect((0.5, 0), (0.5, 0), (0, 24), (420, 122), pivot=(0.5, 0))], "children": [
+            "components": [rect((0, 0), (0, 0), (24, 24), (420, 122), pivot=(0, 0))], "children": [
                 text("Caption", "STEER WITH", 18, rect((0, 1), (1, 1), (0, -20), (0, 32)), colour=ACCENT),
                 choice(0, "STICK"), choice(1, "TILT"), choice(2, "TOUCH")]}
 

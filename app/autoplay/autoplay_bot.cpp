@@ -1,6 +1,7 @@
 #include "app/autoplay/autoplay_bot.h"
 
 #include "app/autoplay/bot_aim.h"
+#include "app/autoplay/button_wishes.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_mesh.h"
 #include "kits/shooter/player/fps_player.h"
@@ -17,8 +18,9 @@ namespace quarn::app::autoplay {
 namespace {
 
 // The screens' buttons a player taps to go on: a dialog's first button (the briefing's Ok, the end
-// screens' first choice), the HUD's context button, and the hide-to-hide button of a stealth level.
-constexpr const char* kDialogButton = "InGameUi/Popup/Dialog/Buttons/Button1";
+// screens' first choice) unless a wish names another, an advertisement's close button, the HUD's
+// context button, and the hide-to-hide button of a stealth level.
+constexpr const char* kAdvertisementClose = "LocalAdOverlay/Canvas/Interstitial/Close";
 constexpr const char* kContextButton = "InGameUi/ContextButton";
 constexpr const char* kHideButton = "Level 07/Hide Controls/Next Hide";
 
@@ -36,18 +38,33 @@ constexpr float kCellSize = 8;
 
 const char* kWeaponKeys[] = {"1", "2"};
 
+bool shows(World& world, const char* path) {
+    const GameObject* object = world.find(path);
+    return object && object->activeInHierarchy();
+}
+
+// The button a player taps on what covers the fight; empty while the fight itself shows.
+std::string screenButton(World& world) {
+    if (shows(world, kAdvertisementClose)) return kAdvertisementClose;
+    if (!shows(world, kFirstDialogButton)) return {};
+    const ButtonWishes* wishes = world.service<ButtonWishes>();
+    return wishes ? wishes->buttonToTap(world) : kFirstDialogButton;
+}
+
 shooter::Weapon* heldWeapon(const OwnView& own) { return own.weapons ? own.weapons->current.get() : nullptr; }
 
 }  // namespace
 
 AutoplayBot::AutoplayBot(World& world, std::uint64_t seed, float skill)
     : world_(world), dice_(seed), skill_(BotSkill::at(skill)), hands_(world), view_(world), route_(),
-      gunner_(world, view_, dice_, skill_, hands_) {}
+      gunner_(world, view_, dice_, skill_, hands_), driver_(world, view_, hands_) {}
 
 void AutoplayBot::beginFrame() {
     hands_.endFrame();
     const double now = world_.time().time;
     if (answerScreens(world_.time().unscaledTime)) return;
+    if (driver_.driving()) return driver_.drive(now);
+    driver_.onFoot();
     const auto own = view_.own();
     if (!own || own->player->dead() || own->player->restarting) {
         hands_.release();
@@ -59,16 +76,19 @@ void AutoplayBot::beginFrame() {
     fight(*own, now);
 }
 
-// A dialog over the fight stops the game's time; it gets read, then its first button tapped.
+// A dialog over the fight stops the game's time; it gets read, then its first button (or the one
+// wished for) tapped. An advertisement over the screen is closed first.
 bool AutoplayBot::answerScreens(double now) {
-    GameObject* dialog = world_.find(kDialogButton);
-    if (!dialog || !dialog->activeInHierarchy()) {
+    const std::string button = screenButton(world_);
+    if (button.empty()) {
         screenSeenAt_ = -1;
         return false;
     }
     hands_.release();
     if (screenSeenAt_ < 0) screenSeenAt_ = now;
-    if (now - screenSeenAt_ >= kReadSeconds && hands_.tapButton(kDialogButton)) screenSeenAt_ = -1;
+    if (now - screenSeenAt_ < kReadSeconds || !hands_.tapButton(button)) return true;
+    if (ButtonWishes* wishes = world_.service<ButtonWishes>()) wishes->tapped(world_, button);
+    screenSeenAt_ = -1;
     return true;
 }
 
@@ -82,7 +102,8 @@ void AutoplayBot::fight(const OwnView& own, double now) {
     else hands_.hold("Mouse 0", false);
     if (!sighting && turnToHurt(own, now)) return;
     handleWeapon(own, engaged, now);
-    if (!engaged && now >= busyUntil_ && (hands_.tapButton(kContextButton) || hands_.tapButton(kHideButton))) {
+    if (!engaged && now >= busyUntil_ &&
+        ((driver_.mayTapContextButton() && hands_.tapButton(kContextButton)) || hands_.tapButton(kHideButton))) {
         busyUntil_ = now + kObjectiveAction;
         route_.clear();
     }
@@ -242,7 +263,8 @@ void AutoplayBot::walk(const OwnView& own, double now, bool engaged) {
             hands_.tap("Space");
             lastThreat_.reset();
         }
-        const auto goal = stalled ? exploreGoal(own) : chooseGoal(own, now);
+        auto goal = stalled ? exploreGoal(own) : chooseGoal(own, now);
+        if (goal) goal = driver_.wayTo(own, *goal, now);
         if (!goal || !route_.plan(world_, own.feet, *goal, now)) {
             stand();
             if (!engaged) turnToward(own, glm::vec3(std::sin(glm::radians(yawOf(own.forward) + 30)), 0,

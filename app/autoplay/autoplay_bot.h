@@ -2,8 +2,10 @@
 // The autoplay bot: plays a fight through the player's own controls. It taps the screens' buttons
 // (the briefing's Ok, the context button, a level's own buttons), walks the navigation mesh with the
 // movement keys, turns the view with the mouse at a human pace, fires in bursts, reloads, changes
-// weapons and hides when hurt. It knows only what the screen and the minimap show.
+// weapons and hides when hurt. At a mounted launcher it leaves the aiming to its gunner, at a car's
+// wheel the going to its driver. It knows only what the screen and the minimap show.
 #include "app/autoplay/bot_dice.h"
+#include "app/autoplay/bot_driving.h"
 #include "app/autoplay/bot_hands.h"
 #include "app/autoplay/bot_launcher.h"
 #include "app/autoplay/bot_route.h"
@@ -56,6 +58,7 @@ private:
     BotView view_;
     BotRoute route_;
     BotGunner gunner_;
+    BotDriver driver_;
 
     std::vector<Sighting> inSight_;
     std::vector<glm::vec3> marksBefore_;

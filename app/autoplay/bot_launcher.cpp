@@ -87,22 +87,34 @@ void BotGunner::drawOffset(float distance) {
 }
 
 void BotGunner::play(const OwnView& own, double now) {
+    const bool roundLeft = sawRoundLeave();
     if (now >= nextLookAt_) {
         nextLookAt_ = now + kLookInterval;
         look(own, now);
     }
     const float dt = world_.time().deltaTime;
-    if (aim_ && now >= aim_->aimFrom) return aimAndFire(own, now);
+    if (aim_ && now >= aim_->aimFrom) return aimAndFire(own, now, roundLeft);
     hands_.hold("Mouse 0", false);
+    pulling_ = false;
     if (aim_) return;  // seen, not yet reacted to
     if (lookToward_) return turnViewToward(hands_, own, *lookToward_, skill_.turnDegreesPerSecond * dt);
     const float sweep = glm::radians(yawOf(own.forward) + 30);
     turnViewToward(hands_, own, glm::vec3(std::sin(sweep), 0, std::cos(sweep)), kSweepDegreesPerSecond * dt);
 }
 
-// Follows the target where it is going, and fires bursts while the crosshair is on it; the pauses
-// between bursts let the gun cool.
-void BotGunner::aimAndFire(const OwnView& own, double now) {
+// The gun in hand kicks back along its barrel with every round that leaves.
+bool BotGunner::sawRoundLeave() {
+    const launcher::WeaponLauncher* gun = launcher::WeaponLauncher::instance.get();
+    const launcher::LauncherWeapon* weapon = gun ? gun->current() : nullptr;
+    const float kick = weapon ? weapon->kick() : 0;
+    const bool kicked = kick > lastKick_ + 1e-5f;
+    lastKick_ = kick;
+    return kicked;
+}
+
+// Follows the target where it is going, and fires bursts while the crosshair is on it; each burst
+// after the first settles on a new point.
+void BotGunner::aimAndFire(const OwnView& own, double now, bool roundLeft) {
     const float dt = world_.time().deltaTime;
     const float sinceLook = static_cast<float>(now - lastLookAt_);
     const glm::vec3 ahead = aim_->seen + aim_->velocity * (sinceLook + kTrackAheadSeconds);
@@ -111,12 +123,10 @@ void BotGunner::aimAndFire(const OwnView& own, double now) {
     turnViewToward(hands_, own, wanted, skill_.turnDegreesPerSecond * dt);
     const float offBy = glm::length(glm::cross(own.forward, wanted));  // metres from the wanted point
     const bool onTarget = offBy < std::max(kOnTargetMetres, 0.01f * distance);
-    if (now >= burstEnds_ && burstEnds_ > nextBurstAt_) {
-        nextBurstAt_ = now + dice_.between(0.2f, 0.45f);
-        drawOffset(distance);
-    }
-    if (now >= nextBurstAt_ && now >= burstEnds_ && onTarget) burstEnds_ = now + skill_.burstSeconds * dice_.between(0.8f, 1.3f);
-    hands_.hold("Mouse 0", now < burstEnds_);
+    const bool pull = trigger_.pull(now, onTarget, roundLeft);
+    if (pulling_ && !pull) drawOffset(distance);
+    pulling_ = pull;
+    hands_.hold("Mouse 0", pull);
 }
 
 }  // namespace quarn::app::autoplay

@@ -1,11 +1,12 @@
 #pragma once
 // The bot at a mounted launcher (the plane level). The minimap marks the targets, so it knows which
 // way to look; it takes one once a ray from its eyes reaches it inside the view, turns onto it at
-// its own turn rate after its reaction time, and fires bursts while the crosshair sits on it,
-// pausing between them so the gun's heat never locks it.
+// its own turn rate after its reaction time, and fires bursts while the crosshair sits on it, with
+// pauses between them for the gun's heat; a gun that stops firing under the trigger is let cool.
 #include "app/autoplay/bot_dice.h"
 #include "app/autoplay/bot_hands.h"
 #include "app/autoplay/bot_skill.h"
+#include "app/autoplay/bot_trigger.h"
 #include "app/autoplay/bot_view.h"
 #include "engine/core/ref.h"
 
@@ -19,7 +20,7 @@ namespace quarn::app::autoplay {
 class BotGunner {
 public:
     BotGunner(World& world, const BotView& view, BotDice& dice, const BotSkill& skill, BotHands& hands)
-        : world_(world), view_(view), dice_(dice), skill_(skill), hands_(hands) {}
+        : world_(world), view_(view), dice_(dice), skill_(skill), hands_(hands), trigger_(dice, skill.burstSeconds) {}
 
     // Whether the player mans a launcher: its crosshair shows on the screen.
     bool manning() const;
@@ -41,7 +42,8 @@ private:
     std::vector<Mark> marked() const;
     bool inSight(const OwnView& own, const Mark& mark) const;
     void look(const OwnView& own, double now);
-    void aimAndFire(const OwnView& own, double now);
+    bool sawRoundLeave();
+    void aimAndFire(const OwnView& own, double now, bool roundLeft);
     void drawOffset(float distance);
 
     World& world_;
@@ -53,7 +55,9 @@ private:
     std::optional<Aim> aim_;
     std::optional<glm::vec3> lookToward_;  // a marked target out of sight, to turn toward
     double nextLookAt_ = 0, lastLookAt_ = 0;
-    double burstEnds_ = 0, nextBurstAt_ = 0;
+    BotTrigger trigger_;
+    bool pulling_ = false;
+    float lastKick_ = 0;
 };
 
 }  // namespace quarn::app::autoplay

@@ -1,6 +1,5 @@
 #include "app/soak/soak_watch.h"
 
-#include "app/quick_start.h"
 #include "app/soak/resident_memory.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/scene_manager.h"
@@ -9,31 +8,55 @@
 #include "game/mission/level_controller.h"
 #include "game/state/game_configuration.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace quarn::app {
 
 namespace {
 
-constexpr const char* kDialogButton = "InGameUi/Popup/Dialog/Buttons/Button1";
+constexpr const char* kPauseButton = "InGameUi/TopBar/PauseFrame/PauseButton";
 constexpr double kCountAfter = 0.4;       // seconds a briefing shows before it is counted (the bot reads longer)
 constexpr double kLongestFight = 1200;    // seconds a fight may take before the soak fails
+constexpr double kQuitAfter = 20;         // game seconds into a fight left part-way
 constexpr double kAllowedGrowth = 1.05;   // resident memory after the warm-up may grow this much
 constexpr double kMegabyte = 1024.0 * 1024.0;
 constexpr int kWarmUpFights = 20;        // at most; a short soak warms up over its first half
 
+std::string describe(const PlayRequest& play) {
+    return play.mode == game::GameMode::BattleRoyale ? "royale" : fmt::format("level {}", play.level);
+}
+
+// The rotation's first entry that plays `first`, so that the run goes on from there.
+int entryOf(const SoakRotation& rotation, const PlayRequest& first, int levels) {
+    for (int n = 0; n < levels * 2; ++n)
+        if (rotation.at(n).play.mode == first.mode && rotation.at(n).play.level == first.level) return n;
+    return 0;
+}
+
 }  // namespace
 
-SoakWatch::SoakWatch(World& world, int fights, int levels)
-    : world_(world), fights_(fights), levels_(levels), warmUpFights_(std::clamp(fights / 2, 1, kWarmUpFights)) {
+SoakWatch::SoakWatch(World& world, int fights, const PlayRequest& first, int levels)
+    : world_(world),
+      rotation_(levels),
+      wishes_(world.addService<autoplay::ButtonWishes>()),
+      hands_(world),
+      fights_(fights),
+      first_(entryOf(rotation_, first, levels)),
+      warmUpFights_(std::clamp(fights / 2, 1, kWarmUpFights)) {
     auto& reports = world.service<game::FightEndReports>() ? *world.service<game::FightEndReports>()
                                                            : world.addService<game::FightEndReports>();
-    reports.ended.subscribe([this](const game::FightEnd& end) { fightEnded(end.level); });
+    reports.ended.subscribe([this](const game::FightEnd& end) {
+        fightEnded(game::fightResultName(end.result), end.result == game::FightResult::won);
+    });
 }
 
 void SoakWatch::beginFrame() {
+    hands_.endFrame();
     const double now = world_.time().unscaledTime;
     if (censusDue_) checkBriefing(now);
+    if (current().quitPartWay) quitPartWay();
     playFromMenu();
     if (now - fightStartedAt_ > kLongestFight) {
         world_.log().error("soak: fight {} has not ended after {:.0f} s", ended_ + 1, kLongestFight);
@@ -42,25 +65,37 @@ void SoakWatch::beginFrame() {
     }
 }
 
-void SoakWatch::fightEnded(int level) {
+// `how`: the fight's result, or "quit"; the end screen's button to the next fight is wished for.
+void SoakWatch::fightEnded(const std::string& how, bool won) {
+    const SoakFight fight = current();
+    if (how != "quit") wishes_.labels = {rotation_.buttonAfter(first_ + ended_, won)};
     ++ended_;
-    nextLevel_ = level + 1;
     fightStartedAt_ = world_.time().unscaledTime;
+    underWaySince_ = -1;
     const std::size_t resident = residentBytes();
     peakResident_ = std::max(peakResident_, resident);
     if (ended_ == warmUpFights_) warmResident_ = resident;
-    world_.log().info("soak: fight {} of {} (level {}) ended, resident {:.1f} MB", ended_, fights_, level,
-                      resident / kMegabyte);
+    world_.log().info("soak: fight {} of {} ({}, {}) ended, resident {:.1f} MB", ended_, fights_, describe(fight.play),
+                      how, resident / kMegabyte);
     if (ended_ >= fights_) return finish();
     censusDue_ = true;
     briefingSeenAt_ = -1;
 }
 
-// The next fight's briefing: its scene is loaded, no level has started yet and the game's time stands.
+// A campaign fight's briefing: its scene is loaded, no level has started yet and the game's time stands.
 bool SoakWatch::briefingShows() const {
-    const GameObject* button = world_.find(kDialogButton);
+    const GameObject* button = world_.find(autoplay::kFirstDialogButton);
     const auto* level = game::LevelController::instance.get();
-    return button && button->activeInHierarchy() && (!level || !level->gameObject().activeInHierarchy());
+    return game::GameConfiguration::gameMode == game::GameMode::Campaign && button && button->activeInHierarchy() &&
+           (!level || !level->gameObject().activeInHierarchy());
+}
+
+// A campaign level runs and no dialog is over it.
+bool SoakWatch::fightUnderWay() const {
+    const GameObject* dialog = world_.find(autoplay::kFirstDialogButton);
+    const auto* level = game::LevelController::instance.get();
+    return level && level->gameObject().activeInHierarchy() && !(dialog && dialog->activeInHierarchy()) &&
+           world_.time().timeScale > 0;
 }
 
 void SoakWatch::checkBriefing(double now) {
@@ -83,13 +118,28 @@ void SoakWatch::checkBriefing(double now) {
     }
 }
 
-// Next after the campaign's last level leads home; the soak then plays the campaign again from level 1.
+// Some way into the fight the pause button is tapped; the bot then answers Quit, and Yes to the question.
+void SoakWatch::quitPartWay() {
+    if (quitting_ || !fightUnderWay()) return;
+    const double now = world_.time().time;
+    if (underWaySince_ < 0) underWaySince_ = now;
+    if (now - underWaySince_ < kQuitAfter || !hands_.tapButton(kPauseButton)) return;
+    wishes_.labels = {"Quit", "Yes"};
+    quitting_ = true;
+}
+
+// After Home (or a quit) the menu shows: the rotation's next fight is chosen as the menu would and started.
 void SoakWatch::playFromMenu() {
     SceneManager* scenes = world_.service<SceneManager>();
     if (!scenes) return;
     const bool home = scenes->activeSceneIndex() == game::kMenuScene;
     if (home && !leavingMenu_) {
-        storeFightChoice(PlayRequest{game::GameMode::Campaign, nextLevel_ > levels_ ? 1 : nextLevel_});
+        if (quitting_) {
+            quitting_ = false;
+            fightEnded("quit", false);
+            if (ended_ >= fights_) return;
+        }
+        storeFightChoice(current().play);
         scenes->loadSceneAsync(game::kGameplayScene);
     }
     leavingMenu_ = home;
@@ -108,6 +158,8 @@ void SoakWatch::finish() {
     world_.requestQuit(failed_ ? 1 : 0);
 }
 
-void addSoakWatch(World& world, int fights, int levels) { world.addService<SoakWatch>(world, fights, levels); }
+void addSoakWatch(World& world, int fights, const PlayRequest& first, int levels) {
+    world.addService<SoakWatch>(world, fights, first, levels);
+}
 
 }  // namespace quarn::app

@@ -118,6 +118,9 @@ public:
     int activeScene() const { return activeScene_; }
     int createScene();
     void setActiveScene(int scene) { activeScene_ = scene; }
+    // A scene that takes over starts its fixed steps afresh: its first frames then step the same way
+    // however many frames its load took, so the length of a load never changes what follows.
+    void restartFixedSteps() { fixedAccumulator_ = 0; }
     void unloadScene(int scene);
 
     // --- Frame ---

@@ -38,6 +38,7 @@ struct SceneManager::Impl {
             if (root->scene() == old) world.deactivate(*root);
         world.unloadScene(old);
         world.setActiveScene(build.scene());
+        world.restartFixedSteps();
         build.activate();
         activeIndex = index;
         world.log().info("scene {} '{}' active at {:.2f} s of game time", index, list.scenes[index].name, world.time().time);

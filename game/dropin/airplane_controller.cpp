@@ -54,8 +54,13 @@ Transform* findDescendant(Transform& from, std::string_view name) {
 
 }  // namespace
 
+// The diver aboard is the plane's own child; only a plane without one takes the scene's diver. The
+// scene's diver alone would be the one of the scene going away when a match is replayed, since this
+// plane wakes before its own diver does.
 void AirplaneController::awake() {
-    if (SkyDiver* diver = SkyDiver::Instance(world())) diver->airplaneControls = this;
+    SkyDiver* diver = gameObject().getComponentInChildren<SkyDiver>(true);
+    if (!diver) diver = SkyDiver::Instance(world());
+    if (diver) diver->airplaneControls = this;
 }
 
 // Parts built by the plane's model at its creation are found by name.

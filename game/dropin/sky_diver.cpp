@@ -325,6 +325,7 @@ void SkyDiver::SwitchControls() {
     if (BattleRoyaleManager* match = BattleRoyaleManager::Instance.get()) match->StartGame(transform());
     NextController(true);
     if (SkyDiverUI* hud = uiController.get()) hud->gameObject().setActive(false);
+    gameObject().setActive(false);  // the on-foot player stands where the body was: it would fill their view
 }
 
 void SkyDiver::NextController(bool isActive) {

@@ -140,7 +140,7 @@ void BattleRoyaleManager::ShrinkSafeZone() {
 }
 
 // Only the width and depth shrink, never below nothing: the wall keeps its height and never turns
-// inside out, even when the last zone closes completely.
+// inside out, and a zone that closes completely ends its shrink once nothing is left of it.
 Routine BattleRoyaleManager::shrinkRoutine() {
     if (!ShrinkingArea) {
         ShrinkingArea = true;
@@ -149,7 +149,7 @@ Routine BattleRoyaleManager::shrinkRoutine() {
     while (GameObject* zone = safeZoneObject.get()) {
         Transform& t = zone->transform();
         glm::vec3 scale = t.localScale();
-        if (targetSize.x > scale.x) break;
+        if (targetSize.x > scale.x || scale.x <= 0) break;
         scale.x = std::max(scale.x - kShrinkStep, 0.0f);
         scale.z = std::max(scale.z - kShrinkStep, 0.0f);
         t.setLocalScale(scale);

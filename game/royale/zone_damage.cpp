@@ -32,7 +32,7 @@ bool ZoneDamage::outside(glm::vec3 position) const {
     const glm::vec3 centre = transform().position();
     const float radius = transform().localScale().x * 0.5f;
     const glm::vec2 offset(position.x - centre.x, position.z - centre.z);
-    return glm::dot(offset, offset) > radius * radius;
+    return !(glm::dot(offset, offset) < radius * radius);  // a closed zone shelters nobody, not even at its centre
 }
 
 void ZoneDamage::update() {

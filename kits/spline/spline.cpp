@@ -29,6 +29,7 @@ constexpr std::array<double, 5> kWeights{0.5688888888888889, 0.4786286704993665,
                                          0.2369268850561891, 0.2369268850561891};
 constexpr int kArcPieces = 4;  // Gauss rule applied on this many pieces of a segment
 constexpr int kSolveSteps = 30;
+constexpr float kSolveTolerance = 1e-6f;  // of a segment's length, in the exact distance-to-place solve
 
 float wrapUnit(float v) { return v - std::floor(v); }
 }  // namespace
@@ -107,15 +108,18 @@ glm::vec3 Spline::localDerivative(int s, float t) const {
 }
 
 float Spline::segmentArcLength(int s, float from, float to) const {
-    // Lengths are measured in world units: the object's scale stretches the path.
+    return arcLength(s, from, to, transform().lossyScale());
+}
+
+// Lengths are measured in world units: the object's scale stretches the path (its rotation keeps lengths).
+float Spline::arcLength(int s, float from, float to, glm::vec3 scale) const {
     double total = 0;
     const double piece = (double(to) - from) / kArcPieces;
     for (int p = 0; p < kArcPieces; ++p) {
         const double a = from + p * piece, mid = a + piece / 2;
         for (std::size_t k = 0; k < kNodes.size(); ++k) {
             const float t = static_cast<float>(mid + kNodes[k] * piece / 2);
-            total += kWeights[k] * glm::length(transform().transformDirection(localDerivative(s, t) *
-                                                                              transform().lossyScale()));
+            total += kWeights[k] * glm::length(localDerivative(s, t) * scale);
         }
     }
     return static_cast<float>(total * piece / 2);
@@ -184,13 +188,26 @@ float Spline::distanceToTF(float distance, Evaluation how) const {
     }
     const auto upper = std::upper_bound(segmentStart_.begin(), segmentStart_.end(), distance);
     const int segment = std::clamp(static_cast<int>(upper - segmentStart_.begin()) - 1, 0, segments - 1);
-    const float wanted = distance - segmentStart_[segment];
-    float lo = 0, hi = 1;
+    return (segment + segmentParameterAt(segment, distance - segmentStart_[segment])) / segments;
+}
+
+// Newton's steps on the arc length (its slope is the curve's speed), kept inside a shrinking bracket
+// by halving whenever a step would leave it.
+float Spline::segmentParameterAt(int segment, float wanted) const {
+    const glm::vec3 scale = transform().lossyScale();
+    const float full = segmentStart_[segment + 1] - segmentStart_[segment];
+    if (full <= 0) return 0;
+    const float tolerance = kSolveTolerance * std::max(1.0f, full);
+    float lo = 0, hi = 1, t = std::clamp(wanted / full, 0.0f, 1.0f);
     for (int step = 0; step < kSolveSteps; ++step) {
-        const float mid = (lo + hi) / 2;
-        (segmentArcLength(segment, 0, mid) < wanted ? lo : hi) = mid;
+        const float error = arcLength(segment, 0, t, scale) - wanted;
+        if (std::abs(error) <= tolerance) break;
+        (error < 0 ? lo : hi) = t;
+        const float speed = glm::length(localDerivative(segment, t) * scale);
+        const float next = speed > 0 ? t - error / speed : lo;
+        t = next > lo && next < hi ? next : (lo + hi) / 2;
     }
-    return (segment + (lo + hi) / 2) / segments;
+    return t;
 }
 
 glm::vec3 Spline::moveByRelative(float& tf, int& direction, float amount, Clamping clamping, Evaluation how) const {

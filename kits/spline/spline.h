@@ -47,6 +47,9 @@ private:
     glm::vec3 localPosition(int segment, float t) const;
     glm::vec3 localDerivative(int segment, float t) const;
     float segmentArcLength(int segment, float from, float to) const;
+    float arcLength(int segment, float from, float to, glm::vec3 scale) const;
+    // The curve parameter inside a segment at a distance from its start.
+    float segmentParameterAt(int segment, float wanted) const;
     float sampleIndexAt(float tf) const;
     glm::vec3 toWorld(glm::vec3 local) const;
 

@@ -31,9 +31,10 @@ CONTENT = ROOT / "content"
 PREFAB = "prefabs/royale/battle_royale.json"
 DROP_IN = "prefabs/dropin/drop_in.json"
 PLAYER_RIG, PLAYER_BODY = "PlayerRig", "PlayerRig/Player"  # the gameplay scene's on-foot player
-# The vehicle prefabs parked on the island. None yet: a parked car anywhere in the gameplay scene, even
-# under the match's inactive root, changes what a campaign level counts when its tank blows up.
-VEHICLE_PREFABS = []
+FIGHT_OVERLAY = "FeedbackCanvas"  # its crosshair, minimap, hit marker and damage edge
+# The vehicle prefabs parked on the island, one after the other at the places below.
+VEHICLE_PREFABS = ["prefabs/vehicles/saloon_blue.json", "prefabs/vehicles/saloon_red.json", "prefabs/vehicles/saloon_sand.json",
+                   "prefabs/vehicles/police_car.json"]
 
 SIZE, CELL = 760, 5          # the ground's square and its grid, metres
 COAST = 285                  # the shore's mean distance from the centre
@@ -395,7 +396,7 @@ ZONE_START = 820     # the first wall stands out at sea
 ZONE_HEIGHT = 70
 # The last zone closes completely, so every match ends: whoever lasts longest outside it wins.
 SCHEDULE = [("Zone 1", 90, 440), ("Zone 2", 180, 280), ("Zone 3", 260, 170), ("Zone 4", 330, 90), ("Final Zone", 390, 36),
-            ("Closing", 450, 0.3)]
+            ("Closing", 450, 0)]
 
 
 def zone():
@@ -403,9 +404,9 @@ def zone():
     the sky, so it meets the ground everywhere along its circle."""
     x, z = ZONE_CENTRE
     wall = obj("Wall", [0, -0.45, 0], components=[
-        component("MeshRenderer", mesh="zone_wall", color="#4fb4ff8c", blend="Alpha", unlit=True)])
+        component("MeshRenderer", mesh="safe_zone_wall", color="#b04dffd8", blend="Alpha", unlit=True)])
     return obj("Zone", at(x, z), scale=[ZONE_START, ZONE_HEIGHT, ZONE_START], components=[
-        component("ZoneWall"), component("ZoneDamage", interval=1, damage=2, growthPerZone=3)], children=[wall])
+        component("SafeZoneWall"), component("ZoneDamage", interval=1, damage=2, growthPerZone=3)], children=[wall])
 
 
 def drop_in():
@@ -416,8 +417,10 @@ def drop_in():
     offset = [x - lobby_in_rig[0], round(y - lobby_in_rig[1], 2), z - lobby_in_rig[2]]
     if not (CONTENT / DROP_IN).is_file():
         return obj("DropIn", offset, active=False)
-    # At the hand-over the diver shows the on-foot player, puts it where it landed and turns it to its heading.
-    hand_over = {"ActiveOrDeactiveObjs": [PLAYER_RIG], "PostionObjects": [PLAYER_BODY], "RotationObjects": [PLAYER_BODY]}
+    # At the hand-over the diver shows the on-foot player and the fight's crosshair and minimap, puts the
+    # player where it landed and turns it to its heading.
+    hand_over = {"ActiveOrDeactiveObjs": [PLAYER_RIG, FIGHT_OVERLAY], "PostionObjects": [PLAYER_BODY],
+                 "RotationObjects": [PLAYER_BODY]}
     return {"prefab": DROP_IN, "name": "DropIn", "active": False, "transform": {"position": offset},
             "overrides": [{"path": "Flight/Plane/Diver", "component": "SkyDiver", "fields": hand_over}]}
 

@@ -7,6 +7,7 @@
 #include "kits/shooter/player/lean_collider.h"
 #include "kits/shooter/npc/npc_attacker.h"
 #include "kits/shooter/npc/npc_manager.h"
+#include "kits/shooter/npc/think_stagger.h"
 #include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/shooter_events.h"
 
@@ -57,13 +58,6 @@ const bool registered = [] {
 }();
 
 float flatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
-
-// A fixed share of the think interval per brain, so brains made together do not think together.
-double staggerOf(Handle handle) {
-    const double golden = 0.6180339887498949;
-    const double x = handle.index * golden;
-    return x - std::floor(x);
-}
 
 bool playerAlive(const Transform& body) {
     auto* player = body.gameObject().getComponent<FPSPlayer>();
@@ -120,7 +114,7 @@ void NpcBrain::onEnable() {
         [this](glm::vec3 where, float reach, Transform* source) { hear(where, reach, source); });
     manager_ = NpcManager::of(world());
     if (NpcManager* manager = manager_.get()) manager->add(*this);
-    nextThink_ = time().time + thinkInterval * staggerOf(handle());
+    nextThink_ = time().time + thinkInterval * ThinkStagger::of(world()).next(gameObject());
 }
 
 void NpcBrain::onDisable() {

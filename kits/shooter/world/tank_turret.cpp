@@ -8,6 +8,7 @@
 #include "kits/shooter/damage/deliver_damage.h"
 #include "kits/shooter/npc/npc_manager.h"
 #include "kits/shooter/npc/sight.h"
+#include "kits/shooter/npc/think_stagger.h"
 #include "kits/shooter/shooter_events.h"
 #include "kits/shooter/weapons/effect_spawn.h"
 
@@ -91,7 +92,8 @@ void TankTurret::onEnable() {
         if (!turret) turret = model->part("turret");
         if (!muzzle) muzzle = model->socket("muzzle") ? model->socket("muzzle") : model->part("muzzle");
     }
-    nextThink_ = time().time + thinkInterval * (handle().index % 7) / 7.0; }
+    nextThink_ = time().time + thinkInterval * ThinkStagger::of(world()).next(gameObject());
+}
 
 void TankTurret::update() {
     if (time().time >= nextThink_) think();

@@ -37,6 +37,7 @@ const bool registered = [] {
         .field("onClick", &Kitchen::onClick)
         .field("onValue", &Kitchen::onValue);
     reflectComponent<HookLogger>("HookLogger");
+    reflectComponent<StepRecorder>("StepRecorder");
     return true;
 }();
 

@@ -1,9 +1,10 @@
 #pragma once
 // Component types for scene tests: one field of every kind the scene format knows, call targets
-// with each kind of argument, and a component that logs its creation hooks.
+// with each kind of argument, a component that logs its creation hooks and one that records its steps.
 #include "engine/core/world.h"
 #include "engine/scene/reflection.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,17 @@ class HookLogger : public Component {
 public:
     void awake() override { world().log().info("awake {}", gameObject().name); }
     void onEnable() override { world().log().info("enable {}", gameObject().name); }
+};
+
+// Records, for each of its fixed steps, how many frames had begun since it woke.
+class StepRecorder : public Component {
+public:
+    std::vector<std::int64_t> stepFrames;
+    void awake() override { awakeFrame_ = time().frameCount; }
+    void fixedUpdate() override { stepFrames.push_back(time().frameCount - awakeFrame_); }
+
+private:
+    std::int64_t awakeFrame_ = 0;
 };
 
 }  // namespace quarn::testing

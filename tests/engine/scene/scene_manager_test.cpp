@@ -130,6 +130,26 @@ TEST(SceneManager, LoadsRunOneAfterTheOther) {
     EXPECT_NE(world.find("Old"), nullptr);
 }
 
+// The frame a load ends on depends on how much the scene holds and on what ran before it; the scene's
+// first fixed steps must not, or adding an object anywhere in a scene would change how its fights go.
+TEST(SceneManager, ASceneStepsTheSameWayHoweverLongItsLoadTook) {
+    TempFolder folder;
+    folder.write("build_list.json", R"({"scenes": [{"name": "fight", "file": "fight.json"}]})");
+    folder.write("fight.json", R"({"objects": [{"name": "Stepper", "components": [{"type": "StepRecorder"}]}]})");
+    const auto firstSteps = [&](int idleFrames) {
+        World world;
+        auto& scenes = world.addService<SceneManager>(world, folder.file("build_list.json"));
+        for (int i = 0; i < idleFrames; ++i) world.frame(1.0 / 60);
+        auto load = scenes.loadSceneAsync(0);
+        while (!load->isDone()) world.frame(1.0 / 60);
+        for (int i = 0; i < 12; ++i) world.frame(1.0 / 60);
+        return world.find("Stepper")->getComponent<testing::StepRecorder>()->stepFrames;
+    };
+    const std::vector<std::int64_t> reference = firstSteps(0);
+    ASSERT_FALSE(reference.empty());
+    for (int idle = 1; idle <= 6; ++idle) EXPECT_EQ(firstSteps(idle), reference) << idle << " frames before the load";
+}
+
 TEST(SceneManager, ABadBuildListLeavesNoScenes) {
     TempFolder folder;
     folder.write("build_list.json", R"({"scenes": [{"name": "a"}]})");

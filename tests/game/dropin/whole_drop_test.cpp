@@ -55,6 +55,8 @@ TEST_F(DropFixture, AParachuteLandingHandsOverAtTheFadesMidpointWithThePlayerUpr
     EXPECT_GT(player.up().y, 0.9999f) << "on its feet, none of the glide's tilt";
     EXPECT_FALSE(object(world, "DropIn/SkydiveCamera").activeSelf());
     EXPECT_FALSE(object(world, "DropIn/DropCanvas/SkydiveHud").activeSelf()) << "the drop's buttons leave with it";
+    EXPECT_FALSE(diver->gameObject().activeInHierarchy()) << "the diver's body and canopy leave the player's view";
+    EXPECT_FALSE(diver->parachuteTransform->gameObject().activeInHierarchy());
     EXPECT_TRUE(BattleRoyaleManager::Instance->matchStarted());
     Transform& fighter = object(world, "Player").transform();
     EXPECT_TRUE(fighter.gameObject().activeSelf());

@@ -372,6 +372,26 @@ TEST(BattleRoyaleMatch, TheZoneHurtsWhoeverStandsOutsideAndMoreWithEachZone) {
     EXPECT_EQ(player->hitPoints, hp - inTheFirstZone);
 }
 
+// The last zone closes completely so that every match ends: its shrink stops once nothing is left,
+// and then the centre itself is outside, so an opponent waiting there is hurt like everyone else.
+TEST(BattleRoyaleMatch, AZoneClosedToNothingEndsItsShrinkAndSheltersNobody) {
+    MatchScene scene({{"Closing", 1, 0}});
+    auto& damage = scene.object("Royale/Zone")->addComponent<ZoneDamage>();
+    scene.land();
+    shooter::NpcBrain* atTheCentre = scene.opponents()[1];
+    atTheCentre->agent()->warp({0, 0, 0});
+    const double steps = kZoneScale / BattleRoyaleManager::kShrinkStep;
+    scene.run(1 + 1.5 * steps * BattleRoyaleManager::kShrinkStepWait);  // each wait ends on a frame
+    EXPECT_EQ(scene.zone().localScale().x, 0);
+    EXPECT_EQ(scene.manager->currentZone, 1) << "the shrink ended";
+    EXPECT_FALSE(scene.manager->ShrinkingArea);
+    EXPECT_TRUE(damage.outside(atTheCentre->gameObject().transform().position()));
+    auto* health = atTheCentre->gameObject().getComponent<shooter::CharacterDamage>();
+    const float before = health->hitPoints;
+    scene.run(1.0);
+    EXPECT_LT(health->hitPoints, before);
+}
+
 TEST(BattleRoyaleMatch, TheClockReadsMinutesAndRoundedSeconds) {
     const struct {
         float seconds;

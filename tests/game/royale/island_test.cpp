@@ -49,6 +49,7 @@ TEST_F(Island, TheMatchWaitsForTheDropOnAnIslandWithLootOnTheMesh) {
     EXPECT_FALSE(object("BattleRoyaleManager/Zone")->activeSelf()) << "no zone during the drop";
     EXPECT_TRUE(object("BattleRoyaleManager/DropIn")->activeSelf());
     EXPECT_FALSE(object("BattleRoyaleManager/Opponents")->activeSelf());
+    EXPECT_FALSE(object("FeedbackCanvas")->activeSelf()) << "the fight's crosshair and minimap wait for the landing";
     EXPECT_FALSE(object("Level 01")->activeSelf()) << "no campaign level in a match";
     ASSERT_FALSE(match->zones.empty());
     for (std::size_t i = 1; i < match->zones.size(); ++i) {
