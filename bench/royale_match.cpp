@@ -179,7 +179,7 @@ bool reportDrawn(Moment moment, const char* name) {
     return true;
 }
 
-// A match in a window: the drop with the keyboard and the fight's start, as the QA script plays it.
+// A whole match in a window: the drop with the keyboard, the fight, the win, as the QA script plays it.
 bool reportMemory() {
     const std::string quarn = std::filesystem::path(ownExecutable()).parent_path().parent_path() / "bin" / "quarn";
     ScratchFolder data;
@@ -190,10 +190,10 @@ bool reportMemory() {
     rusage children{};
     getrusage(RUSAGE_CHILDREN, &children);
     if (status != 0) {
-        std::printf("windowed drop and fight: the run failed (status %d)\n", status);
+        std::printf("whole windowed match: the run failed (status %d)\n", status);
         return false;
     }
-    verdict("windowed drop and fight: peak resident memory", static_cast<double>(children.ru_maxrss) / 1024.0,
+    verdict("whole windowed match: peak resident memory", static_cast<double>(children.ru_maxrss) / 1024.0,
             kMemoryGoalMb, "MB");
     return true;
 }

@@ -65,6 +65,10 @@ void AutoplayBot::beginFrame() {
     if (answerScreens(world_.time().unscaledTime)) return;
     if (driver_.driving()) return driver_.drive(now);
     driver_.onFoot();
+    if (const auto rest = driver_.takeRestOfTheWay()) {
+        lastThreat_ = rest;  // it drove toward the enemy and goes on on foot
+        lastThreatAt_ = now;
+    }
     const auto own = view_.own();
     if (!own || own->player->dead() || own->player->restarting) {
         hands_.release();

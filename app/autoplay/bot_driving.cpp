@@ -90,6 +90,12 @@ glm::vec3 BotDriver::wayTo(const OwnView& own, glm::vec3 goal, double now) {
     return door;
 }
 
+std::optional<glm::vec3> BotDriver::takeRestOfTheWay() {
+    auto rest = walkOn_;
+    walkOn_.reset();
+    return rest;
+}
+
 void BotDriver::onFoot() {
     phase_ = Phase::Cruise;
     drivingSince_ = -1;
@@ -189,6 +195,7 @@ void BotDriver::leave(const vehicle::Car& car, double now) {
     hands_.hold("W", speed < -kStoppedKmh);
     if (std::abs(speed) > kStoppedKmh || (useKeyAt_ >= 0 && now - useKeyAt_ < kLeaveRetry)) return;
     useKeyAt_ = leftAt_ = now;
+    if (destination_) walkOn_ = destination_;
     destination_.reset();
     hands_.tap("F");
 }

@@ -42,6 +42,8 @@ public:
     void drive(double now);
     // Out of the car, every frame: the next drive starts afresh.
     void onFoot();
+    // Once, after getting out short of it: where the drive was going, still to be walked to.
+    std::optional<glm::vec3> takeRestOfTheWay();
 
 private:
     enum class Phase { Cruise, BackOff, Leave };
@@ -60,6 +62,7 @@ private:
     BotHands& hands_;
 
     std::optional<glm::vec3> destination_;  // set while a drive is wanted or under way
+    std::optional<glm::vec3> walkOn_;       // the destination of the drive just left
     std::vector<glm::vec3> path_;
     std::size_t next_ = 0;
     Phase phase_ = Phase::Cruise;

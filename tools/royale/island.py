@@ -6,7 +6,8 @@ The root carries the match controller and the island's look (green palette, sea-
   roads between five places to land and loot (a village, a port, a farm, a radio hill, a fort) and
   the airstrip the lobby waits on, trees, rocks and stone walls for cover, the navigation mesh;
 - Loot: weapons, ammunition and first-aid kits lying where players land;
-- Vehicles: the vehicle prefabs, parked at a few places (left out while their files are missing);
+- Vehicles: the vehicle prefabs, parked at a few places (left out while their files are missing), and
+  the cars of the opponents who start at the wheel on the roads out of the village, the port and the farm;
 - Zone: the safe zone, a wall that hurts whoever stands outside it, shrinking on its schedule;
 - Opponents: one waiting spawner per opponent, switched on as the fight starts;
 - DropIn: the lobby, the plane and the diver, placed over the island.
@@ -40,6 +41,10 @@ SIZE, CELL = 760, 5          # the ground's square and its grid, metres
 COAST = 285                  # the shore's mean distance from the centre
 SEA_LEVEL = 0.0
 OPPONENTS = 30
+# Seconds between two opponents' arrivals. None: one a frame from the landing's switch on, so the
+# thirty are all in while the landing's fade still clears, none pops up in plain view later, and
+# every one has its safe points when they are computed five seconds in.
+ARRIVAL_INTERVAL = 0
 
 GRASS_LOW, GRASS, GRASS_HIGH = "#c9c07f", "#6f9a4a", "#557d3c"
 ROCK, ROAD, PAD = "#8a8577", "#9c8a66", "#7d9c52"
@@ -149,8 +154,8 @@ def navigation():
 
 # --- the places ---------------------------------------------------------------------------------
 
-def local(place, dx, dz):
-    return at(place.x + dx, place.z + dz)
+def local(place, dx, dz, lift=0.0):
+    return at(place.x + dx, place.z + dz, lift)
 
 
 def ring_of(place, model, count, radius, name, start=0.0, face_in=True):
@@ -363,15 +368,60 @@ def loot(rng, places):
     return obj("Loot", children=out)
 
 
+class Drive:
+    """An opponent who starts at the wheel of a car on a road out of its landing place and drives it
+    along that road towards the radio hill, where the zone closes last."""
+
+    def __init__(self, place, road, start):
+        points = ROADS[road] if ROADS[road][0] == (place.x, place.z) else list(reversed(ROADS[road]))
+        self.place, self.route = place, road_points(points, start)
+        (x0, _, z0), (x1, _, z1) = self.route[0], self.route[1]
+        self.yaw = round(math.degrees(math.atan2(x1 - x0, z1 - z0)), 1)
+
+    @property
+    def car_name(self):
+        return f"Road Car {self.place.name}"
+
+
+def road_points(points, start, step=15):
+    """Points every `step` metres along a road, from `start` metres past its first point."""
+    out, walked = [], 0.0
+    for (ax, az), (bx, bz) in zip(points, points[1:]):
+        length = math.hypot(bx - ax, bz - az)
+        d = max(start - walked, 0.0)
+        while d < length:
+            out.append(at(ax + (bx - ax) * d / length, az + (bz - az) * d / length))
+            d += step
+        walked += length
+    out.append(at(*points[-1]))
+    return [[round(x, 2), y, round(z, 2)] for x, y, z in out]
+
+
+DRIVES = [Drive(VILLAGE, 0, 36), Drive(PORT, 1, 42), Drive(FARM, 2, 44)]
+CAR_LIFT = 0.6  # a car's object is its centre of mass, this high over its wheels' ground
+
+
+def at_the_wheel(fighter, drive):
+    """The opponent stands at its car's door; the driver component puts it in at the start."""
+    x, y, z = drive.route[0]
+    yaw = math.radians(drive.yaw)
+    fighter["transform"]["position"] = [round(x - 1.8 * math.cos(yaw), 3), y, round(z + 1.8 * math.sin(yaw), 3)]
+    fighter.setdefault("components", []).append(component(
+        "FighterDriver", car=f"Vehicles/{drive.car_name}", route=drive.route))
+
+
 def vehicles():
     parked = [(VILLAGE, 12, -22, 30), (PORT, 2, 2, 90), (FARM, 10, -10, 0), (FORT, 0, 26, 180), (AIRSTRIP, -8, 6, 0)]
     available = [p for p in VEHICLE_PREFABS if (CONTENT / p).is_file()]
-    out = []
-    for i, (place, dx, dz, yaw) in enumerate(parked):
-        if not available:
-            break
-        out.append({"prefab": available[i % len(available)], "name": f"Vehicle {place.name}",
-                    "transform": {"position": list(local(place, dx, dz)), "rotation": [0, yaw, 0]}})
+    if not available:
+        return obj("Vehicles")
+    out = [{"prefab": available[i % len(available)], "name": f"Vehicle {place.name}",
+            "transform": {"position": list(local(place, dx, dz, CAR_LIFT)), "rotation": [0, yaw, 0]}}
+           for i, (place, dx, dz, yaw) in enumerate(parked)]
+    for i, drive in enumerate(DRIVES):
+        x, y, z = drive.route[0]
+        out.append({"prefab": available[(i + 1) % len(available)], "name": drive.car_name,
+                    "transform": {"position": [x, round(y + CAR_LIFT, 2), z], "rotation": [0, drive.yaw, 0]}})
     return obj("Vehicles", children=out)
 
 
@@ -383,9 +433,11 @@ def opponents(count, rng):
         x, z = place.x + r * math.sin(a), place.z + r * math.cos(a)
         name = f"Spawner {i + 1:03d}"
         fighter = soldier(f"Opponent {i + 1:03d}", at(x, z), rng.uniform(0, 360), outfit=uniform(i))
+        if i < len(DRIVES):
+            at_the_wheel(fighter, DRIVES[i])
         spawners.append(obj(name, children=[fighter], active=False))
         paths.append(f"Opponents/{name}")
-    controller = component("EnemySpawnersController", spawners=paths, timeOffset=0)
+    controller = component("EnemySpawnersController", spawners=paths, timeOffset=ARRIVAL_INTERVAL)
     return obj("Opponents", components=[controller], children=spawners, active=False), paths
 
 

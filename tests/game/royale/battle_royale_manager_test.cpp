@@ -7,6 +7,7 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/content_folder.h"
+#include "engine/scene/prefab_library.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_paths.h"
 #include "engine/ui/text.h"
@@ -17,6 +18,8 @@
 #include "kits/shooter/npc/npc_brain.h"
 #include "kits/shooter/npc/npc_outfit.h"
 #include "kits/shooter/damage/character_damage.h"
+#include "kits/shooter/damage/deliver_damage.h"
+#include "kits/vehicle/vehicle_damage.h"
 #include "tests/support/fight_scene.h"
 #include "tests/support/temp_folder.h"
 
@@ -314,6 +317,36 @@ TEST(BattleRoyaleMatch, KillsCountByWhoseHandAndTheLastOneWinsOnce) {
     EXPECT_EQ(scene.hudText("Popup/Dialog/RewardPanel/Kills/Count"), "2");
     scene.controller->TruckDestroy(nullptr);
     EXPECT_EQ(m.enemiesKilled, 3) << "a destroyed vehicle changes no count";
+}
+
+// An island car blown up by the player's shots, empty and far from everyone, counts as nothing: not
+// as a kill, not for the player's profile, not off the remaining opponents; nor does one that
+// announces its destruction as a level's target would.
+TEST(BattleRoyaleMatch, AWreckedCarChangesNoCount) {
+    MatchScene scene;
+    scene.land();
+    BattleRoyaleManager& m = *scene.manager;
+    const std::string remaining = scene.hudText("TopBar/Enemies/Value");
+    for (const bool target : {false, true}) {
+        SCOPED_TRACE(target ? "a car that announces its end" : "a parked car");
+        GameObject* car = PrefabLibrary::of(scene.world).spawn("prefabs/vehicles/saloon_red.json", {40, 0.6f, -40},
+                                                               glm::quat(1, 0, 0, 0));
+        ASSERT_NE(car, nullptr);
+        auto* damage = car->getComponent<vehicle::VehicleDamage>();
+        damage->reportsKill = target;
+        scene.run(0.2);
+        shooter::DamageInfo shot;
+        shot.amount = 1000;
+        shot.byPlayer = true;
+        shooter::deliverDamage(*car, shot);
+        scene.run(0.5);
+        EXPECT_TRUE(damage->destroyed());
+        EXPECT_EQ(m.enemiesKilled, 0);
+        EXPECT_EQ(m.killByPlayer, 0);
+        EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(PlayerStat::Kills), 0);
+        EXPECT_EQ(scene.hudText("TopBar/Enemies/Value"), remaining);
+        EXPECT_EQ(scene.opponents().size(), static_cast<std::size_t>(kOpponents));
+    }
 }
 
 TEST(BattleRoyaleMatch, ALossShowsThePlayersPlaceAndNextStartsAnotherMatch) {
