@@ -1,5 +1,6 @@
 #include "engine/terrain/terrain_mesh.h"
 #include "engine/render/shared_flat_corners.h"
+#include "engine/terrain/terrain_colour.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,16 +8,6 @@
 namespace quarn {
 
 namespace {
-
-Color mix(Color a, Color b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-float smooth(float edge0, float edge1, float x) {
-    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
 
 // -1..1, the same for a face every time, so a terrain looks the same on every run.
 float faceNoise(int column, int row, int half) {
@@ -34,18 +25,13 @@ struct Painter {
     float lowest, range;
 
     Color face(const HeightGrid::Triangle& t, glm::vec3 normal, float height, float jitter) const {
-        const float share = (height - lowest) / range + jitter * 0.06f;
-        Color c = mix(palette.low, palette.middle, smooth(palette.lowBand - 0.06f, palette.lowBand + 0.06f, share));
-        c = mix(c, palette.high, smooth(palette.highBand - 0.08f, palette.highBand + 0.08f, share));
-        c = mix(c, palette.rock, smooth(palette.steepness + 0.04f, palette.steepness - 0.04f, normal.y));
-        float road = 0, pad = 0;
+        GroundSpot spot{(height - lowest) / range + jitter * 0.06f, normal.y};
         for (const HeightGrid::Corner& k : t) {
             const std::size_t i = static_cast<std::size_t>(k[1]) * surface.grid.columns + k[0];
-            road += surface.road[i] / 3;
-            pad += surface.pad[i] / 3;
+            spot.road += surface.road[i] / 3;
+            spot.pad += surface.pad[i] / 3;
         }
-        c = mix(c, palette.pad, smooth(0.5f, 0.9f, pad));
-        c = mix(c, palette.road, smooth(0.4f, 0.8f, road));
+        const Color c = terrainColour(palette, spot);
         const float light = 1 + palette.variation * jitter;
         return {c.r * light, c.g * light, c.b * light, 1};
     }

@@ -15,6 +15,9 @@ struct UiTexture {
     std::vector<std::uint8_t> rgba;
 };
 
+// An id no other UI texture of the process has, so the renderer keeps each one's copy apart.
+std::uint32_t newUiTextureId();
+
 struct UiVertex {
     float x, y;     // pixels
     float u, v;

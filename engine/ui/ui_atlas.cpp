@@ -7,15 +7,15 @@ namespace quarn {
 
 namespace {
 constexpr int kGutter = 1;  // keeps bilinear filtering from bleeding neighbours in
+}  // namespace
 
-std::uint32_t nextTextureId() {
+std::uint32_t newUiTextureId() {
     static std::atomic<std::uint32_t> last{0};
     return ++last;
 }
-}  // namespace
 
 UiAtlas::UiAtlas() : texture_(std::make_shared<UiTexture>()) {
-    texture_->id = nextTextureId();
+    texture_->id = newUiTextureId();
     texture_->version = 1;
     texture_->width = texture_->height = kSize;
     texture_->rgba.assign(std::size_t(kSize) * kSize * 4, 0);

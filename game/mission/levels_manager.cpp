@@ -8,6 +8,7 @@
 #include "game/hud/in_game_ui_manager.h"
 #include "game/mission/game_controller.h"
 #include "game/state/game_configuration.h"
+#include "kits/minimap/map_grounds.h"
 #include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/player/smooth_look.h"
 
@@ -113,6 +114,7 @@ void LevelsManager::ActiveLevel() {
     GameObject* root = levelRoot();
     if (!root) return;
     root->setActive(true);
+    minimap::MapGrounds::of(world()).paint(*root);  // the level's ground is all there once it is active
     holdPlayer(false);
     if (LauncherCrosshair* launcher = launcherOn(root)) launcher->setCrosshairShown(true);
 }

@@ -12,6 +12,7 @@
 #include "kits/shooter/camera/camera_control.h"
 #include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/npc/npc_brain.h"
+#include "kits/shooter/npc/npc_outfit.h"
 #include "kits/shooter/npc/player_lookup.h"
 #include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/weapons/weapon_effects.h"
@@ -21,6 +22,10 @@
 #include "kits/shooter/fighter/fighter_command.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
 
 namespace quarn::game {
 
@@ -64,6 +69,22 @@ const bool registered = [] {
         .method("Fire", &NPCAttack::Fire);
     return true;
 }();
+
+// The weapon a carried model shows ("weapon_ak47" is an AK47), so the kill feed can name what an
+// enemy's issued rifle is; a model of no known weapon names none.
+shooter::WeaponName weaponShownBy(std::string_view model) {
+    constexpr std::string_view kPrefix = "weapon_";
+    if (!model.starts_with(kPrefix)) return shooter::WeaponName::Unarmed;
+    model.remove_prefix(kPrefix.size());
+    for (int i = 0; i < static_cast<int>(shooter::WeaponName::Unused); ++i) {
+        const auto name = static_cast<shooter::WeaponName>(i);
+        const std::string_view text = shooter::weaponText(name);
+        if (std::equal(text.begin(), text.end(), model.begin(), model.end(),
+                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }))
+            return name;
+    }
+    return shooter::WeaponName::Unarmed;
+}
 
 }  // namespace
 
@@ -126,6 +147,8 @@ void NPCAttack::arm() {
     if (!rig) {
         rig = &shooter::issueWeapon(gameObject(), isMeleeAttack ? shooter::WeaponClass::Melee : shooter::WeaponClass::Rifle);
         issued_ = true;
+        if (const auto* outfit = gameObject().getComponent<shooter::NpcOutfit>())
+            rig->current->weaponName = weaponShownBy(outfit->weapon);
     }
     if (WeaponEffectsComponent) rig->drawer = WeaponEffectsComponent;
     weapon = rig->current;

@@ -11,6 +11,8 @@
 #include "game/mission/game_controller.h"
 #include "game/spawning/enemy_spawners_controller.h"
 #include "game/state/game_configuration.h"
+#include "kits/minimap/map_grounds.h"
+#include "kits/minimap/map_zone.h"
 #include "kits/shooter/npc/npc_brain.h"
 #include "kits/shooter/npc/npc_manager.h"
 
@@ -75,6 +77,7 @@ void BattleRoyaleManager::start() {
     }
     BattleRoyaleStats.CurrentZone = "Not Started";
     BattleRoyaleStats.SafeZoneStatus = "Dis-Active";
+    minimap::MapGrounds::of(world()).paint(gameObject());  // the island, before the drop's rig shows over it
     if (GameObject* dropIn = ParacuteController.get()) dropIn->setActive(true);
 }
 
@@ -103,9 +106,18 @@ void BattleRoyaleManager::StartGame(Transform& _transform) {
 
 void BattleRoyaleManager::update() {
     UpdateTimer();
+    showZoneOnMap();
     const Input* input = world().service<Input>();
     // The forced shrink is a developer's key, and only once the match exists.
     if (started_ && input && input->getButtonDown(kForceShrinkButton)) ShrinkSafeZone();
+}
+
+// The maps draw the zone and the circle it closes in to next, the one the players must reach.
+void BattleRoyaleManager::showZoneOnMap() {
+    GameObject* zone = safeZoneObject.get();
+    if (!zone) return;
+    const bool more = currentZone < static_cast<int>(zones.size());
+    minimap::MapZone::of(world()).show(zone->transform(), more ? zones[static_cast<std::size_t>(currentZone)].size.x : 0);
 }
 
 void BattleRoyaleManager::UpdateTimer() {

@@ -83,6 +83,7 @@ private:
     // A point for one opponent in one zone, never failing: a drawn one, else the mesh point nearest the centre.
     glm::vec3 boundedSafePoint(int zoneIndex, int opponent);
     void sendOpponentsTo(int zoneIndex);
+    void showZoneOnMap();
     void showCounts();
     bool matchLive() const;
 

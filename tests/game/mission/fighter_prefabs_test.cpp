@@ -45,15 +45,16 @@ TEST_F(FighterPrefabs, EachFighterComesAliveFromItsFile) {
         const char* name;
         shooter::EnemyType type;
         const char* weaponModel;  // carried in the hand; empty: none
+        shooter::WeaponName fires;  // what a kill line says it killed with
         int burstShots;
         float inaccuracy;
         bool fightsBots;
     };
     const Case cases[] = {
-        {"Soldier", shooter::EnemyType::Soldier, "weapon_ak47", 3, 1.0f, false},
-        {"Sniper", shooter::EnemyType::Soldier, "weapon_sniper", 1, 0.3f, false},
-        {"Opponent", shooter::EnemyType::Soldier, "weapon_m4", 3, 1.0f, true},
-        {"Dog", shooter::EnemyType::Dog, "", 1, 0.5f, false},
+        {"Soldier", shooter::EnemyType::Soldier, "weapon_ak47", shooter::WeaponName::AK47, 3, 1.0f, false},
+        {"Sniper", shooter::EnemyType::Soldier, "weapon_sniper", shooter::WeaponName::Sniper, 1, 0.3f, false},
+        {"Opponent", shooter::EnemyType::Soldier, "weapon_m4", shooter::WeaponName::M4, 3, 1.0f, true},
+        {"Dog", shooter::EnemyType::Dog, "", shooter::WeaponName::Unarmed, 1, 0.5f, false},
     };
     for (const Case& c : cases) {
         GameObject* o = scene.world.find(c.name);
@@ -70,6 +71,7 @@ TEST_F(FighterPrefabs, EachFighterComesAliveFromItsFile) {
         EXPECT_EQ(attack->command.get(), o->getComponent<shooter::FighterCommand>()) << c.name << ": the prefab's record";
         ASSERT_NE(attack->weapon.get(), nullptr) << c.name;
         EXPECT_EQ(attack->weapon->weaponClass == shooter::WeaponClass::Melee, c.type == shooter::EnemyType::Dog) << c.name;
+        EXPECT_EQ(attack->weapon->weaponName, c.fires) << c.name;
         const auto& worn = o->getComponent<ModelRenderer>()->attachments;
         const std::string carried = worn.empty() ? "" : worn.front().model;
         EXPECT_EQ(carried, c.weaponModel) << c.name;

@@ -15,6 +15,7 @@
 #include "game/mission/game_controller.h"
 #include "game/state/game_configuration.h"
 #include "game/state/game_world.h"
+#include "kits/minimap/map_zone.h"
 #include "kits/shooter/npc/npc_brain.h"
 #include "kits/shooter/npc/npc_outfit.h"
 #include "kits/shooter/damage/character_damage.h"
@@ -195,6 +196,28 @@ TEST(BattleRoyaleMatch, WarnsFifteenSecondsAheadAndShrinksOnRealTimeInWidthAndDe
     EXPECT_EQ(scale.y, kZoneScale / 2) << "the wall keeps its height";
     EXPECT_EQ(m.currentZone, 1);
     EXPECT_FALSE(m.ShrinkingArea);
+}
+
+TEST(BattleRoyaleMatch, TheMapsShowTheZoneFromTheLandingWithTheCircleItClosesInToNext) {
+    MatchScene scene;
+    BattleRoyaleManager& m = *scene.manager;
+    const auto next = [&]() -> float {
+        const auto zone = minimap::MapZone::of(scene.world).current();
+        return zone && zone->next ? zone->next->radius * 2 : 0;
+    };
+    EXPECT_FALSE(minimap::MapZone::of(scene.world).current()) << "no zone on the maps during the drop";
+    scene.land();
+    ASSERT_TRUE(minimap::MapZone::of(scene.world).current());
+    EXPECT_EQ(minimap::MapZone::of(scene.world).current()->now.radius, kZoneScale / 2);
+    EXPECT_EQ(next(), 40) << "the first zone's size";
+    scene.run(31 - m.Timer);
+    EXPECT_EQ(next(), 40) << "while it shrinks towards it";
+    scene.run(6);
+    ASSERT_EQ(m.currentZone, 1);
+    EXPECT_EQ(next(), 20);
+    scene.run(61 - m.Timer + 6);
+    ASSERT_EQ(m.currentZone, 2);
+    EXPECT_EQ(next(), 0) << "after the last zone nothing is announced";
 }
 
 TEST(BattleRoyaleMatch, TheScheduleAndTheForcedShrinkFollowTheirEdgeCases) {
