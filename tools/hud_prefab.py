@@ -36,6 +36,12 @@ def text(value, size, color=m.TEXT, align="MiddleCenter"):
     return passive(m.text_component(value, size, color, align))
 
 
+def shadowed(component):
+    """A text over the 3D view gets a dark drop shadow so it reads over sky and sand alike."""
+    component["fields"]["shadow"] = "#000000c0"
+    return component
+
+
 def picture(color, sprite, **extra):
     return passive(m.image(color, sprite, **extra))
 
@@ -130,8 +136,8 @@ def dialog():
     opening = [{"type": "CanvasGroup", "fields": {"alpha": 0.0, "interactable": False}}, {"type": "DialogOpening"}]
     return m.node("Dialog", [m.at(0, -40, 660, 440), m.image(m.PANEL)] + opening, [
         m.node("Accent", [m.rect((0, 1), (1, 1), (0, -16), (-48, 6)), picture(m.ACCENT, "white")]),
-        m.node("Title", [m.rect((0, 1), (1, 1), (0, -64), (-60, 64)), text("", 44, m.ACCENT)]),
-        m.node("Placement", [m.rect((0, 1), (1, 1), (0, -108), (-60, 30)), text("", 28, m.TEXT)], active=False),
+        m.node("Title", [m.rect((0, 1), (1, 1), (0, -58), (-60, 56)), text("", 44, m.ACCENT)]),
+        m.node("Placement", [m.rect((0, 1), (1, 1), (0, -99), (-60, 28)), text("", 26, m.MUTED)], active=False),
         m.node("Description", [m.rect((0, 0), (1, 1), (0, 5), (-90, -230)), text("", 30)]),
         m.node("RewardPanel", [m.rect((0, 0), (1, 1), (0, 5), (-60, -230))], [
             reward_row("Kills", "Kills", -24),
@@ -182,7 +188,7 @@ def kill_feed():
     """The match's deaths, right-aligned under the weapon panels and the health."""
     return m.node("KillFeed", [corner((1, 1), (-16, -236), (520, 120), (1, 1)),
                                {"type": "KillFeed", "fields": {"lines": ref("KillFeed/Lines", "Text")}}], [
-        m.node("Lines", [m.stretch(), text("", 22, m.TEXT, "UpperRight")])])
+        m.node("Lines", [m.stretch(), shadowed(text("", 22, m.TEXT, "UpperRight"))])])
 
 
 def fader():

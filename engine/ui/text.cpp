@@ -20,7 +20,8 @@ const bool registered = [] {
         .field("fontSize", &Text::fontSize)
         .field("alignment", &Text::alignment)
         .field("horizontalOverflow", &Text::horizontalOverflow)
-        .field("lineSpacing", &Text::lineSpacing);
+        .field("lineSpacing", &Text::lineSpacing)
+        .field("shadow", &Text::shadow);
     return true;
 }();
 }  // namespace
@@ -41,7 +42,15 @@ void Text::populate(UiMeshWriter& writer, const UiRect& rect, UiDrawContext& con
         laidOut_ = std::move(request);
         laidOutGeneration_ = context.atlas.generation();
     }
+    if (shadow.a > 0) drawShadow(writer);
     for (const GlyphQuad& q : quads_) writer.rect(q.rect, q.uv);
+}
+
+void Text::drawShadow(UiMeshWriter& writer) const {
+    const glm::vec2 offset{0.08f * fontSize, -0.08f * fontSize};
+    writer.setShapeColor(shadow);
+    for (const GlyphQuad& q : quads_) writer.rect(UiRect{q.rect.min + offset, q.rect.size}, q.uv);
+    writer.setShapeColor(Color{});
 }
 
 }  // namespace quarn

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace quarn::minimap {
 
@@ -55,9 +56,10 @@ struct TerrainView {
     }
     bool covers(glm::vec2 p) const { return glm::all(glm::lessThanEqual(glm::abs(p - centre), half)); }
 
-    Color colourAt(glm::vec2 p, float& height) const {
+    float heightAt(glm::vec2 p) const { return terrain->heightAt(p.x, p.y); }
+
+    Color colourAt(glm::vec2 p) const {
         const TerrainSurface& surface = terrain->surface();
-        height = terrain->heightAt(p.x, p.y);
         // The slope across a cell each way rather than the facet's own: the relief reads smooth, not as tiles.
         const float step = surface.grid.cellSize * std::abs(scale.x);
         const float dx = terrain->heightAt(p.x + step, p.y) - terrain->heightAt(p.x - step, p.y);
@@ -147,22 +149,25 @@ private:
         for (int row = 0; row < image_.texture->height; ++row)
             for (int column = 0; column < image_.texture->width; ++column) {
                 const glm::vec2 p = worldAt(column, row);
-                Color colour{0, 0, 0, 0};
-                float ground = kNoLevel;
-                for (const TerrainView& t : terrains)
-                    if (t.covers(p)) {
-                        colour = t.colourAt(p, ground);
-                        break;
-                    }
-                for (const GroundWater& w : pieces_.waters) {
-                    if (w.level <= ground || p.x < w.min.x || p.y < w.min.y || p.x > w.max.x || p.y > w.max.y) continue;
-                    const float depth = ground == kNoLevel ? style_.deepWater : w.level - ground;
-                    const float shade = 1 + (style_.deepShade - 1) * std::clamp(depth / style_.deepWater, 0.0f, 1.0f);
-                    colour = scaled(w.color, shade).withAlpha(1);
-                    waterLevel_[index(column, row)] = std::max(waterLevel_[index(column, row)], w.level);
-                }
-                if (colour.a > 0) put(column, row, colour);
+                const auto land = std::find_if(terrains.begin(), terrains.end(), [&](const TerrainView& t) { return t.covers(p); });
+                const float ground = land == terrains.end() ? kNoLevel : land->heightAt(p);
+                // The ground's own colour only where no water covers it: the sea is half the island's picture.
+                if (const std::optional<Color> water = waterAt(p, ground, column, row)) put(column, row, *water);
+                else if (land != terrains.end()) put(column, row, land->colourAt(p));
             }
+    }
+
+    // The colour of the deepest water over the ground here, noting its level for the footprints.
+    std::optional<Color> waterAt(glm::vec2 p, float ground, int column, int row) {
+        std::optional<Color> colour;
+        for (const GroundWater& w : pieces_.waters) {
+            if (w.level <= ground || p.x < w.min.x || p.y < w.min.y || p.x > w.max.x || p.y > w.max.y) continue;
+            const float depth = ground == kNoLevel ? style_.deepWater : w.level - ground;
+            const float shade = 1 + (style_.deepShade - 1) * std::clamp(depth / style_.deepWater, 0.0f, 1.0f);
+            colour = scaled(w.color, shade).withAlpha(1);
+            waterLevel_[index(column, row)] = std::max(waterLevel_[index(column, row)], w.level);
+        }
+        return colour;
     }
 
     // Pixels whose centre lies within `kReach` of the outline; the outermost pixel in the edge colour.

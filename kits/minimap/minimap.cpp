@@ -111,14 +111,19 @@ void Minimap::ToggleFullMap() {
     auto* layout = gameObject().getComponent<RectTransform>();
     if (!layout) return;
     open_ = !open_;
+    Transform& t = transform();
     if (open_) {
-        small_ = {layout->anchorMin, layout->anchorMax, layout->pivot, layout->anchoredPosition, layout->sizeDelta};
+        small_ = {layout->anchorMin, layout->anchorMax, layout->pivot, layout->anchoredPosition, layout->sizeDelta,
+                  t.siblingIndex()};
         layout->anchorMin = layout->anchorMax = layout->pivot = glm::vec2(0.5f);
         layout->anchoredPosition = fullMapOffset;
         layout->sizeDelta = fullMapSize;
+        // Over its neighbours (the crosshair, the hit marker) while it is open.
+        if (const Transform* parent = t.parent()) t.setSiblingIndex(int(parent->childCount()) - 1);
     } else {
         layout->anchorMin = small_.anchorMin, layout->anchorMax = small_.anchorMax, layout->pivot = small_.pivot;
         layout->anchoredPosition = small_.anchoredPosition, layout->sizeDelta = small_.sizeDelta;
+        t.setSiblingIndex(small_.siblingIndex);
     }
 }
 

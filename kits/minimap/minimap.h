@@ -4,8 +4,8 @@
 // one, and the player's arrow at the centre. Markers beyond the range sit on the rim in their
 // direction, so an objective far away still shows the way.
 // A tap on it, or its key, opens it as the full map: the same panel grown in the middle of the
-// screen, north up, showing where things stand on the whole ground; a tap on it or the key again
-// closes it, and so does hiding it.
+// screen over its neighbours, north up, showing where things stand on the whole ground; a tap on it
+// or the key again closes it, and so does hiding it.
 #include "kits/minimap/map_panel.h"
 
 #include <string>
@@ -51,6 +51,7 @@ public:
 private:
     struct Layout {
         glm::vec2 anchorMin{0}, anchorMax{0}, pivot{0}, anchoredPosition{0}, sizeDelta{0};
+        int siblingIndex = 0;
     };
 
     MapView viewFor(const UiRect& rect, const Transform& centre) const;

@@ -33,6 +33,7 @@ const bool registered = [] {
         .field("fullLock", &FighterDriver::fullLock)
         .field("arriveMetres", &FighterDriver::arriveMetres)
         .field("enemyRange", &FighterDriver::enemyRange)
+        .field("botRange", &FighterDriver::botRange)
         .field("bailBelow", &FighterDriver::bailBelow)
         .field("hurtShare", &FighterDriver::hurtShare)
         .field("stuckSeconds", &FighterDriver::stuckSeconds);
@@ -170,17 +171,19 @@ DriverExit FighterDriver::reasonToLeave(const Car& at) {
     return crawling_ >= stuckSeconds ? DriverExit::Stuck : DriverExit::None;
 }
 
-// The player on foot, and in a match every other live brain, count as enemies.
+// The player on foot counts as an enemy within enemyRange; in a match another live bot does only
+// much closer (botRange), since a match starts with the bots of a place all standing round each other.
 bool FighterDriver::enemyNear() const {
     const glm::vec3 here = transform().position();
-    const auto near = [&](const Transform& other) { return glm::distance(other.position(), here) < enemyRange; };
-    if (const Transform* player = shooter::findPlayer(world()).body; player && player->gameObject().activeInHierarchy() && near(*player))
+    const auto near = [&](const Transform& other, float range) { return glm::distance(other.position(), here) < range; };
+    if (const Transform* player = shooter::findPlayer(world()).body;
+        player && player->gameObject().activeInHierarchy() && near(*player, enemyRange))
         return true;
     const auto* brain = gameObject().getComponent<shooter::NpcBrain>();
-    const shooter::NpcManager* registry = shooter::NpcManager::of(world());
-    if (!brain || !brain->fightsBots || !registry) return false;
+    const shooter::NpcManager* registry = brain && brain->fightsBots ? shooter::NpcManager::of(world()) : nullptr;
+    if (!registry) return false;
     for (const shooter::NpcBrain* other : registry->brains())
-        if (other != brain && !other->dead() && near(other->transform())) return true;
+        if (other != brain && !other->dead() && near(other->transform(), botRange)) return true;
     return false;
 }
 

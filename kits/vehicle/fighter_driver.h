@@ -33,7 +33,8 @@ public:
     float lookAhead = 9;           // metres along the route to the point steered at
     float fullLock = 30;           // degrees off that point that put the wheel at full lock
     float arriveMetres = 8;
-    float enemyRange = 30;         // an enemy this near gets it out to fight
+    float enemyRange = 20;         // the player on foot this near gets it out to fight
+    float botRange = 8;            // and another bot this near
     float bailBelow = 0.3f;        // share of the car's hit points below which it counts as wrecked
     float hurtShare = 0.5f;        // of every hurt the car takes, the share the driver takes
     float stuckSeconds = 4;        // at a crawl this long with the pedal down: stuck

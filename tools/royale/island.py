@@ -397,7 +397,7 @@ def road_points(points, start, step=15):
     return [[round(x, 2), y, round(z, 2)] for x, y, z in out]
 
 
-DRIVES = [Drive(VILLAGE, 0, 36), Drive(PORT, 1, 42), Drive(FARM, 2, 44)]
+DRIVES = [Drive(VILLAGE, 0, 50), Drive(PORT, 1, 42), Drive(FARM, 2, 44)]
 CAR_LIFT = 0.6  # a car's object is its centre of mass, this high over its wheels' ground
 
 
@@ -411,7 +411,7 @@ def at_the_wheel(fighter, drive):
 
 
 def vehicles():
-    parked = [(VILLAGE, 12, -22, 30), (PORT, 2, 2, 90), (FARM, 10, -10, 0), (FORT, 0, 26, 180), (AIRSTRIP, -8, 6, 0)]
+    parked = [(VILLAGE, 18, -20, 30), (PORT, 20, -10, 90), (FARM, 10, -10, 0), (FORT, 0, 26, 180), (AIRSTRIP, -8, 6, 0)]
     available = [p for p in VEHICLE_PREFABS if (CONTENT / p).is_file()]
     if not available:
         return obj("Vehicles")
@@ -433,8 +433,8 @@ def opponents(count, rng):
         x, z = place.x + r * math.sin(a), place.z + r * math.cos(a)
         name = f"Spawner {i + 1:03d}"
         fighter = soldier(f"Opponent {i + 1:03d}", at(x, z), rng.uniform(0, 360), outfit=uniform(i))
-        if i < len(DRIVES):
-            at_the_wheel(fighter, DRIVES[i])
+        if i >= count - len(LANDING_PLACES) and i % len(LANDING_PLACES) < len(DRIVES):
+            at_the_wheel(fighter, DRIVES[i % len(LANDING_PLACES)])  # the last ones from the village, port and farm
         spawners.append(obj(name, children=[fighter], active=False))
         paths.append(f"Opponents/{name}")
     controller = component("EnemySpawnersController", spawners=paths, timeOffset=ARRIVAL_INTERVAL)

@@ -141,6 +141,28 @@ TEST_F(Draw, TextIsAlignedInsideItsRectangle) {
     EXPECT_NEAR(bounds().max().x, 500, 4);
 }
 
+TEST_F(Draw, AShadowedTextDrawsADarkCopyBehindItselfOffsetDownAndRight) {
+    ASSERT_FALSE(fontMissing()) << "the shipped font content/fonts/DejaVuSans.ttf cannot be read";
+    GameObject& label = element("Label", {100, 100}, {400, 100});
+    auto& text = label.addComponent<Text>();
+    text.text = "Liam";
+    text.fontSize = 30;
+    const std::vector<UiVertex> plain = drawn().vertices;
+    text.shadow = Color{0, 0, 0, 0.75f};
+    const std::vector<UiVertex> shadowed = drawn().vertices;
+    ASSERT_EQ(shadowed.size(), plain.size() * 2);
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const UiVertex& shade = shadowed[i];
+        const UiVertex& glyph = shadowed[plain.size() + i];
+        EXPECT_EQ(glyph.x, plain[i].x);
+        EXPECT_EQ(glyph.r, plain[i].r) << "the text keeps its own colour";
+        EXPECT_GT(shade.x, glyph.x) << "the shadow is drawn first, to the right";
+        EXPECT_LT(shade.y, glyph.y) << "and below (y grows upward)";
+        EXPECT_EQ(shade.r, 0);
+        EXPECT_NEAR(shade.a, 191, 1);
+    }
+}
+
 TEST_F(Draw, LongTextWrapsOntoMoreLinesInANarrowRectangle) {
     ASSERT_FALSE(fontMissing()) << "the shipped font content/fonts/DejaVuSans.ttf cannot be read";
     GameObject& label = element("Label", {0, 0}, {1000, 400});

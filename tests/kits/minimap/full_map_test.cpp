@@ -25,6 +25,7 @@ protected:
         map = &panel.addComponent<Minimap>();
         map->raycastTarget = true;
         map->target = &player.transform();
+        element("Crosshair", {620, 340}, {40, 40});  // drawn after the minimap
         world.frame(kFrame);
     }
     void finger(TouchPhase phase, glm::vec2 at) {
@@ -54,9 +55,11 @@ TEST_F(FullMapScene, ATapOpensItInTheMiddleAndATapOnItClosesIt) {
     ASSERT_TRUE(map->fullMapOpen());
     EXPECT_EQ(size(), map->fullMapSize);
     EXPECT_EQ(ui.raycast(kScreenMiddle), &map->gameObject()) << "it takes the middle of the screen";
+    EXPECT_EQ(map->transform().siblingIndex(), 1) << "over the crosshair";
     tap(kScreenMiddle);
     EXPECT_FALSE(map->fullMapOpen());
     EXPECT_EQ(size(), glm::vec2(160, 160)) << "back in its corner";
+    EXPECT_EQ(map->transform().siblingIndex(), 0) << "and under the crosshair again";
     EXPECT_EQ(ui.raycast(kScreenMiddle), nullptr) << "the middle belongs to the fight again";
 }
 

@@ -109,7 +109,7 @@ TEST(FighterDriver, GetsOutWhenShotWhenWreckedAndWhenAnEnemyComesNear) {
         bool hurtsDriver;
     } cases[] = {{"a shot at the car", 40, "[200, 0, 200]", DriverExit::Hurt, true},
                  {"the car wrecked", 300, "[200, 0, 200]", DriverExit::Wrecked, true},
-                 {"an enemy by the road", 0, "[6, 0, 40]", DriverExit::EnemyNear, false}};
+                 {"an enemy by the road", 0, "[3, 0, 14]", DriverExit::EnemyNear, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Yard yard(c.stranger);
