@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
 
     FrameFigures limited, single, unlimited;
     std::string note;
-    const bool haveLimited = runChild("LP_NUM_THREADS=2 taskset -c 0,1", limited, note);
+    const bool haveLimited = runChild("LP_NUM_THREADS=2 taskset -c 1,2", limited, note);
     const bool haveSingle = runChild("LP_NUM_THREADS=1 taskset -c 0", single, note);
     const bool haveUnlimited = runChild("", unlimited, note);
     std::printf("\nbattlefield at 1280 x 720, middle quality:\n");

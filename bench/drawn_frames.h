@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,30 +46,41 @@ inline Window* offscreenWindowOrSkip(World& world, glm::ivec2 size) {
 struct DrawnTiming {
     double medianMs = 0, p99Ms = 0, worstMs = 0;  // p99Ms: 99 frames in 100 take at most this
     double cpuMsPerFrame = 0;  // processor time of all the run's threads, per frame
+    int frames = 0;
 };
 
 // Frames follow each other as in the game's loop (the GPU finishes one while the next is
-// prepared); each counts from the end of the one before.
-inline DrawnTiming timeDrawnFrames(World& world, Window& window, Renderer& renderer, double frameTime, int count) {
+// prepared); each counts from the end of the one before. Frames are drawn while `more(frame)`,
+// given the number drawn so far, says so.
+inline DrawnTiming timeDrawnFrames(World& world, Window& window, Renderer& renderer, double frameTime,
+                                   const std::function<bool(int)>& more) {
     renderer.waitForGpu();
     std::vector<double> times;
     const double cpuBefore = processSeconds();
     auto last = std::chrono::steady_clock::now();
-    for (int i = 0; i < count; ++i) {
+    while (more(int(times.size()))) {
         world.frame(frameTime);
         window.swapBuffers();
-        if (i == count - 1) renderer.waitForGpu();
         const auto now = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::milli>(now - last).count());
         last = now;
     }
+    renderer.waitForGpu();
     DrawnTiming timing;
+    if (times.empty()) return timing;
+    // The last frame is done once the GPU has finished it.
+    times.back() += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - last).count();
+    timing.frames = int(times.size());
     timing.cpuMsPerFrame = (processSeconds() - cpuBefore) * 1000 / double(times.size());
     std::sort(times.begin(), times.end());
     timing.medianMs = times[times.size() / 2];
     timing.p99Ms = times[std::min(times.size() - 1, times.size() * 99 / 100)];
     timing.worstMs = times.back();
     return timing;
+}
+
+inline DrawnTiming timeDrawnFrames(World& world, Window& window, Renderer& renderer, double frameTime, int count) {
+    return timeDrawnFrames(world, window, renderer, frameTime, [count](int frame) { return frame < count; });
 }
 
 }  // namespace quarn::bench

@@ -62,7 +62,7 @@ int measureDrop() {
 }
 
 int reportDrop() {
-    const std::string command = "SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 taskset -c 0,1 '" + ownExecutable() + "' --measure-drawn";
+    const std::string command = "SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 taskset -c 1,2 '" + ownExecutable() + "' --measure-drawn";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return 1;
     std::printf("the drop on its test bed, drawn at 1280 x 720 at the middle quality level by the software renderer on 2 threads:\n");

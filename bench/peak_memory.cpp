@@ -2,7 +2,7 @@
 // round of the soak's rotation, where the bot plays every campaign level in turn with battle royale
 // matches between, in one process; and one whole match played through the drop into a won fight,
 // as its QA script plays it. Each figure is printed against the 200 MB goal with how long the run
-// took; the program fails when a run fails. The runs go on the real clock: about 20 minutes.
+// took; the program fails when a run fails. The runs go on the real clock: about 25 minutes.
 #include "bench/drawn_frames.h"
 #include "bench/fight_frame.h"
 

@@ -109,7 +109,8 @@ void BM_MatchSimulation(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchSimulation)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// In the child: the moment set up with a window, then 600 frames drawn; the 99th percentile of them.
+// In the child: the moment set up with a window, then 600 frames drawn and swapped as the game's loop
+// does; their median and 99th percentile.
 int measureDrawn(Moment moment, const char* screenshot) {
     ScratchFolder data;
     World world(1);
@@ -128,20 +129,8 @@ int measureDrawn(Moment moment, const char* screenshot) {
         landInTheVillage(world, kOpponentsNear);
     }
     for (int i = 0; i < 60; ++i) world.frame(kFightFrame);
-    renderer.waitForGpu();
-    std::vector<double> times;
-    auto last = std::chrono::steady_clock::now();
-    for (int i = 0; i < 600; ++i) {
-        world.frame(kFightFrame);
-        window->swapBuffers();
-        renderer.waitForGpu();
-        const auto now = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-        last = now;
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("figures %.3f %.3f %d\n", times[times.size() / 2], times[times.size() * 99 / 100],
-                renderer.lastFrameStats().drawCalls);
+    const DrawnTiming timing = timeDrawnFrames(world, *window, renderer, kFightFrame, 600);
+    std::printf("figures %.3f %.3f %d\n", timing.medianMs, timing.p99Ms, renderer.lastFrameStats().drawCalls);
     if (screenshot && !renderer.saveScreenshot(screenshot)) return 1;
     world.quit();
     return 0;
@@ -153,7 +142,7 @@ void verdict(const std::string& what, double figure, double goal, const char* un
 }
 
 bool reportDrawn(Moment moment, const char* name) {
-    const std::string command = "SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 taskset -c 0,1 '" + ownExecutable() +
+    const std::string command = "SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 taskset -c 1,2 '" + ownExecutable() +
                                 "' --measure-drawn " + std::to_string(static_cast<int>(moment));
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return false;

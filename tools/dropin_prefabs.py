@@ -119,14 +119,16 @@ def descent_slider():
 
 
 def control_choice():
-    """Three small buttons in the lower left, clear of the advertisement along the bottom's middle:
-    the steering control to use under the canopy."""
+    """Three small buttons on a panel in the lower left, above the advertisement's strip along the
+    bottom: the steering control to use under the canopy."""
     def choice(index, caption):
-        return image(caption.title(), "panel", FACE, rect((0, 0), (0, 0), (20 + index * 130, 14), (120, 56)),
+        return image(caption.title(), "panel", FACE, rect((0, 0), (0, 0), (20 + index * 130, 14), (120, 56), pivot=(0, 0)),
                      children=[text("Label", caption, 18, stretch())], components=[
                          {"type": "PressButton", "fields": {"onPress": [hud_call("ChangeInputControls", index)]}}])
     return {"name": "ControlsButton", "active": False,
-            "components": [rect((0, 0), (0, 0), (24, 24), (420, 122), pivot=(0, 0))], "children": [
+            "components": [rect((0, 0), (0, 0), (24, 64), (420, 122), pivot=(0, 0)),
+                           {"type": "Image", "fields": {"sprite": "panel", "color": "#0c0f18a0", "raycastTarget": False}}],
+            "children": [
                 text("Caption", "STEER WITH", 18, rect((0, 1), (1, 1), (0, -20), (0, 32)), colour=ACCENT),
                 choice(0, "STICK"), choice(1, "TILT"), choice(2, "TOUCH")]}
 

@@ -18,7 +18,6 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
-    GLuint white() const { return white_; }
     // A texture whose pixels do not match its size draws as plain white.
     GLuint get(const Texture& texture);
     GLuint get(const UiTexture& texture);

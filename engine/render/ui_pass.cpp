@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
+#include "engine/render/ui_runs.h"
 #include "engine/ui/draw_list.h"
 
 #include <cstddef>
@@ -32,22 +33,19 @@ out vec4 fragColour;
 void main() { fragColour = vColour * texture(uTexture, vUv); }
 )";
 
-// A batch of plain, fully opaque colour covers what is below it outright, so it skips blending (the
-// software renderer then writes its pixels without reading them back).
-bool opaque(const UiDrawList& list, const UiBatch& batch) {
-    if (batch.texture) return false;
-    for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
-        const std::uint32_t v = list.indices[i];
-        if (v >= list.vertices.size() || list.vertices[v].a != 255) return false;
-    }
-    return true;
-}
+const char* kPlainFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+out vec4 fragColour;
+void main() { fragColour = vColour; }
+)";
 
 }  // namespace
 
-UiPass::UiPass() : program_(kVertexShader, kFragmentShader) {
+UiPass::UiPass() : program_(kVertexShader, kFragmentShader), plain_(kVertexShader, kPlainFragmentShader) {
     screenSize_ = program_.uniform("uScreenSize");
     texture_ = program_.uniform("uTexture");
+    plainScreenSize_ = plain_.uniform("uScreenSize");
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertices_);
@@ -78,21 +76,28 @@ void UiPass::draw(const UiDrawList& list, glm::ivec2 screenSize, TextureCache& t
     program_.use();
     glUniform2f(screenSize_, float(screenSize.x), float(screenSize.y));
     glUniform1i(texture_, 0);
+    plain_.use();
+    glUniform2f(plainScreenSize_, float(screenSize.x), float(screenSize.y));
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(std::uint32_t)), list.indices.data(),
                  GL_STREAM_DRAW);
-    for (const UiBatch& batch : list.batches) {
-        if (batch.indexCount == 0 || std::size_t(batch.firstIndex) + batch.indexCount > list.indices.size()) continue;
-        if (opaque(list, batch)) glDisable(GL_BLEND);
-        else glEnable(GL_BLEND);
-        glBindTexture(GL_TEXTURE_2D, batch.texture ? textures.get(*batch.texture) : textures.white());
-        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
+    cutUiRuns(list, runs_);
+    for (const UiRun& run : runs_) {
+        if (run.blended) glEnable(GL_BLEND);
+        else glDisable(GL_BLEND);
+        if (run.sampled) {
+            program_.use();
+            glBindTexture(GL_TEXTURE_2D, textures.get(*run.batch->texture));
+        } else {
+            plain_.use();
+        }
+        glDrawElements(GL_TRIANGLES, GLsizei(run.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(std::size_t(run.firstIndex) * sizeof(std::uint32_t)));
         ++stats.drawCalls;
-        stats.triangles += int(batch.indexCount / 3);
+        stats.triangles += int(run.indexCount / 3);
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);

@@ -72,7 +72,9 @@ TEST_F(UiRender, ImagesSpritesAndGlyphsLandWhereTheyWereLaidOut) {
     glm::vec2 centre{0};
     for (std::size_t i = vertices.size() - 4; i < vertices.size(); ++i) centre += glm::vec2(vertices[i].x, vertices[i].y) / 4.0f;
     EXPECT_EQ(rgb(frame.pixel(int(centre.x), int(centre.y))), glm::ivec3(0, 255, 0));
-    EXPECT_EQ(renderer->lastFrameStats().drawCalls, 1) << "the whole canvas is one batch";
+    EXPECT_EQ(ui->drawList().batches.size(), 1u) << "the whole canvas is one batch";
+    // Drawn as two runs: the flat red square without the texture, then the lock and the glyph.
+    EXPECT_EQ(renderer->lastFrameStats().drawCalls, 2);
 }
 
 }  // namespace

@@ -10,7 +10,12 @@
 #include "game/royale/zone_damage.h"
 #include "game/state/game_configuration.h"
 #include "game/state/game_world.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
+#include "kits/shooter/player/fps_movement.h"
 #include "kits/shooter/weapons/pickup.h"
+#include "kits/vehicle/car.h"
+#include "kits/vehicle/player_seat.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +82,49 @@ TEST_F(Island, TheMatchWaitsForTheDropOnAnIslandWithLootOnTheMesh) {
             EXPECT_GT(at.y, 0.5f) << "above the sea";
         }
         EXPECT_GE(weapons, 3);
+    }
+}
+
+// Each car parked on the island stands on its wheels, and the player who walks into its door is
+// offered the drive button and, with the use key, is put at its wheel as in the campaign.
+TEST_F(Island, ThePlayerGetsIntoEachParkedCarThroughItsDoor) {
+    BattleRoyaleManager* match = BattleRoyaleManager::Instance.get();
+    ASSERT_NE(match, nullptr);
+    match->StartGame(object("BattleRoyaleManager/DropIn")->transform());
+    for (int i = 0; i < 120; ++i) world.frame(1.0 / 60);
+    auto* legs = object("PlayerRig/Player")->getComponent<shooter::FPSMovement>();
+    auto* input = world.service<Input>();
+    ASSERT_TRUE(legs && input);
+    const char* places[] = {"Village", "Port", "Farm", "Fort", "Airstrip"};
+    for (const char* place : places) {
+        SCOPED_TRACE(place);
+        GameObject* car = object(std::string("BattleRoyaleManager/Vehicles/Vehicle ") + place);
+        ASSERT_NE(car, nullptr);
+        EXPECT_GT(car->transform().up().y, 0.95f) << "upright";
+        const glm::vec3 centre = car->transform().position();
+        float ground = -1;
+        for (const RaycastHit& hit : world.service<PhysicsWorld>()->raycastAll(centre + glm::vec3(0, 3, 0), {0, -1, 0}, 10,
+                                                                               kAllLayers, QueryTriggerInteraction::Ignore))
+            if (GameObject* o = hit.object.get(); o && !o->transform().isChildOf(car->transform()) && o != car) {
+                ground = hit.distance - 3;
+                break;
+            }
+        EXPECT_NEAR(ground, 0.55f, 0.15f) << "on its wheels, neither sunk nor resting on its body";
+        legs->teleport(object(std::string("BattleRoyaleManager/Vehicles/Vehicle ") + place + "/Door")->transform().position());
+        for (int i = 0; i < 10; ++i) world.frame(1.0 / 60);
+        EXPECT_TRUE(object("InGameUi/ContextButton")->activeInHierarchy()) << "the drive button is offered at the door";
+        input->injectKey("F", true);
+        world.frame(1.0 / 60);
+        input->injectKey("F", false);
+        for (int i = 0; i < 90; ++i) world.frame(1.0 / 60);
+        EXPECT_EQ(vehicle::PlayerSeat::of(world).car(), car->getComponent<vehicle::Car>()) << "at its wheel";
+        EXPECT_FALSE(object("PlayerRig/Player")->activeSelf());
+        input->injectKey("F", true);
+        world.frame(1.0 / 60);
+        input->injectKey("F", false);
+        for (int i = 0; i < 90; ++i) world.frame(1.0 / 60);
+        EXPECT_EQ(vehicle::PlayerSeat::of(world).car(), nullptr) << "out again";
+        ASSERT_TRUE(object("PlayerRig/Player")->activeSelf());
     }
 }
 
