@@ -15,6 +15,7 @@ void Component::unlistHook(unsigned hook) { world().unlistHook(*this, hook); }
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (owner_) world().componentChanged(*this);
     if (!owner_ || !owner_->activeInHierarchy()) return;
     if (enabled)
         world().enableComponent(*this);

@@ -91,6 +91,7 @@ GameObject& World::createObject(std::string name, Transform* parent, bool active
 void World::attachComponent(GameObject& object, Component& c) {
     allocate(c);
     c.owner_ = &object;
+    componentChanged(c);
     if (object.activeInHierarchy_) {
         c.awoken_ = true;
         c.awake();
@@ -120,6 +121,7 @@ void World::markActive(GameObject& object, std::vector<Ref<GameObject>>& marked)
     if (parent && !parent->gameObject().activeInHierarchy_) return;
     object.activeInHierarchy_ = true;
     marked.emplace_back(&object);
+    treeChanged();
     for (Transform* child : object.transform().children()) markActive(child->gameObject(), marked);
 }
 
@@ -140,6 +142,7 @@ void World::runActivationHooks(GameObject& object) {
 void World::deactivate(GameObject& object) {
     if (!object.activeInHierarchy_) return;
     object.activeInHierarchy_ = false;
+    treeChanged();
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.running_) disableComponent(c);
@@ -189,6 +192,7 @@ void World::addStage(FrameStage& stage) {
 }
 
 void World::reparent(Transform& child, Transform* parent) {
+    treeChanged();
     if (Transform* old = child.parent_) {
         removeChild(*old, child);
     } else {
@@ -219,6 +223,7 @@ void World::keepAcrossLoads(GameObject& object) {
 }
 
 void World::markTemplate(GameObject& object) {
+    treeChanged();
     if (object.activeInHierarchy_) deactivate(object);
     object.template_ = true;
 }
@@ -350,6 +355,7 @@ void World::removeChild(Transform& parent, Transform& child) {
 }
 
 void World::addRoot(GameObject& object) {
+    treeChanged();
     object.rootSlot_ = static_cast<int>(roots_.size());
     roots_.push_back(&object);
 }
@@ -390,6 +396,7 @@ void World::destroy(GameObject& object) {
 }
 
 void World::queueTree(GameObject& object) {
+    treeChanged();
     object.destroying_ = true;
     destroyQueue_.emplace_back(&object);
     for (auto& c : object.components_) c->destroying_ = true;
@@ -400,9 +407,11 @@ void World::destroy(Component& component) {
     if (component.destroying_) return;
     component.destroying_ = true;
     componentDestroyQueue_.emplace_back(&component);
+    componentChanged(component);
 }
 
 void World::destroyNow(Component& c) {
+    componentChanged(c);
     if (c.running_) disableComponent(c);
     c.stopAllRoutines();
     if (c.awoken_) c.onDestroy();
@@ -414,6 +423,7 @@ void World::destroyNow(Component& c) {
 }
 
 void World::destroyNow(GameObject& object) {
+    treeChanged();
     // Children first, so no hook of a child sees its parent gone.
     while (object.transform().childCount() > 0) destroyNow(object.transform().children().back()->gameObject());
     if (object.activeInHierarchy_) deactivate(object);

@@ -90,6 +90,24 @@ public:
         });
         return out;
     }
+    // The list findObjectsOfType gives, kept until the tree next changes in a way it could see (an
+    // object comes, goes, is switched on or off or moves in the tree; a component of the type
+    // comes, goes or is switched on or off): for searches asked every frame of a big scene. The list
+    // is the world's; a walk that changes the tree walks a copy.
+    template <class T>
+    const std::vector<T*>& objectsOfType() const {
+        KeptSearch& kept = keptSearches_[typeid(T)];
+        if (!kept.found) {
+            kept.found = std::make_shared<std::vector<T*>>();
+            kept.holds = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        }
+        auto& found = *static_cast<std::vector<T*>*>(kept.found.get());
+        if (kept.treeVersion != treeVersion_) {
+            found = findObjectsOfType<T>();
+            kept.treeVersion = treeVersion_;
+        }
+        return found;
+    }
     const std::vector<GameObject*>& roots() const {
         compactRoots();
         return roots_;
@@ -157,6 +175,13 @@ private:
     friend class Component;
     friend class Transform;
     void enableComponent(Component& c);
+    // An object's place, activity or existence changed: every kept search is out of date.
+    void treeChanged() { ++treeVersion_; }
+    // A component came, went or was switched: the searches for its types are out of date.
+    void componentChanged(const Component& c) {
+        for (auto& [type, kept] : keptSearches_)
+            if (kept.holds && kept.holds(c)) kept.treeVersion = 0;
+    }
     // Takes a component off one per-frame list for good: its hook turned out not to be overridden.
     void unlistHook(Component& c, unsigned hook);
     void disableComponent(Component& c);
@@ -235,6 +260,13 @@ private:
     std::vector<std::shared_ptr<void>> serviceOrder_;
     std::vector<FrameStage*> stages_;
     std::vector<FrameStage*> stagesNow() const;
+    struct KeptSearch {
+        std::uint64_t treeVersion = 0;  // of the tree it was made for; 0: to be made again
+        std::shared_ptr<void> found;
+        bool (*holds)(const Component&) = nullptr;
+    };
+    std::uint64_t treeVersion_ = 1;
+    mutable std::unordered_map<std::type_index, KeptSearch> keptSearches_;
 };
 
 }  // namespace quarn

@@ -144,8 +144,12 @@ void NavMeshAgent::onDisable() {
     if (auto* nav = world().service<NavMesh>()) nav->remove(*this);
 }
 
+bool NavMeshAgent::canHeadFor(glm::vec3 target) const {
+    return !runtime_ || !runtime_->crowd || runtime_->nearest(target, nav_detail::kReach);
+}
+
 bool NavMeshAgent::setDestination(glm::vec3 target) {
-    if (runtime_ && runtime_->crowd && !runtime_->nearest(target, nav_detail::kReach)) return false;
+    if (!canHeadFor(target)) return false;
     destination_ = target;
     hasDestination_ = true;
     if (runtime_ && !stopped_) runtime_->requestTarget(*this);

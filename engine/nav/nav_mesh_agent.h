@@ -26,6 +26,8 @@ public:
 
     // False when no mesh lies near the target; the old destination then stays.
     bool setDestination(glm::vec3 target);
+    // Whether setDestination would take this target.
+    bool canHeadFor(glm::vec3 target) const;
     glm::vec3 destination() const { return destination_; }
     bool hasPath() const { return hasDestination_; }
     // Along the path to the destination; 0 without one.

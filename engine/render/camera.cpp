@@ -31,7 +31,7 @@ const bool registered = [] {
 
 Camera* Camera::main(const World& world) {
     Camera* best = nullptr;
-    for (Camera* camera : world.findObjectsOfType<Camera>()) {
+    for (Camera* camera : world.objectsOfType<Camera>()) {
         if (camera->gameObject().compareTag("MainCamera")) return camera;
         if (!best || camera->depth < best->depth) best = camera;
     }

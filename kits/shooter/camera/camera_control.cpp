@@ -54,7 +54,7 @@ std::optional<AimRay> CameraControl::ownAimRay() const {
 
 CameraControl* CameraControl::following(const GameObject& fighter) {
     if (CameraControl* main = ofMainCamera(fighter.world()); main && main->player.get() == &fighter) return main;
-    for (CameraControl* control : fighter.world().findObjectsOfType<CameraControl>())
+    for (CameraControl* control : fighter.world().objectsOfType<CameraControl>())
         if (control->player.get() == &fighter) return control;
     return nullptr;
 }

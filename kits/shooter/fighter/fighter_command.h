@@ -30,9 +30,16 @@ public:
          selectWeap5Press = false, selectWeap6Press = false, selectWeap7Press = false, selectWeap8Press = false,
          selectWeap9Press = false, selectWeap0Press = false;
     float mouseWheel = 0;
-    // Walking: x right, y forward, each in -1..1. Looking: degrees-ish units for this frame.
+    // Walking: x right, y forward, each in -1..1. Looking: degrees-ish units for this frame (a
+    // brain's fighter turns by lookX degrees).
     float moveX = 0, moveY = 0;
     float lookX = 0, lookY = 0;
+    // A fighter led over the navigation mesh (a brain's) heads for a point instead: each new order
+    // counts moveOrder up, so the same point ordered again is planned afresh; sprintHold runs, and
+    // zoomHold (aiming) keeps it facing what it aims at rather than the way it walks.
+    bool moveToPoint = false;
+    glm::vec3 movePoint{0};
+    int moveOrder = 0;
     // Driving: throttle -1 (reverse) .. 1 (forward), steering -1 (left) .. 1 (right).
     float throttle = 0, steering = 0;
     // A brain aims at a point in the world; the player aims with the view instead (aimAtPoint false).

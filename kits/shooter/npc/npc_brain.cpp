@@ -4,6 +4,8 @@
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/scene/reflection.h"
+#include "kits/shooter/fighter/fighter_command.h"
+#include "kits/shooter/npc/agent_movement.h"
 #include "kits/shooter/player/lean_collider.h"
 #include "kits/shooter/npc/npc_attacker.h"
 #include "kits/shooter/npc/npc_manager.h"
@@ -42,8 +44,6 @@ const bool registered = [] {
         .field("eyeHeight", &NpcBrain::eyeHeight)
         .field("targetEyeHeight", &NpcBrain::targetEyeHeight)
         .field("searchLayers", &NpcBrain::searchLayers)
-        .field("walkSpeed", &NpcBrain::walkSpeed)
-        .field("runSpeed", &NpcBrain::runSpeed)
         .field("thinkInterval", &NpcBrain::thinkInterval)
         .field("burstPauseMin", &NpcBrain::burstPauseMin)
         .field("burstPauseMax", &NpcBrain::burstPauseMax)
@@ -75,6 +75,8 @@ Transform* leaningOut(Transform& body, NpcManager* manager) {
 
 NavMeshAgent* NpcBrain::agent() const { return gameObject().getComponent<NavMeshAgent>(); }
 
+AgentMovement* NpcBrain::legs() const { return gameObject().getComponent<AgentMovement>(); }
+
 glm::vec3 NpcBrain::eyePosition() const { return transform().position() + glm::vec3(0, eyeHeight, 0); }
 
 glm::vec3 NpcBrain::aimPointOf(const Transform& candidate) const {
@@ -100,6 +102,8 @@ void NpcBrain::awake() {
     if (const EnemyStatsTable* rows = EnemyTuning::in(world())) applyTuning(*rows);
     attacker_ = gameObject().getComponent<NpcAttacker>();
     animator_ = gameObject().getComponent<Animator>();
+    command_ = gameObject().getComponent<FighterCommand>();
+    if (!command_) command_ = &gameObject().addComponent<FighterCommand>();
     if (npcName.empty()) npcName = ShooterEvents::of(world()).nextName();
     if (state == NpcState::Idle && !waypoints.empty()) state = NpcState::Patrol;
 }
@@ -125,8 +129,9 @@ void NpcBrain::onDisable() {
 
 void NpcBrain::update() {
     if (dead()) return;
+    if (FighterCommand* record = command_.get()) record->lookX = 0;
     if (time().time >= nextThink_) think();
-    if (state == NpcState::Attack) faceTarget();
+    if (FighterCommand* record = command_.get(); record && state == NpcState::Attack) record->lookX += turnTowardsTarget();
     animate();
 }
 
@@ -134,8 +139,8 @@ void NpcBrain::update() {
 void NpcBrain::animate() {
     Animator* body = animator_.get();
     if (!body) return;
-    NavMeshAgent* walker = agent();
-    body->setFloat("Speed", walker && walker->isActiveAndEnabled() ? glm::length(walker->velocity()) : 0.0f);
+    const AgentMovement* walker = legs();
+    body->setFloat("Speed", walker ? glm::length(walker->velocity()) : 0.0f);
     if (enemyType == EnemyType::Soldier) body->setBool("Aim", state == NpcState::Attack);
 }
 
@@ -184,11 +189,10 @@ void NpcBrain::seeTarget(const Candidate& seen) {
     target = seen.transform;
     targetBrain = seen.brain;
     lastVisibleTargetPosition = aimPointOf(*seen.transform);
-    NavMeshAgent* walker = agent();
     if (glm::distance(transform().position(), lastVisibleTargetPosition) <= attackRange) {
         if (state != NpcState::Attack) {
             state = NpcState::Attack;
-            if (walker) walker->resetPath(), walker->updateRotation = false;
+            stop(true);
             restartRoutine("attack", attackRoutine());
         }
         return;
@@ -233,19 +237,30 @@ void NpcBrain::GoTo(glm::vec3 position, bool run) {
     if (!engaged()) investigate(position, run);
 }
 
+// A point its legs would not head for leaves it going where it went, at the new pace.
 void NpcBrain::moveTo(glm::vec3 position, bool run) {
-    NavMeshAgent* walker = agent();
-    if (!walker) return;
-    walker->speed = run ? runSpeed : walkSpeed;
-    walker->updateRotation = true;
-    walker->setStopped(false);
-    walker->setDestination(position);
+    FighterCommand* record = command_.get();
+    const AgentMovement* walker = legs();
+    if (!record || !walker) return;
+    record->sprintHold = run;
+    record->zoomHold = false;
+    if (!walker->canHeadFor(position)) return;
+    record->moveToPoint = true;
+    record->movePoint = position;
+    ++record->moveOrder;
+}
+
+void NpcBrain::stop(bool aiming) {
+    if (FighterCommand* record = command_.get()) {
+        record->moveToPoint = false;
+        if (aiming) record->zoomHold = true;
+    }
 }
 
 bool NpcBrain::arrived() const {
-    NavMeshAgent* walker = agent();
-    if (!walker || !walker->hasPath()) return true;
-    return flatDistance(transform().position(), walker->destination()) <= kArrivalDistance;
+    const FighterCommand* record = command_.get();
+    if (!record || !record->moveToPoint) return true;
+    return flatDistance(transform().position(), record->movePoint) <= kArrivalDistance;
 }
 
 void NpcBrain::patrol() {
@@ -254,7 +269,7 @@ void NpcBrain::patrol() {
         return;
     }
     state = NpcState::Patrol;
-    if (!arrived() && agent() && agent()->hasPath()) return;
+    if (!arrived()) return;
     waypoint_ = (waypoint_ + 1) % waypoints.size();
     if (Transform* next = waypoints[waypoint_].get()) moveTo(next->position(), false);
 }
@@ -263,7 +278,7 @@ void NpcBrain::arriveWhereSearching() {
     const double now = time().time;
     if (searchUntil_ == 0) searchUntil_ = now + searchTime;
     if (now < searchUntil_) {
-        transform().rotate({0, 45 * thinkInterval, 0}, true);  // looks around
+        if (FighterCommand* record = command_.get()) record->lookX += 45 * thinkInterval;  // looks around
         return;
     }
     if (order_.given && flatDistance(transform().position(), order_.position) > kArrivalDistance) {
@@ -271,19 +286,18 @@ void NpcBrain::arriveWhereSearching() {
         return;
     }
     order_.given = false;
-    if (NavMeshAgent* walker = agent()) walker->resetPath();
+    stop(false);
     patrol();
 }
 
-void NpcBrain::faceTarget() {
-    glm::vec3 to = lastVisibleTargetPosition - transform().position();
-    to.y = 0;
-    if (glm::length(to) < 1e-3f) return;
-    const glm::quat wanted = glm::quatLookAtLH(glm::normalize(to), {0, 1, 0});
-    const glm::quat now = transform().rotation();
-    const float angle = glm::degrees(glm::angle(glm::inverse(now) * wanted));
+// Degrees to turn this frame towards where it last saw its target, at most its turn speed allows.
+float NpcBrain::turnTowardsTarget() const {
+    const glm::vec3 to = lastVisibleTargetPosition - transform().position();
+    const glm::vec3 ahead = transform().forward();
+    if (glm::length(glm::vec2(to.x, to.z)) < 1e-3f) return 0;
+    const float wanted = std::remainder(glm::degrees(std::atan2(to.x, to.z) - std::atan2(ahead.x, ahead.z)), 360.0f);
     const float step = turnSpeed * time().deltaTime;
-    transform().setRotation(angle <= step ? wanted : glm::slerp(now, wanted, step / angle));
+    return glm::clamp(wanted, -step, step);
 }
 
 Routine NpcBrain::attackRoutine() {
@@ -304,7 +318,7 @@ void NpcBrain::Die() {
     ShooterEvents::of(world()).noises.unsubscribe(hearing_);
     hearing_ = 0;
     if (NpcManager* manager = manager_.get()) manager->remove(*this);
-    if (NavMeshAgent* walker = agent()) walker->setEnabled(false);
+    if (AgentMovement* walker = legs()) walker->halt();
     if (auto* attack = dynamic_cast<Component*>(attacker_)) attack->setEnabled(false);
     startRoutine(fallRoutine());
     setEnabled(false);  // whoever aims at it sees it gone; its fall runs on

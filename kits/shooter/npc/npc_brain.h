@@ -2,7 +2,8 @@
 // A non-player character's brain: hears shots and steps, looks for its target through a view cone
 // and a ray, patrols, chases on the navigation mesh, attacks through the attack component beside it,
 // searches where it last saw the target, and dies. It thinks a few times a second, staggered with
-// the other brains, and moves every frame through its navigation agent.
+// the other brains, and writes where to go, how to face and whether it aims into its fighter's
+// command record every frame; its legs (AgentMovement) follow the record.
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "kits/shooter/enemy_tuning.h"
@@ -21,6 +22,8 @@ class NavMeshAgent;
 
 namespace quarn::shooter {
 
+class AgentMovement;
+class FighterCommand;
 class NpcAttacker;
 class NpcManager;
 
@@ -36,8 +39,6 @@ public:
     float eyeHeight = 1.6f;      // where its shots and sight rays start, above its feet
     float targetEyeHeight = 1.5f;  // how far above the last seen position a standing player's eyes are
     int searchLayers = static_cast<int>(kShotLayers);
-    float walkSpeed = 1.8f;
-    float runSpeed = 4.5f;
     float thinkInterval = 0.25f;  // seconds between two thoughts
     float burstPauseMin = 0.8f;   // seconds between the bursts (or bites) of an attack
     float burstPauseMax = 2.0f;
@@ -67,6 +68,7 @@ public:
     // Where it aims at and looks for a target: the player's feet, or another bot's chest.
     glm::vec3 aimPointOf(const Transform& candidate) const;
     NavMeshAgent* agent() const;
+    AgentMovement* legs() const;
     // Takes its kind's ranges (a dog keeps its attack range: it bites from close by).
     void applyTuning(const EnemyStatsTable& rows);
 
@@ -89,9 +91,10 @@ private:
     void investigate(glm::vec3 where, bool run);
     bool engaged() const { return state == NpcState::Chase || state == NpcState::Attack; }
     void moveTo(glm::vec3 position, bool run);
+    void stop(bool aiming);
     void patrol();
     void arriveWhereSearching();
-    void faceTarget();
+    float turnTowardsTarget() const;
     bool arrived() const;
     SightSettings sight() const;
     Routine attackRoutine();
@@ -100,6 +103,7 @@ private:
     void animate();
 
     Ref<Animator> animator_;
+    Ref<FighterCommand> command_;
     NpcAttacker* attacker_ = nullptr;
     Ref<NpcManager> manager_;
     Subscription hearing_ = 0;

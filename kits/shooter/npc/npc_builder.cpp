@@ -9,6 +9,7 @@
 #include "kits/shooter/damage/character_damage.h"
 #include "kits/shooter/damage/location_damage.h"
 #include "kits/shooter/layers_and_tags.h"
+#include "kits/shooter/npc/agent_movement.h"
 #include "kits/shooter/npc/npc_brain.h"
 
 namespace quarn::shooter {
@@ -81,12 +82,14 @@ void fitOutNpc(GameObject& npc, EnemyType type, const NpcLook& look) {
         agent.acceleration = dog ? 20 : 10;
         agent.angularSpeed = 360;
     });
+    attach<AgentMovement>(npc, [&](AgentMovement& legs) {
+        legs.walkSpeed = b.walkSpeed;
+        legs.runSpeed = b.runSpeed;
+    });
     attach<NpcBrain>(npc, [&](NpcBrain& brain) {
         brain.enemyType = type;
         brain.eyeHeight = b.eyeHeight;
         brain.attackRange = b.attackRange;
-        brain.walkSpeed = b.walkSpeed;
-        brain.runSpeed = b.runSpeed;
     });
     attach<CharacterDamage>(npc, [&](CharacterDamage& hp) { hp.enemyType = type; });
 }

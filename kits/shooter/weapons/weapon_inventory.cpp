@@ -56,7 +56,7 @@ Weapon* WeaponInventory::find(WeaponName name) const {
 }
 
 WeaponInventory* WeaponInventory::of(const GameObject& player) {
-    for (WeaponInventory* rig : player.world().findObjectsOfType<WeaponInventory>())
+    for (WeaponInventory* rig : player.world().objectsOfType<WeaponInventory>())
         if (rig->player.get() == &player) return rig;
     return nullptr;
 }

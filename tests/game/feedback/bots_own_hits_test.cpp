@@ -51,7 +51,8 @@ TEST_F(BotsOwnHits, AnOpponentsWeaponKillingAnotherGivesThePlayerNoKillAndNoMark
         weapon.damage = 50;
         weapon.fuse = 1;
         if (c.kind == shooter::WeaponClass::Grenade) weapon.projectileSpeed = 5;  // lobbed, not hurled past
-        auto* record = &shooter.addComponent<shooter::FighterCommand>();
+        auto* record = shooter.getComponent<shooter::FighterCommand>();
+        ASSERT_NE(record, nullptr) << "a brain's fighter carries its record";
         record->aimAtPoint = true;
         record->aimPoint = victim.transform().position() + glm::vec3(0, 1.1f, 0);
         record->fireHold = true;

@@ -1,3 +1,4 @@
+#include "kits/shooter/npc/agent_movement.h"
 #include "kits/shooter/npc/npc_brain.h"
 
 #include "kits/shooter/damage/character_damage.h"
@@ -151,7 +152,8 @@ TEST_F(Brains, TheRegistryListsTheLiveAndSendsThemWhereTheyAreTold) {
     EXPECT_EQ(registry->brains(), (std::vector<NpcBrain*>{&first, &second}));
     const glm::vec3 safe{30, 0, 30};
     for (NpcBrain* brain : registry->brains()) brain->GoTo(safe, true);
-    EXPECT_EQ(first.agent()->speed, first.runSpeed);
+    scene.run(testing::FightScene::kFrame);
+    EXPECT_EQ(first.agent()->speed, first.legs()->runSpeed) << "its legs run where it is sent";
     scene.run(25, [&] { return glm::distance(second.transform().position(), safe) < 1.5f; });
     EXPECT_LT(glm::distance(first.transform().position(), safe), 1.5f);
     EXPECT_LT(glm::distance(second.transform().position(), safe), 1.5f);
