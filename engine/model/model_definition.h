@@ -39,9 +39,13 @@ struct ModelSocket {
 
 // A box that walkers and bullets meet, in the model's own space: it stays where the file puts it
 // whatever the parts do.
+// A box, or an upright capsule (radius and height end to end, in metres).
 struct ModelCollider {
-    glm::vec3 size{1};   // full extents in metres
+    enum class Shape { Box, Capsule };
+    Shape shape = Shape::Box;
+    glm::vec3 size{1};   // a box's full extents in metres
     glm::vec3 center{0};
+    float radius = 0, height = 0;
 };
 
 struct ModelDefinition {

@@ -90,9 +90,17 @@ ModelSocket readSocket(const std::string& file, const json& value, const std::st
 ModelCollider readCollider(const std::string& file, const json& value, const std::string& pointer) {
     Reader r(file, value, pointer);
     ModelCollider collider;
-    collider.size = r.vec3("size", glm::vec3(1));
-    if (collider.size.x <= 0 || collider.size.y <= 0 || collider.size.z <= 0)
-        r.fail("size", "expected three sizes above zero");
+    if (r.find("radius")) {
+        collider.shape = ModelCollider::Shape::Capsule;
+        collider.radius = r.number("radius");
+        if (collider.radius <= 0) r.fail("radius", "expected a radius above zero");
+        collider.height = r.number("height");
+        if (collider.height < 2 * collider.radius) r.fail("height", "expected a height of at least twice the radius");
+    } else {
+        collider.size = r.vec3("size", glm::vec3(1));
+        if (collider.size.x <= 0 || collider.size.y <= 0 || collider.size.z <= 0)
+            r.fail("size", "expected three sizes above zero");
+    }
     collider.center = r.vec3("center", glm::vec3(0));
     r.rejectUnknownKeys();
     return collider;

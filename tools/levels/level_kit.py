@@ -89,21 +89,20 @@ def point(name, position, yaw=0.0):
 
 # --- props ------------------------------------------------------------------------------------
 
+def _listed_colliders(model_name):
+    with open(MODELS / f"{model_name}.json", encoding="utf-8") as f:
+        return json.load(f).get("colliders", [])
+
+
 def model_boxes(model_name):
     """The boxes a walker or a bullet meets at a model, as its file lists them: (size, centre) pairs."""
-    with open(MODELS / f"{model_name}.json", encoding="utf-8") as f:
-        return [(box["size"], box["center"]) for box in json.load(f).get("colliders", [])]
+    return [(c["size"], c["center"]) for c in _listed_colliders(model_name) if "size" in c]
 
 
 def model_colliders(model_name):
-    boxes = model_boxes(model_name)
-    if boxes:
-        return [box_collider(size, centre) for size, centre in boxes]
-    if model_name == "palm":
-        return [capsule_collider(0.2, 5)]
-    if model_name == "cactus":
-        return [capsule_collider(0.25, 3)]
-    return []
+    """The boxes and upright capsules a walker or a bullet meets at a model, as its file lists them."""
+    return [component("CapsuleCollider", radius=c["radius"], height=c["height"], center=c["center"]) if "radius" in c
+            else box_collider(c["size"], c["center"]) for c in _listed_colliders(model_name)]
 
 
 def prop(name, model_name, position, yaw=0.0, colliders=None, scale=None, children=()):

@@ -1,7 +1,7 @@
 """Props, buildings and plants. Origins are on the ground; fronts (doorways) face +z."""
 import math
 
-from shapes import along_x, along_z, box, capsule, collider, cone, cylinder, model, part, socket, sphere, wedge
+from shapes import along_x, along_z, box, capsule, capsule_collider, collider, cone, cylinder, model, part, socket, sphere, wedge
 
 
 def crate():
@@ -154,7 +154,8 @@ def palm():
                   at=(top[0] + 0.18 * math.sin(math.radians(a)), top[1] - 0.25, 0.18 * math.cos(math.radians(a))))
              for i, a in enumerate((30, 150, 270))]
     return model("Coconut palm, about 6 m: a leaning ringed trunk, eight fronds, three coconuts (fruit0-2).", [
-        part("body", segments + fronds + [sphere(0.5, "palmLeafDark", at=top)], children=fruit)])
+        part("body", segments + fronds + [sphere(0.5, "palmLeafDark", at=top)], children=fruit)],
+        colliders=[capsule_collider(0.2, 5, (0, 2.5, 0))])
 
 
 def rock():
@@ -173,7 +174,8 @@ def cactus():
                 capsule(0.3, up, "cactus", at=(x, h + up / 2 - 0.1, 0))]
     return model("Saguaro cactus, about 3 m, with two arms.", [
         part("body", [capsule(0.45, 3.0, "cactus", at=(0, 1.5, 0)),
-                      capsule(0.47, 0.12, "cactusDark", at=(0, 0.06, 0))] + arm(0.55, 1.3, 1.0) + arm(-0.5, 1.8, 0.8))])
+                      capsule(0.47, 0.12, "cactusDark", at=(0, 0.06, 0))] + arm(0.55, 1.3, 1.0) + arm(-0.5, 1.8, 0.8))],
+        colliders=[capsule_collider(0.25, 3, (0, 1.5, 0))])
 
 
 MODELS = {

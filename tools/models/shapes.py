@@ -81,6 +81,11 @@ def collider(size, centre):
     return {"size": list(size), "center": list(centre)}
 
 
+def capsule_collider(radius, height, centre):
+    """An upright capsule that walkers and bullets meet (a trunk, a stem), its height end to end."""
+    return {"radius": radius, "height": height, "center": list(centre)}
+
+
 def model(note, parts, sockets=(), colliders=()):
     m = {"note": note, "parts": list(parts)}
     if sockets:

@@ -17,7 +17,8 @@ TEST(ModelFile, ReadsThePartTreeShapesAndSockets) {
                             {"mesh": "cone", "colour": "#ff8000", "rotation": [90, 0, 0]}],
                  "children": [{"name": "barrel", "position": [0, 0, 0.4], "rotation": [0, 90, 0]}]}],
       "sockets": [{"name": "muzzle", "part": "barrel", "position": [0, 0, 0.3]}],
-      "colliders": [{"size": [0.2, 0.3, 1.2], "center": [0, 1, 0.2]}, {"size": [0.1, 0.1, 0.1]}]
+      "colliders": [{"size": [0.2, 0.3, 1.2], "center": [0, 1, 0.2]}, {"size": [0.1, 0.1, 0.1]},
+                    {"radius": 0.2, "height": 5, "center": [0, 2.5, 0]}]
     })");
     const ModelDefinition model = readModelFile(path);
     EXPECT_EQ(model.name, "gun");
@@ -31,10 +32,15 @@ TEST(ModelFile, ReadsThePartTreeShapesAndSockets) {
     EXPECT_EQ(model.findSocket("muzzle"), 0);
     EXPECT_EQ(model.sockets[0].part, 1);
     EXPECT_EQ(model.findPart("stock"), -1);
-    ASSERT_EQ(model.colliders.size(), 2u);
+    ASSERT_EQ(model.colliders.size(), 3u);
     EXPECT_EQ(model.colliders[0].size, glm::vec3(0.2f, 0.3f, 1.2f));
     EXPECT_EQ(model.colliders[0].center, glm::vec3(0, 1, 0.2f));
     EXPECT_EQ(model.colliders[1].center, glm::vec3(0));
+    EXPECT_EQ(model.colliders[0].shape, ModelCollider::Shape::Box);
+    EXPECT_EQ(model.colliders[2].shape, ModelCollider::Shape::Capsule);
+    EXPECT_FLOAT_EQ(model.colliders[2].radius, 0.2f);
+    EXPECT_FLOAT_EQ(model.colliders[2].height, 5);
+    EXPECT_EQ(model.colliders[2].center, glm::vec3(0, 2.5f, 0));
 }
 
 // Every mistake names the file, the place and what was wanted there.
@@ -68,6 +74,12 @@ TEST(ModelFile, RefusesBadFilesNamingThePlaceAndWhatWasExpected) {
         {R"({"parts": [{"name": "a"}], "colliders": [{"size": [1, 0, 1]}]})", "/colliders/0/size", "above zero"},
         {R"({"parts": [{"name": "a"}], "colliders": [{"centre": [0, 0, 0]}]})", "/colliders/0/centre", "not a known key"},
         {R"({"parts": [{"name": "a"}], "colliders": {"size": [1, 1, 1]}})", "/colliders", "list"},
+        {R"({"parts": [{"name": "a"}], "colliders": [{"radius": 0, "height": 2}]})", "/colliders/0/radius", "above zero"},
+        {R"({"parts": [{"name": "a"}], "colliders": [{"radius": 0.5}]})", "/colliders/0/height", "is missing"},
+        {R"({"parts": [{"name": "a"}], "colliders": [{"radius": 0.5, "height": 0.6}]})", "/colliders/0/height",
+         "twice the radius"},
+        {R"({"parts": [{"name": "a"}], "colliders": [{"radius": 0.5, "height": 2, "size": [1, 1, 1]}]})",
+         "/colliders/0/size", "not a known key"},
         {R"({"parts": [{"name": "a", "position": [1e999, 0, 0]}]})", "", "is not valid JSON"},
         {R"({"parts": [{"name": "a", "position": [1e300, 0, 0]}]})", "/parts/0/position", "three numbers"},
         {R"({"parts": [{"name": "a", "shapes": [{"mesh": "box", "colour": "x", "size": [1, -1e300, 1]}]}]})",
