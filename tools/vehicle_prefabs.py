@@ -72,7 +72,9 @@ def car(model):
         component("CarSounds", engine=".", tyres={"path": "Tyres", "component": "AudioSource"}),
     ], children=[
         obj("Model", lowered([0, 0, 0]), [component("ModelRenderer", model=model)]),
-        obj("Cabin", components=[component("BoxCollider", size=[1.6, 0.5, 2.2], center=lowered([0, 1.39, -0.25]))]),
+        # A shot through the cabin hurts the car as one through its body does.
+        obj("Cabin", components=[component("BoxCollider", size=[1.6, 0.5, 2.2], center=lowered([0, 1.39, -0.25])),
+                                 component("LocationDamage", headShot=False)]),
         obj("Door", lowered([-1.55, 0, -0.1]), [component("BoxCollider", size=[1.5, 2.0, 3.0], center=[0, 1, 0], isTrigger=True),
                                        component("VehicleEntry", car=".")], tag="HandleTrigger"),
         obj("Seat", lowered([-0.38, -0.15, -0.2])),

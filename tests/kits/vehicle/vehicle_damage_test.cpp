@@ -51,5 +51,20 @@ TEST_F(VehicleDamageTest, ATargetCarReportsItsDestructionOnceAndThePoliceCarNeve
     }
 }
 
+// The cabin is a collider of its own above the body: a shot that strikes it wears the car down too.
+TEST_F(VehicleDamageTest, AShotThroughTheCabinHurtsTheCar) {
+    step(5);
+    auto* damage = carObject->getComponent<VehicleDamage>();
+    GameObject* cabin = world.find("Cabin");
+    ASSERT_TRUE(damage && cabin);
+    ASSERT_TRUE(cabin->transform().isChildOf(carObject->transform()));
+    const float before = damage->hitPoints;
+    shooter::DamageInfo hit;
+    hit.amount = 40;
+    hit.byPlayer = true;
+    shooter::deliverDamage(*cabin, hit);
+    EXPECT_FLOAT_EQ(damage->hitPoints, before - 40);
+}
+
 }  // namespace
 }  // namespace quarn::vehicle
