@@ -158,7 +158,9 @@ glm::ivec4 viewportOf(const Camera& camera, glm::ivec2 target) {
     return {low, high - low};
 }
 
-bool sameDraw(const auto& a, const auto& b) { return a.mesh == b.mesh && a.level == b.level && a.texture == b.texture; }
+bool sameDraw(const auto& a, const auto& b) {
+    return a.mesh == b.mesh && a.level == b.level && a.texture == b.texture && a.sunShadowed == b.sunShadowed;
+}
 
 // Shares of the view's height a mesh's bounds must cover to keep each step of detail, finest first.
 constexpr float kDetailSteps[] = {0.15f, 0.05f, 0.015f};
@@ -371,8 +373,10 @@ void ScenePass::consider(Group group, const View& view, const std::array<glm::ve
     if (pixels < kSmallestPixels) return;
     int level = view.detail;
     for (float step : kDetailSteps) level -= pixels < step * view.height ? 1 : 0;
-    items_[group].push_back({depth, mesh, library_->level(mesh, std::max(level, 0)), texture, instance});
-    if (group == kOpaque && castingShadows_ && shadow_->reaches(centre, radius)) items_[kCasters].push_back(items_[group].back());
+    // What lies wholly outside the map's volume is in full sun: it draws with the cheaper shading.
+    const bool inMap = group == kOpaque && castingShadows_ && shadow_->reaches(centre, radius);
+    items_[group].push_back({depth, mesh, library_->level(mesh, std::max(level, 0)), texture, inMap, instance});
+    if (inMap) items_[kCasters].push_back(items_[group].back());
 }
 
 // Opaque draws go nearest first so hidden pixels fail the depth test before they are shaded; alpha
@@ -382,6 +386,7 @@ void ScenePass::order() {
         if (a.mesh.index != b.mesh.index) return a.mesh.index < b.mesh.index;
         if (a.level != b.level) return a.level < b.level;
         if (a.texture != b.texture) return a.texture < b.texture;
+        if (a.sunShadowed != b.sunShadowed) return a.sunShadowed < b.sunShadowed;
         return a.depth < b.depth;
     };
     for (Group group : {kOpaque, kShadows, kAdditive, kCasters}) std::sort(items_[group].begin(), items_[group].end(), byDraw);
@@ -419,7 +424,7 @@ void ScenePass::drawGroup(Group group, TextureCache& textures, RenderStats& stat
         const GpuMesh& mesh = meshes_.get(*library_, item.mesh, item.level);
         glBindVertexArray(mesh.vertexArray);
         bindInstances(firstInstance_[group] + run.first);
-        shadings_[shadowed][item.texture != nullptr].program.use();
+        shadings_[shadowed && item.sunShadowed][item.texture != nullptr].program.use();
         if (item.texture) glBindTexture(GL_TEXTURE_2D, textures.get(*item.texture));
         const auto count = static_cast<GLsizei>(run.count);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);

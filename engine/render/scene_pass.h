@@ -43,6 +43,7 @@ private:
         MeshId mesh;
         int level;  // the mesh's detail level drawn
         const Texture* texture;
+        bool sunShadowed;  // reaches into the sun's shadow map, so it may lie in a shadow
         InstanceData instance;
     };
     // Consecutive items of one mesh and texture: one instanced draw.

@@ -131,6 +131,13 @@ void NPCAttack::onEnable() {
     }
 }
 
+// A fighter that falls mid-shot stops running its flash step: the flash goes out with it, or it
+// would glow on the body for good.
+void NPCAttack::onDisable() {
+    if (MeshRenderer* flash = muzzleFlash.get()) flash->setEnabled(false);
+    mFlashState = false;
+}
+
 // The muzzle of the weapon model the enemy carries in its hand, if any.
 Transform* NPCAttack::carriedMuzzle() const {
     for (ModelRenderer* model : gameObject().getComponentsInChildren<ModelRenderer>())

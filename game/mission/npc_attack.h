@@ -71,6 +71,7 @@ public:
 
     void awake() override;
     void onEnable() override;
+    void onDisable() override;
     void update() override;
     void lateUpdate() override;
 

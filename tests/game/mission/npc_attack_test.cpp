@@ -118,6 +118,16 @@ TEST_F(EnemyFire, ABurstFiresExactlyItsShotsAtLeastTheFireRateApartAndFlashesEac
     EXPECT_FALSE(muzzle->enabled()) << "and hides once the burst is over";
 }
 
+TEST_F(EnemyFire, AnEnemyStoppedMidShotPutsItsFlashOut) {
+    NPCAttack& attack = enemy(3, 0);
+    attack.Fire();
+    run(testing::FightScene::kFrame);
+    ASSERT_TRUE(muzzle->enabled());
+    attack.setEnabled(false);  // what a fall does to its attack
+    run(0.5);
+    EXPECT_FALSE(muzzle->enabled()) << "a dead enemy's gun does not glow";
+}
+
 TEST_F(EnemyFire, RandomShotsAddBetweenNoneAndThreeDrawnOncePerBurst) {
     NPCAttack& attack = enemy(3, 4);
     std::set<std::size_t> lengths;
