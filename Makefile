@@ -18,10 +18,12 @@ build: deps
 deps:
 	@scripts/install-deps.sh
 
-# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/. The tests that
+# Debug build (at -O1) with AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/. The tests that
 # make a GL context run without leak checks: Mesa keeps ~100 bytes per context in a module it unloads.
+# The 20-fight soak (about 90 s there) runs with a small quarantine, so that freed memory ASan holds
+# back does not read as growth, and stops at the first undefined-behaviour report.
 asan: deps
-	@cmake --preset asan >/dev/null && cmake --build --preset asan -j$(JOBS) && ctest --preset asan -j$(JOBS) && ctest --preset asan-gl -j$(JOBS)
+	@cmake --preset asan >/dev/null && cmake --build --preset asan -j$(JOBS) && ctest --preset asan -j$(JOBS) && ctest --preset asan-gl -j$(JOBS) && ctest --preset asan-soak
 
 release: deps
 	@cmake --preset release >/dev/null && cmake --build --preset release -j$(JOBS)
