@@ -135,6 +135,7 @@ void QuarnManager::GetInput() {
     defaultInput->sprintHold = OnScreenJoystick::IsSprinting(world());
     if (inputMode == InputMode::keyboard) {
         defaultInput->getKeyboardInput();
+        defaultInput->useHold = defaultInput->useHold || pickupPressed_;
         if (defaultInput->pausePress) pauseFight();
     } else {
         GetTouchInput();
@@ -269,11 +270,13 @@ void QuarnManager::PickUp(bool _status) {
     InGameUiManager* ui = hud();
     if (_status) {
         if (ui) ui->SwitchButton(MpButtonType::Pickup, [this] {
+            pickupPressed_ = true;
             if (defaultInput) defaultInput->useHold = true;
         });
         return;
     }
     if (ui) ui->HideButton(MpButtonType::Pickup);
+    pickupPressed_ = false;
     if (defaultInput) defaultInput->useHold = false;
 }
 

@@ -116,6 +116,9 @@ private:
     void pauseFight();
 
     Subscription usableItemSubscription_ = 0;
+    // The pick-up button was pressed and its item is still under the crosshair: keyboard play
+    // rewrites the use value every frame, so the press is kept here until the item goes.
+    bool pickupPressed_ = false;
 };
 
 }  // namespace quarn::game

@@ -31,6 +31,23 @@ TEST_F(BridgeHud, AUsableItemUnderTheCrosshairOffersPickUpUntilTheCrosshairLeave
     EXPECT_FALSE(record->useHold);
 }
 
+// In keyboard play the devices rewrite the use value every frame; a click on the button still counts.
+TEST_F(BridgeHud, AClickOnThePickUpButtonCountsInKeyboardPlayToo) {
+    load();
+    if (bridge->inputMode != InputMode::keyboard) pressKey("Delete");
+    ASSERT_EQ(bridge->inputMode, InputMode::keyboard);
+    auto& events = shooter::ShooterEvents::of(world);
+    events.usableItemChanged.invoke(true, nullptr);
+    world.frame(kFrame);
+    EXPECT_FALSE(record->useHold) << "no key, no click";
+    pressContextButton();
+    world.frame(kFrame);
+    EXPECT_TRUE(record->useHold) << "the click outlives the frame's keyboard read";
+    events.usableItemChanged.invoke(false, nullptr);
+    world.frame(kFrame);
+    EXPECT_FALSE(record->useHold);
+}
+
 TEST_F(BridgeHud, LeavingAnItemLeavesTheDriveButtonAlone) {
     load();
     bridge->GetInCar(true);
