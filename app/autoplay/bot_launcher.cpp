@@ -25,7 +25,7 @@ float degreesBetween(glm::vec3 a, glm::vec3 b) {
 }  // namespace
 
 bool BotGunner::manning() const {
-    const launcher::WeaponLauncher* gun = launcher::WeaponLauncher::instance.get();
+    const launcher::WeaponLauncher* gun = launcher::WeaponLauncher::of(world_);
     const GameObject* sight = gun ? gun->crosshair.get() : nullptr;
     return sight && sight->activeInHierarchy();
 }
@@ -104,7 +104,7 @@ void BotGunner::play(const OwnView& own, double now) {
 
 // The gun in hand kicks back along its barrel with every round that leaves.
 bool BotGunner::sawRoundLeave() {
-    const launcher::WeaponLauncher* gun = launcher::WeaponLauncher::instance.get();
+    const launcher::WeaponLauncher* gun = launcher::WeaponLauncher::of(world_);
     const launcher::LauncherWeapon* weapon = gun ? gun->current() : nullptr;
     const float kick = weapon ? weapon->kick() : 0;
     const bool kicked = kick > lastKick_ + 1e-5f;

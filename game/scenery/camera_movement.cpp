@@ -19,7 +19,7 @@ const bool registered = [] {
 }  // namespace
 
 void CameraMovement::update() {
-    const launcher::WeaponLauncher* controller = launcher::WeaponLauncher::instance.get();
+    const launcher::WeaponLauncher* controller = launcher::WeaponLauncher::of(world());
     const launcher::LauncherWeapon* weapon = controller ? controller->current() : nullptr;
     if (!weapon) return;
     const float factor = smoothTime * time().deltaTime;

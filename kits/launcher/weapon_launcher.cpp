@@ -15,7 +15,6 @@
 
 namespace quarn::launcher {
 
-Ref<WeaponLauncher> WeaponLauncher::instance;
 std::function<void(Transform& target)> WeaponLauncher::onTargetDowned;
 
 namespace {
@@ -39,6 +38,11 @@ const bool registered = [] {
     return true;
 }();
 
+// Each world's running launcher, so that worlds side by side never share one.
+struct RunningLauncher {
+    Ref<WeaponLauncher> launcher;
+};
+
 shooter::FighterCommand* playerCommand(const World& world) {
     GameObject* player = shooter::CameraControl::mainPlayer(world);
     return player ? player->getComponent<shooter::FighterCommand>() : nullptr;
@@ -46,9 +50,18 @@ shooter::FighterCommand* playerCommand(const World& world) {
 
 }  // namespace
 
-void WeaponLauncher::awake() { instance = this; }
+WeaponLauncher* WeaponLauncher::of(const World& world) {
+    const auto* running = world.service<RunningLauncher>();
+    return running ? running->launcher.get() : nullptr;
+}
+
+void WeaponLauncher::awake() {
+    auto* running = world().service<RunningLauncher>();
+    (running ? *running : world().addService<RunningLauncher>()).launcher = this;
+}
+
 void WeaponLauncher::onDestroy() {
-    if (instance.get() == this) instance.reset();
+    if (auto* running = world().service<RunningLauncher>(); running && running->launcher.get() == this) running->launcher.reset();
 }
 
 void WeaponLauncher::setCrosshair(bool shown) {

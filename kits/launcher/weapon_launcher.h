@@ -19,7 +19,8 @@ namespace quarn::launcher {
 
 class WeaponLauncher : public Component {
 public:
-    static Ref<WeaponLauncher> instance;  // the launcher of the running level, if any
+    // The launcher of the level running in this world, if any.
+    static WeaponLauncher* of(const World& world);
     // Hears of every walked target a launcher downs; the game passes it on to its level's tally.
     static std::function<void(Transform& target)> onTargetDowned;
 

@@ -27,7 +27,6 @@ protected:
         camera = &world.createObject("Camera");
         camera->addComponent<CameraMovement>();
     }
-    ~CameraMovementScene() override { launcher::WeaponLauncher::instance.reset(); }
 
     World world{3};
     std::vector<launcher::LauncherWeapon*> weapons;
@@ -57,6 +56,20 @@ TEST_F(CameraMovementScene, EasesTowardsTheCurrentWeaponByItsFactorAndHoldsWitho
         world.frame(c.frame);
         EXPECT_NEAR(angleBetween(camera->transform().localRotation(), yaw(c.expectedDegrees)), 0, 0.5f);
     }
+}
+
+// Two worlds side by side each answer their own launcher, and a destroyed one leaves its world's empty.
+TEST_F(CameraMovementScene, EachWorldAnswersItsOwnLauncher) {
+    controller->gameObject().setActive(true);
+    World other{3};
+    GameObject& mount = other.createObject("Launcher");
+    auto& elsewhere = mount.addComponent<launcher::WeaponLauncher>();
+    EXPECT_EQ(launcher::WeaponLauncher::of(world), controller);
+    EXPECT_EQ(launcher::WeaponLauncher::of(other), &elsewhere);
+    other.destroy(mount);
+    other.frame(0.1);
+    EXPECT_EQ(launcher::WeaponLauncher::of(other), nullptr);
+    EXPECT_EQ(launcher::WeaponLauncher::of(world), controller);
 }
 
 }  // namespace
