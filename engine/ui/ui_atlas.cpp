@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace quarn {
 
@@ -18,8 +19,9 @@ UiAtlas::UiAtlas() : texture_(std::make_shared<UiTexture>()) {
     texture_->id = newUiTextureId();
     texture_->version = 1;
     texture_->width = texture_->height = kSize;
-    texture_->rgba.assign(std::size_t(kSize) * kSize * 4, 0);
-    for (std::size_t i = 0; i < texture_->rgba.size(); i += 4) texture_->rgba[i] = texture_->rgba[i + 1] = texture_->rgba[i + 2] = 255;
+    texture_->rgba.resize(std::size_t(kSize) * kSize * 4);
+    constexpr std::uint8_t kClearWhite[4] = {255, 255, 255, 0};
+    for (std::size_t i = 0; i < texture_->rgba.size(); i += 4) std::memcpy(&texture_->rgba[i], kClearWhite, 4);
 }
 
 std::optional<glm::ivec2> UiAtlas::allocate(int w, int h) {

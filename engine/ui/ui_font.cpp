@@ -6,7 +6,7 @@
 #include <stb_truetype.h>
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <vector>
 
 namespace quarn {
@@ -28,7 +28,10 @@ std::string UiFont::defaultPath() { return ContentFolder{defaultContentFolder()}
 
 bool UiFont::load(const std::string& path, Log& log) {
     std::ifstream file(path, std::ios::binary);
-    impl_->data.assign(std::istreambuf_iterator<char>(file), {});
+    std::ostringstream bytes;
+    if (file) bytes << file.rdbuf();  // in one go: byte by byte, the font took milliseconds of the start-up
+    const std::string read = std::move(bytes).str();
+    impl_->data.assign(read.begin(), read.end());
     const int offset = impl_->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl_->data.data(), 0);
     impl_->loaded = offset >= 0 && stbtt_InitFont(&impl_->info, impl_->data.data(), offset) != 0;
     if (!impl_->loaded) log.error("UI font '{}' cannot be read; texts are not drawn", path);
