@@ -202,6 +202,14 @@ int main(int argc, char** argv) {
     std::printf("\nthe battle royale on its island:\n");
     if (const double* ms = keeper.time("BM_MatchSimulation"))
         verdict("match with 100 opponents: simulation frame, headless, one core", *ms, kSimulationGoalMs, "ms");
+    // A filtered run is someone iterating on one figure: the drawn runs (on their own cores) and the
+    // whole match would take minutes more.
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    if (!filter.empty() && filter != "." && filter != "all") {
+        std::printf("drawn frames and memory: left out of a filtered run\n");
+        benchmark::Shutdown();
+        return failed ? 1 : 0;
+    }
     failed = !reportDrawn(Moment::Drop, "the drop, island in view (middle quality)") || failed;
     failed = !reportDrawn(Moment::VillageFight, "village fight, 30 opponents near (middle quality)") || failed;
     failed = !reportMemory() || failed;

@@ -150,7 +150,7 @@ def animated_driver():
     """The figure at the wheel while the player drives."""
     return {"name": "AnimatedDriver", "active": False, "components": [
         {"type": "ModelRenderer", "fields": {"model": "soldier_tan"}},
-        {"type": "Animator", "fields": {"graph": "soldier", "state": "crouch"}},
+        {"type": "Animator", "fields": {"graph": "soldier", "state": "sit"}},
         {"type": "SeatedDriver"}]}
 
 

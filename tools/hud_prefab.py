@@ -36,6 +36,12 @@ def text(value, size, color=m.TEXT, align="MiddleCenter"):
     return passive(m.text_component(value, size, color, align))
 
 
+def shrinking(component, smallest):
+    """A figure that may outgrow its box (a player given thousands of hit points) is drawn smaller."""
+    component["fields"]["minFontSize"] = smallest
+    return component
+
+
 def shadowed(component):
     """A text over the 3D view gets a dark drop shadow so it reads over sky and sand alike."""
     component["fields"]["shadow"] = "#000000c0"
@@ -58,7 +64,7 @@ def counter(name, icon, value, x, width):
     """A top-bar box with an icon and a big number."""
     return m.node(name, [corner((0, 1), (x, -16), (width, 64)), picture(m.PANEL, "panel")], [
         m.node("Icon", [m.rect((0, 0.5), (0, 0.5), (34, 0), (40, 40)), picture(m.ACCENT, icon)]),
-        m.node("Value", [m.rect((0, 0), (1, 1), (26, 0), (-52, 0)), text(value, 36)]),
+        m.node("Value", [m.rect((0, 0), (1, 1), (26, 0), (-52, 0)), shrinking(text(value, 36), 18)]),
     ])
 
 
@@ -74,7 +80,7 @@ def top_bar():
             m.node("Bar", [m.rect((0, 0.5), (0, 0.5), (160, 0), (190, 24)), picture(BAR_BACK, "panel")], [
                 m.node("Fill", [m.stretch(), picture(HEALTH, "panel", fillAmount=1.0)]),
             ]),
-            m.node("Value", [m.rect((1, 0.5), (1, 0.5), (-46, 0), (84, 50)), text("100", 34)]),
+            m.node("Value", [m.rect((1, 0.5), (1, 0.5), (-46, 0), (84, 50)), shrinking(text("100", 34), 16)]),
         ]),
         counter("Timer", "clock", "00:00", 306, 180),
         counter("Enemies", "crosshair", "0/0", 116, 180),

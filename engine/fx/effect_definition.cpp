@@ -16,6 +16,7 @@ const bool registered = [] {
     reflectEnum<ParticleSpace>("ParticleSpace", {{"World", ParticleSpace::World}, {"Local", ParticleSpace::Local}});
     reflectRecord<EmitterSettings>("EmitterSettings")
         .field("mesh", &EmitterSettings::mesh)
+        .field("sprite", &EmitterSettings::sprite)
         .field("blend", &EmitterSettings::blend)
         .field("unlit", &EmitterSettings::unlit)
         .field("space", &EmitterSettings::space)

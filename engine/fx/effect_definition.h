@@ -19,6 +19,7 @@ enum class ParticleSpace { World, Local };
 
 struct EmitterSettings {
     std::string mesh = "octahedron";
+    bool sprite = false;        // a soft round puff that always faces the camera, in place of the mesh
     Blend blend = Blend::Alpha;
     bool unlit = false;
     ParticleSpace space = ParticleSpace::World;

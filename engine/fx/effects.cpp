@@ -40,6 +40,21 @@ Color colourAt(const std::vector<Color>& colours, float t) {
     return {a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, a.a + (b.a - a.a) * f};
 }
 
+// A round, soft-edged puff: opaque in the middle and thinning smoothly to nothing at the rim, so
+// smoke and dust read as haze rather than as solid shapes.
+Texture softPuff() {
+    constexpr int kSide = 64;
+    std::vector<std::uint8_t> rgba(std::size_t(kSide * kSide * 4), 255);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const glm::vec2 fromMiddle = (glm::vec2(x, y) + 0.5f) / float(kSide) * 2.0f - 1.0f;
+            const float edge = std::clamp(1.0f - glm::dot(fromMiddle, fromMiddle), 0.0f, 1.0f);
+            rgba[std::size_t((y * kSide + x) * 4 + 3)] = std::uint8_t(std::lround(255 * edge * edge));
+        }
+    }
+    return Texture(kSide, kSide, std::move(rgba));
+}
+
 std::string contentEffectsFolder(const World& world) {
     if (const ContentFolder* folder = world.service<ContentFolder>()) return folder->file("effects");
     return ContentFolder{defaultContentFolder()}.file("effects");
@@ -48,7 +63,8 @@ std::string contentEffectsFolder(const World& world) {
 }  // namespace
 
 Effects::Effects(World& world)
-    : world_(world), random_(std::uint64_t(world.random().range(0, 1 << 30))), activeScene_(world.activeScene()) {
+    : world_(world), random_(std::uint64_t(world.random().range(0, 1 << 30))), puff_(softPuff()),
+      activeScene_(world.activeScene()) {
     if (auto* renderer = world_.service<Renderer>())
         drawSubscription_ = renderer->beforeDraw.subscribe([this](DrawQueue& queue) {
             step();
@@ -141,7 +157,7 @@ EffectHandle Effects::start(std::string_view name, glm::vec3 position, glm::quat
     instance.owed.assign(definition->emitters.size(), 0.0f);
     const MeshLibrary& library = MeshLibrary::of(world_);
     for (const EmitterSettings& emitter : definition->emitters) {
-        const MeshId mesh = library.find(emitter.mesh);
+        const MeshId mesh = library.find(emitter.sprite ? "quad" : emitter.mesh);
         if (!mesh)
             ContentErrors::of(world_).report("mesh " + emitter.mesh,
                                              fmt::format("effect \"{}\": no mesh is named \"{}\"", name, emitter.mesh));
@@ -316,15 +332,21 @@ void Effects::submit(DrawQueue& queue) const {
             const glm::vec3 along = velocity / speed;
             const glm::vec3 side = glm::normalize(glm::cross(along, std::abs(along.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0)));
             basis = glm::mat3(side * size, along * size * (1 + emitter.stretch * speed), glm::cross(side, along) * size);
+        } else if (emitter.sprite) {
+            // In the view's frame: turning about the line of sight as the particle spins.
+            basis = glm::mat3_cast(glm::angleAxis(p.spinRate * p.age + p.spinAxis.x * 3, glm::vec3(0, 0, 1))) * size;
         } else {
             basis = glm::mat3_cast(glm::angleAxis(p.spinRate * p.age + p.spinAxis.x * 3, p.spinAxis)) * size;
         }
         glm::mat4 model(basis);
         model[3] = glm::vec4(position, 1);
         const Color c = colourAt(emitter.colors, life);
-        const Material material{c, emitter.blend, emitter.unlit || emitter.blend == Blend::Additive,
-                                {c.r * emitter.emissive, c.g * emitter.emissive, c.b * emitter.emissive, 1}};
-        queue.add(mesh, emitter.blend, InstanceData::of(model, material));
+        // A sprite always faces the camera: lit, its shade would follow the view rather than the sun.
+        const bool unlit = emitter.unlit || emitter.sprite || emitter.blend == Blend::Additive;
+        const Material material{c, emitter.blend, unlit, {c.r * emitter.emissive, c.g * emitter.emissive, c.b * emitter.emissive, 1}};
+        const InstanceData drawn = InstanceData::of(model, material);
+        if (emitter.sprite) queue.addSprite(mesh, emitter.blend, drawn, &puff_);
+        else queue.add(mesh, emitter.blend, drawn);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The world's effects: particle systems simulated on the CPU and handed to the renderer as
-// instanced meshes each frame. One-shot effects spawn by name at a point, facing a normal, and end
+// instanced meshes each frame (sprites as soft puffs turned to the camera). One-shot effects spawn by name at a point, facing a normal, and end
 // by themselves; looping ones follow an object until stopped. Definitions come from
 // content/effects/*.json (read on first use) or from code. One per world, made on first use; it
 // runs the same with or without a renderer.
@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/fx/effect_definition.h"
+#include "engine/render/texture.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -108,6 +109,7 @@ private:
     std::set<const EffectDefinition*> toldOverBound_;  // effects that met the particle bound, told once
     std::vector<Instance> instances_;
     std::vector<Particle> particles_;
+    Texture puff_;  // what sprites show: white, fading from the middle to nothing at the rim
     std::int64_t steppedFrame_ = -1;
     int activeScene_;  // the scene active at the last step
     bool contentLoaded_ = false;

@@ -64,17 +64,28 @@ Outline hullOf(std::vector<glm::vec2> p) {
     return hull;
 }
 
-// Exact inside, and a close enough bound outside for one pixel of antialiasing: the largest
-// distance past any edge's line.
-float distanceTo(const Outline& outline, glm::vec2 p) {
-    float d = -1e9f;
+// An outline's edges as lines: a point on each and its outward unit normal.
+struct EdgeLine {
+    glm::vec2 point, normal;
+};
+using EdgeLines = std::vector<EdgeLine>;
+
+EdgeLines edgeLinesOf(const Outline& outline) {
+    EdgeLines lines;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const glm::vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
         const glm::vec2 edge = b - a;
         const float length = glm::length(edge);
-        if (length <= 0) continue;
-        d = std::max(d, glm::dot(p - a, glm::vec2(edge.y, -edge.x) / length));
+        if (length > 0) lines.push_back({a, glm::vec2(edge.y, -edge.x) / length});
     }
+    return lines;
+}
+
+// Exact inside, and a close enough bound outside for one pixel of antialiasing: the largest
+// distance past any edge's line.
+float distanceTo(const EdgeLines& lines, glm::vec2 p) {
+    float d = -1e9f;
+    for (const EdgeLine& line : lines) d = std::max(d, glm::dot(p - line.point, line.normal));
     return d;
 }
 
@@ -87,7 +98,7 @@ glm::mat4 poseOf(glm::vec3 position, glm::quat rotation) {
 sprite_shapes::DistanceField modelSilhouette(const ModelDefinition& model, int cellSize, SilhouetteView view) {
     const auto project = [view](glm::vec3 p) { return view == SilhouetteView::Side ? glm::vec2(p.z, p.y) : glm::vec2(-p.x, p.y); };
     std::vector<glm::mat4> partPose;
-    auto outlines = std::make_shared<std::vector<Outline>>();
+    std::vector<Outline> outlines;
     for (const ModelPart& part : model.parts) {
         const glm::mat4 local = poseOf(part.position, part.rotation);
         partPose.push_back(part.parent < 0 ? local : partPose[part.parent] * local);
@@ -96,21 +107,24 @@ sprite_shapes::DistanceField modelSilhouette(const ModelDefinition& model, int c
                                      glm::scale(glm::mat4(1), meshScale(shape.mesh, shape.size));
             std::vector<glm::vec2> points;
             for (glm::vec3 p : outlinePoints(shape.mesh)) points.push_back(project(glm::vec3(placed * glm::vec4(p, 1))));
-            outlines->push_back(hullOf(std::move(points)));
+            outlines.push_back(hullOf(std::move(points)));
         }
     }
     glm::vec2 low(1e9f), high(-1e9f);
-    for (const Outline& o : *outlines)
+    for (const Outline& o : outlines)
         for (glm::vec2 p : o) low = glm::min(low, p), high = glm::max(high, p);
-    if (outlines->empty()) return [](glm::vec2) { return 1.0f; };
+    if (outlines.empty()) return [](glm::vec2) { return 1.0f; };
     const float margin = 3;
     const float scale = (float(cellSize) - 2 * margin) / std::max(std::max(high.x - low.x, high.y - low.y), 1e-4f);
     const glm::vec2 centre = (low + high) * 0.5f;
-    for (Outline& o : *outlines)
+    auto shapes = std::make_shared<std::vector<EdgeLines>>();
+    for (Outline& o : outlines) {
         for (glm::vec2& p : o) p = (p - centre) * scale;
-    return [outlines](glm::vec2 p) {
+        shapes->push_back(edgeLinesOf(o));
+    }
+    return [shapes](glm::vec2 p) {
         float d = 1e9f;
-        for (const Outline& o : *outlines) d = std::min(d, distanceTo(o, p));
+        for (const EdgeLines& lines : *shapes) d = std::min(d, distanceTo(lines, p));
         return d;
     };
 }

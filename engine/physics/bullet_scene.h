@@ -69,11 +69,16 @@ struct PhysicsObject {
     Rigidbody* ownerBody = nullptr;  // the body this object belongs to or rides with, if any
     LayerMask layers = 0;            // union of the layers of its colliders
     Pose pose;                       // last pose exchanged with the transform
+    // The step in which it last moved or joined the world (Scene::nextStep at the time): a static,
+    // trigger or kinematic object that did not move since keeps the contacts it had.
+    std::uint64_t movedInStep = 0;
     bool inWorld = false;
     bool retired = false;
     // The collider behind a contact or ray hit; index is the compound child for bodies.
     Collider* colliderAt(int index) const;
     bool dynamic() const;
+    // Whether it stood still since the step before `step` (dynamic bodies are left to Bullet's sleeping).
+    bool stillIn(std::uint64_t step) const { return !dynamic() && movedInStep != step; }
 };
 
 PhysicsObject* objectOf(const btCollisionObject* o);
@@ -165,6 +170,8 @@ struct Scene {
     std::vector<BodyLink*> bodies;     // in order of adding
     std::vector<VehicleLink*> vehicles;
     std::map<PairKey, Contact> contacts;
+    // The step being made, or the next one between steps: what moves now is tested in it.
+    std::uint64_t nextStep = 1;
 
     // Hooks are running: changes to the Bullet world wait in this queue until they have.
     bool delivering = false;
@@ -210,6 +217,7 @@ private:
     template <class F>
     void whenSettled(F&& change);
 
+    void moved(PhysicsObject& o) { o.movedInStep = nextStep; }
     void insert(PhysicsObject& o);
     void erase(PhysicsObject& o);
     void reinsert(PhysicsObject& o);

@@ -26,6 +26,28 @@ private:
     const Scene& scene_;
 };
 
+// Bullet tests every overlapping pair in every step, though two objects that both stood still
+// since the last step touch exactly as they did: such a pair keeps its contact points untested.
+// Pairs with a dynamic body are left to Bullet, which skips them while the body sleeps.
+class StillPairsDispatcher : public btCollisionDispatcher {
+public:
+    StillPairsDispatcher(btCollisionConfiguration* configuration, const Scene& scene)
+        : btCollisionDispatcher(configuration), scene_(scene) {
+        setNearCallback(&testUnlessStill);
+    }
+
+private:
+    static void testUnlessStill(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+        const std::uint64_t step = static_cast<StillPairsDispatcher&>(dispatcher).scene_.nextStep;
+        const PhysicsObject* a = objectOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+        const PhysicsObject* b = objectOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+        if (a && b && pair.m_algorithm && a->stillIn(step) && b->stillIn(step)) return;
+        defaultNearCallback(pair, dispatcher, info);
+    }
+
+    const Scene& scene_;
+};
+
 Rigidbody* bodyFor(const Collider& c) { return c.gameObject().getComponentInParent<Rigidbody>(); }
 
 bool joinsCompound(const Collider& c) { return !c.isTrigger && !isStaticOnly(c.shape().kind); }
@@ -47,7 +69,7 @@ bool PhysicsObject::dynamic() const { return kind == Kind::Body && !body->isKine
 
 Scene::Scene(World& w) : world(w) {
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    dispatcher = std::make_unique<StillPairsDispatcher>(configuration.get(), *this);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     dynamics = std::make_unique<StillSceneryWorld>(dispatcher.get(), broadphase.get(), solver.get(),
@@ -112,6 +134,7 @@ bool Scene::wantsQuery(const PhysicsObject& o, LayerMask mask, bool triggers) co
 
 void Scene::insert(PhysicsObject& o) {
     if (o.inWorld) return;
+    moved(o);
     if (o.kind == PhysicsObject::Kind::Body) {
         dynamics->addRigidBody(&o.body->rigid());
     } else {
@@ -513,6 +536,7 @@ void Scene::syncLone(ColliderLink& link, std::vector<Collider*>& rebuild) {
         const Pose pose = colliderPose(c);
         if (!pose.near(o.pose)) {
             o.pose = pose;
+            moved(o);
             o.object->setWorldTransform(pose.bullet());
             if (o.inWorld) dynamics->updateSingleAabb(o.object.get());
         }
@@ -543,6 +567,7 @@ void Scene::syncBody(BodyLink& body, std::vector<Collider*>& rebuild) {
     if (body.isKinematic) {
         // Bullet derives the kinematic velocity from the previous pose, so contacts feel the motion.
         r.setWorldTransform(pose.bullet());
+        if (!pose.near(body.object.pose)) moved(body.object);
         body.object.pose = pose;
     } else if (!pose.near(body.object.pose)) {
         // Someone moved a dynamic body's object by hand: the body jumps there.
@@ -602,6 +627,7 @@ void Scene::writeBodiesToTransforms() {
 void Scene::step(float dt) {
     syncFromTransforms();
     dynamics->stepSimulation(dt, 0, dt);
+    ++nextStep;
     writeBodiesToTransforms();
     updateContacts();
 }

@@ -153,14 +153,25 @@ struct PreferenceStore::Impl {
         const auto id = queryInt("PRAGMA application_id", code);
         const auto tables = queryInt("SELECT count(*) FROM sqlite_schema", code);
         if (!id || !tables) return fail(classify(code), code);
-        if (*id == 0 && *tables == 0) {  // a new file: make it ours
-            if (auto e = exec(kSchema); e.result != OpenResult::Ok) return e;
-            return exec("PRAGMA application_id=0x7175726e");
-        }
+        if (*id == 0 && *tables == 0) return makeOurs();
         if (*id != kApplicationId) return {OpenResult::NotOurs, "not a quarn preference file"};
         Statement check(db, "PRAGMA quick_check");
         if (!check.valid() || check.step() != SQLITE_ROW || check.columnText(0) != "ok")
             return {OpenResult::NotOurs, "integrity check failed"};
+        return {};
+    }
+
+    // A new, empty file gets its table and mark in one write-ahead commit. It holds nothing yet, so
+    // it is not flushed to the disk: a power cut here leaves an empty file, which the next run makes
+    // ours again. (The file's first transactions in the default journal mode flushed it a dozen
+    // times, tens of milliseconds of the first boot on a busy disk.)
+    OpenError makeOurs() {
+        if (auto e = exec("PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL;"); e.result != OpenResult::Ok) return e;
+        const std::string create = std::string("BEGIN; ") + kSchema + " PRAGMA application_id=0x7175726e; COMMIT;";
+        if (auto e = exec(create.c_str()); e.result != OpenResult::Ok) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return e;
+        }
         return {};
     }
 

@@ -20,10 +20,16 @@ struct InstanceData {
     static InstanceData of(const glm::mat4& model, const Material& material);
 };
 
+struct Texture;
+
 struct QueuedInstance {
     MeshId mesh;
     Blend blend = Blend::Opaque;
     InstanceData instance;
+    const Texture* texture = nullptr;  // multiplies the colour; it must outlive the frame
+    // The model's rotation is taken in the view's frame, so the mesh turns square to each camera
+    // that draws it (sprites, soft puffs of smoke).
+    bool facesCamera = false;
 };
 
 // A ribbon through the points, `width` wide, turned towards the camera; drawn unlit.
@@ -38,6 +44,9 @@ struct DrawQueue {
     std::vector<QueuedLine> lines;
 
     void add(MeshId mesh, Blend blend, const InstanceData& instance) { instances.push_back({mesh, blend, instance}); }
+    void addSprite(MeshId mesh, Blend blend, const InstanceData& instance, const Texture* texture) {
+        instances.push_back({mesh, blend, instance, texture, true});
+    }
     void clear() {
         instances.clear();
         lines.clear();

@@ -64,6 +64,14 @@ MeshData plane(int) {
     return b.take();
 }
 
+// A unit square standing upright, its front towards -z: a sprite turned to face the camera.
+MeshData quad(int) {
+    MeshBuilder b;
+    const auto corner = [&](float x, float y) { return b.vertex({x * 0.5f, y * 0.5f, 0}, {(x + 1) * 0.5f, (y + 1) * 0.5f}); };
+    b.quad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1), {0, 0, -1});
+    return b.take();
+}
+
 // The ramp fills the half of the unit cube below the plane through its front-bottom and
 // back-top edges.
 MeshData wedge(int) {
@@ -185,6 +193,7 @@ std::span<const BuiltInMesh> builtInMeshes() {
         {"wedge", nullptr, false, wedge},
         {"disc", nullptr, true, disc},
         {"octahedron", nullptr, false, octahedron},
+        {"quad", nullptr, false, quad},
     };
     return meshes;
 }

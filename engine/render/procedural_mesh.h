@@ -2,7 +2,8 @@
 // The shapes built by code that every library starts with. Sizes: unit box, 0.5-radius sphere,
 // 2-high capsule and cylinder of radius 0.5, 10 x 10 plane facing up, unit-high cone of base radius
 // 0.5, unit wedge (a ramp rising towards +z), unit disc facing up whose rings fade from alpha 1 at the
-// centre to a quarter at the rim, octahedron with its points half a unit out. All stand centred on the origin, flat shaded.
+// centre to a quarter at the rim, octahedron with its points half a unit out, unit quad upright
+// facing -z. All stand centred on the origin, flat shaded.
 #include "engine/render/mesh_data.h"
 
 #include <span>

@@ -71,7 +71,6 @@ Renderer::Renderer(World& world, RenderBackend backend, glm::ivec2 screenSize)
       qualityLevel_(int(qualityLevels().size()) - 1) {
     scale_ = quality().resolutionScale;
     if (backend_ == RenderBackend::OpenGL) {
-        gpu_ = std::make_unique<Gpu>();
         world_.log().info("renderer: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                           reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     }
@@ -122,10 +121,17 @@ void Renderer::fillQueue() {
     beforeDraw.invoke(scene_.queue);
 }
 
+// The programs compile with the GL objects, on the first frame drawn: a game's start-up shows its
+// first picture sooner than if they held up the renderer's making.
+Renderer::Gpu* Renderer::gpu() {
+    if (!gpu_ && backend_ == RenderBackend::OpenGL) gpu_ = std::make_unique<Gpu>();
+    return gpu_.get();
+}
+
 void Renderer::render() {
     fillQueue();
     stats_ = {};
-    if (!gpu_) return;
+    if (!gpu()) return;
     adaptScale();
     drawFrame(0);
 #ifndef QUARN_GLES  // a browser paces its frames itself and lets no page wait on the GPU
@@ -159,7 +165,7 @@ void Renderer::waitForGpu() const {
 
 PixelImage Renderer::readPixels() {
     PixelImage image;
-    if (!gpu_) return image;
+    if (!gpu()) return image;
     const RenderStats kept = stats_;
     gpu_->capture.resize(screenSize_);
     fillQueue();
@@ -181,7 +187,7 @@ PixelImage Renderer::readPixels() {
 }
 
 bool Renderer::saveScreenshot(const std::string& path) {
-    if (!gpu_) {
+    if (!gpu()) {
         world_.log().error("screenshot {}: this run draws nothing (no window)", path);
         return false;
     }

@@ -85,6 +85,8 @@ public:
 
 private:
     struct Gpu;
+    // Null without a backend; made on first use otherwise.
+    Gpu* gpu();
     void drawFrame(unsigned windowFramebuffer);
     void adaptScale();
     // beforeDraw's handlers fill the queue once a frame, whether a capture or the frame's drawing

@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -351,8 +352,17 @@ void ScenePass::collect(const RenderScene& scene, const Camera& camera, const Vi
         consider(groupOf(renderer.effectiveBlend()), view, planes, mesh, renderer.texture.get(),
                  InstanceData::of(renderer.transform().localToWorldMatrix(), renderer.material()));
     });
-    for (const QueuedInstance& queued : scene.queue.instances)
-        if (queued.mesh) consider(groupOf(queued.blend), view, planes, queued.mesh, nullptr, queued.instance);
+    const glm::mat3 cameraTurn = glm::mat3_cast(camera.transform().rotation());
+    for (const QueuedInstance& queued : scene.queue.instances) {
+        if (!queued.mesh) continue;
+        InstanceData instance = queued.instance;
+        if (queued.facesCamera) {
+            const glm::vec4 place = instance.model[3];
+            instance.model = glm::mat4(cameraTurn * glm::mat3(instance.model));
+            instance.model[3] = place;
+        }
+        consider(groupOf(queued.blend), view, planes, queued.mesh, queued.texture, instance);
+    }
     if (quality.shadows == ShadowQuality::Blob && blobMesh_) {
         for (BlobShadow* shadow : scene.blobShadows.members()) {
             if (!seenByCamera(shadow->gameObject())) continue;

@@ -1,10 +1,19 @@
 #include "engine/ui/sprite_set.h"
 
-#include "engine/ui/sprite_shapes.h"
-
 #include <stdexcept>
 
 namespace quarn {
+
+namespace {
+
+std::vector<std::vector<std::uint8_t>> rasterizeAll(const std::vector<sprite_shapes::ShapeSpec>& shapes) {
+    std::vector<std::vector<std::uint8_t>> out;
+    out.reserve(shapes.size());
+    for (const auto& shape : shapes) out.push_back(sprite_shapes::rasterize(shape.size, shape.field));
+    return out;
+}
+
+}  // namespace
 
 SpriteSet::SpriteSet(UiAtlas& atlas, const std::vector<sprite_shapes::ShapeSpec>& extra) {
     std::vector<sprite_shapes::ShapeSpec> shapes = sprite_shapes::builtInShapes();
@@ -12,8 +21,7 @@ SpriteSet::SpriteSet(UiAtlas& atlas, const std::vector<sprite_shapes::ShapeSpec>
     for (const auto& shape : shapes) {
         const auto at = atlas.allocate(shape.size, shape.size);
         if (!at) throw std::logic_error("the UI atlas cannot hold the sprites");
-        const auto coverage = sprite_shapes::rasterize(shape.size, shape.field);
-        atlas.write(*at, shape.size, shape.size, coverage.data(), shape.size);
+        cells_.push_back(*at);
         Sprite sprite;
         sprite.name = shape.name;
         sprite.size = glm::vec2(float(shape.size));
@@ -25,6 +33,23 @@ SpriteSet::SpriteSet(UiAtlas& atlas, const std::vector<sprite_shapes::ShapeSpec>
         sprites_.push_back(std::move(sprite));
     }
     atlas.sealPermanentCells();
+#ifdef __EMSCRIPTEN__
+    constexpr auto launch = std::launch::deferred;  // no threads in the browser: drawn when first written
+#else
+    constexpr auto launch = std::launch::async;
+#endif
+    pixels_ = std::async(launch, rasterizeAll, std::move(shapes));
+}
+
+SpriteSet::~SpriteSet() = default;
+
+void SpriteSet::writePixels(UiAtlas& atlas) {
+    if (!pixels_.valid()) return;
+    const std::vector<std::vector<std::uint8_t>> coverage = pixels_.get();
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        const int size = int(sprites_[i].size.x);
+        atlas.write(cells_[i], size, size, coverage[i].data(), size);
+    }
 }
 
 const Sprite& SpriteSet::find(std::string_view name) const {

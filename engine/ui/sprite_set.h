@@ -1,5 +1,5 @@
 #pragma once
-// The built-in sprites, drawn by code into the atlas at start: "white", a rounded "panel" (drawn
+// The built-in sprites, drawn by code into the atlas: "white", a rounded "panel" (drawn
 // nine-sliced), "circle", "ring" and flat icons ("pause", "play", "close", "back", "next", "check",
 // "plus", "minus", "menu", "star", "lock", "gear", "clock", "heart", "crosshair", "person", "bomb", "hand",
 // "car"), the two currencies ("cash", a banknote; "gold", a coin), and any the game adds.
@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
+#include <future>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,8 +37,15 @@ struct Sprite {
 
 class SpriteSet {
 public:
-    // Draws every built-in sprite, then the extra ones, into the atlas and seals those cells.
+    // Places every built-in sprite, then the extra ones, in the atlas and seals those cells. Their
+    // pixels are drawn on a worker thread meanwhile, so the start-up does not wait for them.
     explicit SpriteSet(UiAtlas& atlas, const std::vector<sprite_shapes::ShapeSpec>& extra = {});
+    ~SpriteSet();
+    SpriteSet(const SpriteSet&) = delete;
+    SpriteSet& operator=(const SpriteSet&) = delete;
+    // Writes the sprites' pixels into their cells, waiting for the worker if it has not finished.
+    // Only the first call does anything; call it before anything draws from the atlas.
+    void writePixels(UiAtlas& atlas);
     // The sprite of that name; an empty name or an unknown one gives "white".
     const Sprite& find(std::string_view name) const;
     bool contains(std::string_view name) const;
@@ -44,6 +53,8 @@ public:
 
 private:
     std::vector<Sprite> sprites_;
+    std::vector<glm::ivec2> cells_;  // each sprite's cell, in the order of sprites_
+    std::future<std::vector<std::vector<std::uint8_t>>> pixels_;
     std::unordered_map<std::string, std::size_t> byName_;
 };
 

@@ -18,6 +18,7 @@ const bool registered = [] {
         .inherits<Graphic>()
         .field("text", &Text::text)
         .field("fontSize", &Text::fontSize)
+        .field("minFontSize", &Text::minFontSize)
         .field("alignment", &Text::alignment)
         .field("horizontalOverflow", &Text::horizontalOverflow)
         .field("lineSpacing", &Text::lineSpacing)
@@ -29,10 +30,11 @@ const bool registered = [] {
 void Text::populate(UiMeshWriter& writer, const UiRect& rect, UiDrawContext& context) {
     const TextLayoutRequest& last = laidOut_;
     const bool unchanged = laidOutGeneration_ == context.atlas.generation() && last.text == text &&
-                           last.fontSize == fontSize && last.lineSpacing == lineSpacing && last.alignment == alignment &&
+                           last.fontSize == fontSize && last.minFontSize == minFontSize && last.lineSpacing == lineSpacing && last.alignment == alignment &&
                            last.wrap == horizontalOverflow && last.rect == rect && last.pixelsPerUnit == context.pixelsPerUnit;
     if (!unchanged) {
-        TextLayoutRequest request{text, fontSize, lineSpacing, alignment, horizontalOverflow, rect, context.pixelsPerUnit};
+        TextLayoutRequest request{text, fontSize, minFontSize, lineSpacing, alignment, horizontalOverflow, rect,
+                                  context.pixelsPerUnit};
         auto quads = layoutText(request, context.font, context.atlas);
         if (!quads) {
             context.atlasFull = true;

@@ -13,6 +13,9 @@ class Text : public Graphic {
 public:
     std::string text;
     int fontSize = 14;
+    // Above 0, a line wider than the rectangle is drawn smaller, down to this size, instead of
+    // running out of its box (a counter that may grow to more digits than its panel was made for).
+    int minFontSize = 0;
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     float lineSpacing = 1;

@@ -96,25 +96,59 @@ float topOfBlock(TextAnchor a, const UiRect& r, float height) {
     return row == 0 ? r.max().y : row == 1 ? r.center().y + height * 0.5f : r.min.y + height;
 }
 
+// The lines of the text at one font size, and the scale between its glyph pixels and canvas units.
+struct Shaped {
+    int fontSize = 0;
+    int pixelSize = 0;
+    float unit = 1;  // canvas units per glyph pixel
+    std::vector<Line> lines;
+    float widest() const {
+        float w = 0;
+        for (const Line& line : lines) w = std::max(w, line.width * unit);
+        return w;
+    }
+};
+
+bool shape(const TextLayoutRequest& request, int fontSize, UiFont& font, UiAtlas& atlas, Shaped& out) {
+    out.fontSize = fontSize;
+    out.pixelSize = std::clamp(int(std::lround(float(fontSize) * request.pixelsPerUnit)), UiFont::kMinPixelSize,
+                               UiFont::kMaxPixelSize);
+    out.unit = float(fontSize) / float(out.pixelSize);
+    Shaper shaper(font, atlas, out.pixelSize);
+    const float maxWidth = request.wrap == HorizontalWrapMode::Wrap ? request.rect.size.x / out.unit
+                                                                    : std::numeric_limits<float>::infinity();
+    return breakLines(utf8::decode(request.text), maxWidth, shaper, out.lines);
+}
+
+// Shapes at the requested size, then, for a text that may shrink, at smaller sizes until its widest
+// line fits the rectangle or the smallest size is reached. Width goes nearly in proportion to size,
+// so the first guess is usually the answer and few sizes reach the atlas.
+bool shapeToFit(const TextLayoutRequest& request, UiFont& font, UiAtlas& atlas, Shaped& out) {
+    if (!shape(request, request.fontSize, font, atlas, out)) return false;
+    const int smallest = std::clamp(request.minFontSize, 1, request.fontSize);
+    while (request.minFontSize > 0 && out.fontSize > smallest && out.widest() > request.rect.size.x) {
+        const int guess = int(std::floor(float(out.fontSize) * request.rect.size.x / out.widest()));
+        const int next = std::max(smallest, std::min(guess, out.fontSize - 1));
+        if (!shape(request, next, font, atlas, out)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::vector<GlyphQuad>> layoutText(const TextLayoutRequest& request, UiFont& font, UiAtlas& atlas) {
     std::vector<GlyphQuad> quads;
     if (!font.loaded() || request.text.empty() || request.fontSize <= 0) return quads;
-    const int pixelSize = std::clamp(int(std::lround(float(request.fontSize) * request.pixelsPerUnit)),
-                                     UiFont::kMinPixelSize, UiFont::kMaxPixelSize);
-    const float unit = float(request.fontSize) / float(pixelSize);  // canvas units per glyph pixel
-    Shaper shaper(font, atlas, pixelSize);
-    const float maxWidth = request.wrap == HorizontalWrapMode::Wrap ? request.rect.size.x / unit
-                                                                    : std::numeric_limits<float>::infinity();
-    std::vector<Line> lines;
-    if (!breakLines(utf8::decode(request.text), maxWidth, shaper, lines)) return std::nullopt;
+    Shaped shaped;
+    if (!shapeToFit(request, font, atlas, shaped)) return std::nullopt;
+    const int pixelSize = shaped.pixelSize;
+    const float unit = shaped.unit;
 
     const FontMetrics m = font.metrics(pixelSize);
     const float lineHeight = m.lineHeight * request.lineSpacing * unit;
-    const float blockHeight = float(lines.size() - 1) * lineHeight + (m.ascent - m.descent) * unit;
+    const float blockHeight = float(shaped.lines.size() - 1) * lineHeight + (m.ascent - m.descent) * unit;
     float baseline = topOfBlock(request.alignment, request.rect, blockHeight) - m.ascent * unit;
-    for (const Line& line : lines) {
+    for (const Line& line : shaped.lines) {
         float pen = alignX(request.alignment, request.rect, line.width * unit);
         char32_t prev = 0;
         for (char32_t c : line.chars) {

@@ -18,6 +18,7 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 struct TextLayoutRequest {
     std::string text;
     int fontSize = 14;        // canvas units per em
+    int minFontSize = 0;      // above 0: the size shrinks as far as this until the widest line fits
     float lineSpacing = 1;
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode wrap = HorizontalWrapMode::Wrap;

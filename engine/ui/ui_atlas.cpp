@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace quarn {
 
@@ -18,8 +19,12 @@ UiAtlas::UiAtlas() : texture_(std::make_shared<UiTexture>()) {
     texture_->id = newUiTextureId();
     texture_->version = 1;
     texture_->width = texture_->height = kSize;
-    texture_->rgba.assign(std::size_t(kSize) * kSize * 4, 0);
-    for (std::size_t i = 0; i < texture_->rgba.size(); i += 4) texture_->rgba[i] = texture_->rgba[i + 1] = texture_->rgba[i + 2] = 255;
+    // Clear white, by doubling copies: a loop over the four million bytes took milliseconds of the start-up.
+    std::vector<std::uint8_t>& rgba = texture_->rgba;
+    rgba.resize(std::size_t(kSize) * kSize * 4);
+    constexpr std::uint8_t kClearWhite[4] = {255, 255, 255, 0};
+    std::memcpy(rgba.data(), kClearWhite, 4);
+    for (std::size_t done = 4; done < rgba.size(); done *= 2) std::memcpy(rgba.data() + done, rgba.data(), std::min(done, rgba.size() - done));
 }
 
 std::optional<glm::ivec2> UiAtlas::allocate(int w, int h) {

@@ -149,6 +149,7 @@ void UiSystem::beginFrame() {
 }
 
 bool UiSystem::draw() {
+    sprites_.writePixels(atlas_);
     drawList_->clear();
     UiMeshWriter writer(*drawList_);
     writer.setTexture(atlas_.texture());

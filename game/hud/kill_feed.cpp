@@ -23,6 +23,7 @@ const bool registered = [] {
 std::string killLine(const shooter::DeathReport& death) {
     const std::string& victim = death.victimName.empty() ? std::string("Someone") : death.victimName;
     if (death.means == shooter::MeansOfDeath::Zone) return victim + " was caught outside the zone";
+    if (death.attackerName.empty() && shooter::isExplosion(death.means)) return victim + " was killed by an explosion";
     const std::string killer = death.attackerName.empty() ? std::string("Someone") : death.attackerName;
     if (death.weapon == shooter::WeaponName::Unarmed) return killer + " killed " + victim;
     return killer + " killed " + victim + " with " + std::string(shooter::weaponText(death.weapon));

@@ -4,6 +4,7 @@
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/reflection.h"
@@ -36,7 +37,8 @@ const bool registered = [] {
         .field("botRange", &FighterDriver::botRange)
         .field("bailBelow", &FighterDriver::bailBelow)
         .field("hurtShare", &FighterDriver::hurtShare)
-        .field("stuckSeconds", &FighterDriver::stuckSeconds);
+        .field("stuckSeconds", &FighterDriver::stuckSeconds)
+        .field("keepRouteWithin", &FighterDriver::keepRouteWithin);
     return true;
 }();
 
@@ -65,6 +67,7 @@ void FighterDriver::getIn(Car& into) {
     seated_ = true;
     exit_ = DriverExit::None;
     leg_ = 1;
+    if (const auto* brain = gameObject().getComponent<shooter::NpcBrain>()) ordersSeen_ = brain->ordersGiven();
     setOnFoot(false);
     auto& relay = into.gameObject().addComponent<DriverHurtRelay>();
     relay.driver = this;
@@ -73,7 +76,8 @@ void FighterDriver::getIn(Car& into) {
 }
 
 // Off the wheel: the car stands under its hand brake, the fighter steps out at the door and its
-// brain takes over again, going on to the route's end or turning to whoever hurt it.
+// brain takes over again, going where it was ordered (else to the route's end) or turning to whoever
+// hurt it. A fighter killed at the wheel drops out at the door.
 void FighterDriver::getOut(DriverExit why) {
     seated_ = false;
     exit_ = why;
@@ -89,24 +93,27 @@ void FighterDriver::getOut(DriverExit why) {
     }
     setOnFoot(true);
     auto* brain = gameObject().getComponent<shooter::NpcBrain>();
-    if (!brain || !isActiveAndEnabled()) return;
+    if (!brain || brain->dead() || !isActiveAndEnabled()) return;
     if (why == DriverExit::Hurt) brain->NoticeHurt(hurtFrom_);
-    else if (why != DriverExit::EnemyNear && !route.empty()) brain->GoTo(route.back(), true);
+    else if (why == DriverExit::EnemyNear) return;
+    else if (const shooter::NpcBrain::Order& order = brain->order(); order.given) brain->GoTo(order.position, order.run);
+    else if (!route.empty()) brain->GoTo(route.back(), true);
 }
 
 // Walking, thinking and being struck on foot, or none of them while seated: its colliders would
 // shove the car it sits in, and the car passes on what strikes it instead.
 void FighterDriver::setOnFoot(bool onFoot) {
+    auto* brain = gameObject().getComponent<shooter::NpcBrain>();
+    const bool alive = !brain || !brain->dead();
     for (Collider* collider : gameObject().getComponentsInChildren<Collider>(true)) collider->setEnabled(onFoot);
-    if (auto* agent = gameObject().getComponent<NavMeshAgent>()) agent->setEnabled(onFoot);
-    if (auto* brain = gameObject().getComponent<shooter::NpcBrain>()) brain->setEnabled(onFoot);
+    if (auto* agent = gameObject().getComponent<NavMeshAgent>()) agent->setEnabled(onFoot && alive);
+    if (brain) brain->setSeated(!onFoot);
     if (auto* command = gameObject().getComponent<shooter::FighterCommand>()) {
         command->throttle = 0;
         command->steering = 0;
         command->jumpHold = false;
     }
-    if (!onFoot)
-        if (auto* animator = gameObject().getComponent<Animator>()) animator->play("crouch");
+    if (auto* animator = gameObject().getComponent<Animator>(); animator && alive) animator->play(onFoot ? "idle" : "sit");
 }
 
 void FighterDriver::rideAtSeat() {
@@ -132,10 +139,15 @@ void FighterDriver::fixedUpdate() {
     if (!seated_) return;
     Car* at = car.get();
     auto* command = gameObject().getComponent<shooter::FighterCommand>();
+    if (const auto* brain = gameObject().getComponent<shooter::NpcBrain>(); brain && brain->dead()) {
+        getOut(DriverExit::Killed);
+        return;
+    }
+    followOrders();
     // A reason to leave holds until it is out: it stops first, unless the car is done for.
     if (!at || !command) leaving_ = DriverExit::Wrecked;
     else if (leaving_ == DriverExit::None || leaving_ == DriverExit::EnemyNear) leaving_ = std::max(leaving_, reasonToLeave(*at));
-    if (leaving_ != DriverExit::None && (leaving_ == DriverExit::Wrecked || at->speed() < kStoppedKmh)) {
+    if (leaving_ != DriverExit::None && (!at || leaving_ == DriverExit::Wrecked || at->speed() < kStoppedKmh)) {
         getOut(leaving_);
         return;
     }
@@ -151,6 +163,32 @@ void FighterDriver::fixedUpdate() {
 
 void FighterDriver::lateUpdate() {
     if (seated_) rideAtSeat();
+}
+
+// An order for a place near where the route ends keeps the route (it walks the rest); one for a
+// place elsewhere (the zone has closed in away from the road) drives the way there, or, with no way
+// over the mesh, gets it out to walk.
+void FighterDriver::followOrders() {
+    const auto* brain = gameObject().getComponent<shooter::NpcBrain>();
+    if (!brain || brain->ordersGiven() == ordersSeen_) return;
+    ordersSeen_ = brain->ordersGiven();
+    const shooter::NpcBrain::Order& order = brain->order();
+    if (!order.given || route.empty()) return;
+    if (glm::length(flat(route.back() - order.position)) > keepRouteWithin) headFor(order.position);
+}
+
+void FighterDriver::headFor(glm::vec3 place) {
+    const glm::vec3 here = transform().position();
+    const NavMesh* nav = world().service<NavMesh>();
+    std::vector<glm::vec3> way = nav ? nav->findPath(here, place) : std::vector<glm::vec3>{};
+    if (way.size() < 2) {
+        if (leaving_ == DriverExit::None) leaving_ = DriverExit::NoWay;
+        return;
+    }
+    way.front() = here;
+    route = std::move(way);
+    leg_ = 1;
+    crawling_ = 0;
 }
 
 DriverExit FighterDriver::reasonToLeave(const Car& at) {

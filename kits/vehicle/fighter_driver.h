@@ -3,7 +3,9 @@
 // fighter's command record, and drives along its route of road points by writing throttle and
 // steering into that record. It gets out to fight on foot when an enemy comes near, when it is hurt
 // (a share of every hurt the car takes reaches it), when the car is wrecked or stuck, and at the
-// route's end. While it drives its brain and its walking are off and its body rides at the seat.
+// route's end. While it drives its walking is off, its body rides at the seat and its brain sits
+// (still a fighter of the registry); an order the brain is given for a place far from the route's
+// end turns the car onto the way there over the navigation mesh, or gets it out to walk there.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "kits/shooter/damage/damage_info.h"
@@ -22,7 +24,7 @@ class Car;
 class DriverHurtRelay;
 
 // Why a driver left its car.
-enum class DriverExit { None, Arrived, EnemyNear, Hurt, Wrecked, Stuck };
+enum class DriverExit { None, Arrived, EnemyNear, Hurt, Wrecked, Stuck, Killed, NoWay };
 
 class FighterDriver : public Component {
 public:
@@ -38,6 +40,7 @@ public:
     float bailBelow = 0.3f;        // share of the car's hit points below which it counts as wrecked
     float hurtShare = 0.5f;        // of every hurt the car takes, the share the driver takes
     float stuckSeconds = 4;        // at a crawl this long with the pedal down: stuck
+    float keepRouteWithin = 30;    // an order for a place this near the route's end keeps the route
 
     bool driving() const { return seated_; }
     DriverExit exitReason() const { return exit_; }
@@ -61,6 +64,8 @@ private:
     DriverExit reasonToLeave(const Car& at);
     bool enemyNear() const;
     glm::vec3 pointAhead(glm::vec3 here) const;
+    void followOrders();
+    void headFor(glm::vec3 place);
     float bendAhead(glm::vec3 here) const;
 
     bool seated_ = false;
@@ -69,6 +74,7 @@ private:
     std::size_t leg_ = 1;
     float crawling_ = 0;       // seconds at a crawl with the pedal down
     float sinceLook_ = 0;      // seconds since it last looked round for enemies
+    int ordersSeen_ = 0;       // the brain's orders it has acted on
     bool hurt_ = false;
     glm::vec3 hurtFrom_{0};
     Ref<DriverHurtRelay> hurtRelay_;  // the receiver on the car that passes its hurts on

@@ -51,6 +51,7 @@ void VehicleDamage::awake() {
 
 void VehicleDamage::ApplyDamage(const shooter::DamageInfo& hurt) {
     if (destroyed_ || hurt.amount <= 0) return;
+    blame_.note(hurt);
     hitPoints -= hurt.amount;
     showWear();
     if (hitPoints <= 0) explode();
@@ -84,7 +85,8 @@ void VehicleDamage::explode() {
     if (auto* engineSound = gameObject().getComponent<AudioSource>()) engineSound->stop();
     if (auto* body = gameObject().getComponent<Rigidbody>()) body->addForce({0, kWreckHop, 0}, ForceMode::VelocityChange);
     const glm::vec3 centre = transform().position() + glm::vec3(0, 1, 0);
-    shooter::applyBlast(world(), shooter::Blast::at(centre, radius, damage, force, &transform()));
+    shooter::Blast blast = shooter::Blast::at(centre, radius, damage, force, &transform());
+    shooter::applyBlast(world(), blame_.passOn(blast));
     shooter::spawnExplosionEffect(world(), centre, effect, sound);
     showWear();
     if (reportsKill) shooter::ShooterEvents::of(world()).vehicleDestroyed.invoke(gameObject());

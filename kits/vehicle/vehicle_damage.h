@@ -1,10 +1,12 @@
 #pragma once
 // A vehicle's hit points. Shots, blasts and hard crashes wear them down; the engine smokes below one
 // share of them and burns below another; at none the vehicle blows up once: whoever drives is put
-// out, everything near is hurt and pushed, the wreck hops and burns on. Only a vehicle the level
-// names as a target announces its destruction, so the police car and the traffic never count as kills.
+// out, everything near is hurt and pushed in the name of whoever wrecked it, the wreck hops and
+// burns on. Only a vehicle the level names as a target announces its destruction, so the police car
+// and the traffic never count as kills.
 #include "engine/core/game_object.h"
 #include "kits/shooter/damage/damage_info.h"
+#include "kits/shooter/world/blast_blame.h"
 
 #include <string>
 
@@ -39,6 +41,7 @@ private:
 
     float full_ = 400;
     bool destroyed_ = false;
+    shooter::BlastBlame blame_;
 };
 
 }  // namespace quarn::vehicle

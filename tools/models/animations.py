@@ -83,6 +83,10 @@ def soldier_clips():
     crouch = {"hips": ((0, 0, 0), (0, -0.42, 0)), "legL": ((-75, 0, -4),), "shinL": x(115), "legR": ((-20, 0, 4),),
               "shinR": x(120), "spine": x(22), "head": x(-18)}
     crouch = shifted(crouch, {k: v for k, v in AIM.items() if k.startswith(("arm", "fore"))})
+    # At a wheel: thighs along the seat, shins out under the dash, hands forward on the wheel, leaning back.
+    sit = {"hips": ((0, 0, 0), (0, -0.33, 0)), "legL": ((-88, 0, -4),), "shinL": x(25), "legR": ((-88, 0, 4),),
+           "shinR": x(25), "spine": x(-18), "head": x(8), "armL": ((-62, 12, 0),), "forearmL": x(-30),
+           "armR": ((-62, -12, 0),), "forearmR": x(-30)}
     prone = {"hips": ((88, 0, 0), (0, -0.8, 0)), "legL": ((-2, 0, -8),), "legR": ((-2, 0, 8),),
              "armR": ((-95, 0, 10),), "forearmR": x(-80), "armL": ((-95, 0, -10),), "forearmL": x(-80),
              "head": x(-65)}
@@ -93,6 +97,7 @@ def soldier_clips():
         "walk": loop_cycle(1.0, [walk_a, walk_b, walk_c, walk_d]),
         "run": loop_cycle(0.62, [run_a, run_b, run_c, run_d]),
         "crouch": timeline(2.0, [(0, crouch), (1.0, shifted(crouch, {"spine": x(2)})), (2.0, crouch)], loop=True),
+        "sit": timeline(1.0, [(0, sit), (1.0, sit)], loop=True),
         "prone": timeline(2.0, [(0, prone), (1.0, shifted(prone, {"spine": x(-2)})), (2.0, prone)], loop=True),
         "aim": timeline(1.5, [(0, AIM), (0.75, shifted(AIM, {"spine": x(1)})), (1.5, AIM)], loop=True),
         "fire": timeline(0.22, [(0, AIM), (0.04, shifted(AIM, {"spine": x(-6), "armR": x(-8), "armL": x(-8), "head": x(-3)})),
@@ -235,7 +240,7 @@ def soldier_graph():
     aims, fires, reloads and throws over whatever the legs do."""
     alive = when("Dead", **{"is": False})
     standing = when("Prone", **{"is": False})
-    base = [{"name": n, "clip": n} for n in ("idle", "walk", "run", "crouch", "prone", "hit", "die")]
+    base = [{"name": n, "clip": n} for n in ("idle", "walk", "run", "crouch", "sit", "prone", "hit", "die")]
     base_moves = [
         go("any", "die", when("Dead"), blend=0.15),
         go("any", "hit", when("Hit"), alive, blend=0.05),

@@ -16,14 +16,18 @@ def car(note, paint, doors, roof, light_bar):
         box((1.8, 0.55, 4.4), paint, at=(0, 0.62, 0)),
         box((1.82, 0.5, 2.1), doors, at=(0, 0.66, -0.1)),                  # doors
         wedge((1.78, 0.12, 0.9), paint, at=(0, 0.95, 1.5), rot=(0, 180, 0)),  # bonnet slope
-        box((1.6, 0.5, 2.2), roof, at=(0, 1.14, -0.25)),                   # cabin
-        box((1.62, 0.36, 0.06), "glass", at=(0, 1.16, 0.86), rot=(-30, 0, 0)),  # windscreen
-        box((1.62, 0.34, 0.06), "glass", at=(0, 1.16, -1.35), rot=(25, 0, 0)),
-        box((1.63, 0.3, 1.9), "glass", at=(0, 1.18, -0.25)),               # side windows
+        box((1.6, 0.08, 2.0), roof, at=(0, 1.48, -0.25)),                  # roof
+        box((1.56, 0.6, 0.06), "glass", at=(0, 1.2, 0.86), rot=(-30, 0, 0)),   # windscreen
+        box((1.56, 0.58, 0.06), "glass", at=(0, 1.2, -1.38), rot=(25, 0, 0)),
     ]
+    # The side windows are wound down, so whoever drives shows in them.
+    for side in (-0.77, 0.77):
+        body += [box((0.07, 0.56, 0.08), roof, at=(side, 1.19, 0.72), rot=(-30, 0, 0)),  # pillars
+                 box((0.07, 0.56, 0.1), roof, at=(side, 1.19, -0.3)),
+                 box((0.07, 0.56, 0.1), roof, at=(side, 1.19, -1.25), rot=(25, 0, 0))]
     if light_bar:
-        body += [box((0.5, 0.1, 0.26), "lightRed", at=(-0.28, 1.44, -0.25)),
-                 box((0.5, 0.1, 0.26), "lightBlue", at=(0.28, 1.44, -0.25))]
+        body += [box((0.5, 0.1, 0.26), "lightRed", at=(-0.28, 1.57, -0.25)),
+                 box((0.5, 0.1, 0.26), "lightBlue", at=(0.28, 1.57, -0.25))]
     body += [
         box((1.7, 0.16, 0.1), "metalDark", at=(0, 0.45, 2.22)),            # bumpers
         box((1.7, 0.16, 0.1), "metalDark", at=(0, 0.45, -2.22)),

@@ -410,14 +410,30 @@ def at_the_wheel(fighter, drive):
         "FighterDriver", car=f"Vehicles/{drive.car_name}", route=drive.route))
 
 
+def roadside(road, along, left):
+    """A spot `along` metres down a road from its first point and `left` metres to the left of its
+    centre line, with the road's heading there in degrees."""
+    for (ax, az), (bx, bz) in zip(ROADS[road], ROADS[road][1:]):
+        length = math.hypot(bx - ax, bz - az)
+        if along <= length:
+            dx, dz = (bx - ax) / length, (bz - az) / length
+            x, z = ax + dx * along - dz * left, az + dz * along + dx * left
+            return round(x, 2), round(z, 2), round(math.degrees(math.atan2(dx, dz)), 1)
+        along -= length
+    raise ValueError(f"road {road} is shorter than that")
+
+
 def vehicles():
-    parked = [(VILLAGE, 18, -20, 30), (PORT, 20, -10, 90), (FARM, 10, -10, 0), (FORT, 0, 26, 180), (AIRSTRIP, -8, 6, 0)]
+    # The village's car stands at the edge of the lane out towards the radio hill, facing down it.
+    parked = [(VILLAGE, *roadside(0, 27, 3.2))] + [(place, place.x + dx, place.z + dz, yaw) for place, dx, dz, yaw in
+                                                   [(PORT, 20, -10, 90), (FARM, 10, -10, 0), (FORT, 0, 26, 180),
+                                                    (AIRSTRIP, -8, 6, 0)]]
     available = [p for p in VEHICLE_PREFABS if (CONTENT / p).is_file()]
     if not available:
         return obj("Vehicles")
     out = [{"prefab": available[i % len(available)], "name": f"Vehicle {place.name}",
-            "transform": {"position": list(local(place, dx, dz, CAR_LIFT)), "rotation": [0, yaw, 0]}}
-           for i, (place, dx, dz, yaw) in enumerate(parked)]
+            "transform": {"position": list(at(x, z, CAR_LIFT)), "rotation": [0, yaw, 0]}}
+           for i, (place, x, z, yaw) in enumerate(parked)]
     for i, drive in enumerate(DRIVES):
         x, y, z = drive.route[0]
         out.append({"prefab": available[(i + 1) % len(available)], "name": drive.car_name,

@@ -24,7 +24,8 @@ const bool registered = [] {
     return true;
 }();
 
-constexpr LayerMask kCameraBlockers = layerBit(layers::World);
+// Walls, and the other fighters' bodies: the view over the shoulder never looks out of someone else.
+constexpr LayerMask kCameraBlockers = layerBit(layers::World) | layerBit(layers::Characters);
 }  // namespace
 
 CameraControl* CameraControl::ofMainCamera(const World& world) {

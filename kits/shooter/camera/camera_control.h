@@ -1,7 +1,8 @@
 #pragma once
 // Sits on the main camera and names the player it follows. It puts the camera at the player's eye
-// (first person) or over the player's right shoulder (third person), pulled in before walls, after
-// everything else has moved. Whoever needs the player finds it through the main camera's control.
+// (first person) or over the player's right shoulder (third person), pulled in before walls and
+// other fighters' bodies, after everything else has moved. Whoever needs the player finds it
+// through the main camera's control.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/raycast_hit.h"

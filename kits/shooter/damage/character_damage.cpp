@@ -75,7 +75,11 @@ void CharacterDamage::announceDeath() {
     report.killedByPlayer = killingHit_.byPlayer;
     report.victim = &transform();
     report.headShot = killingHit_.headShot;
-    report.attackerName = killingHit_.byPlayer && !killingHit_.dealer() ? std::string("Player") : nameOf(killingHit_.dealer());
+    // Only a fighter is credited: what went off by itself (a car that crashed, a barrel or a mine
+    // that nobody set off) names no killer, and the report's means tells how the victim died.
+    report.attackerName = killingHit_.attacker ? nameOf(killingHit_.attacker)
+                          : killingHit_.byPlayer ? std::string("Player")
+                                                 : std::string();
     report.victimName = nameOf(&transform());
     report.means = killingHit_.means;
     report.weapon = killingHit_.weapon;

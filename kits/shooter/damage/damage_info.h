@@ -17,6 +17,11 @@ namespace quarn::shooter {
 // Zone: the safe zone of a match closing in on whoever stands outside it.
 enum class MeansOfDeath { Shot, Pellet, Arrow, Melee, Grenade, Blast, Shell, Mine, Zone };
 
+constexpr bool isExplosion(MeansOfDeath means) {
+    return means == MeansOfDeath::Grenade || means == MeansOfDeath::Blast || means == MeansOfDeath::Shell ||
+           means == MeansOfDeath::Mine;
+}
+
 struct DamageInfo {
     float amount = 0;
     Transform* attacker = nullptr;   // the fighter who dealt it, when one did
@@ -32,10 +37,7 @@ struct DamageInfo {
     float bodyForce = 0;              // that push, as an impulse along the direction
 
     bool melee() const { return means == MeansOfDeath::Melee; }
-    bool explosion() const {
-        return means == MeansOfDeath::Grenade || means == MeansOfDeath::Blast || means == MeansOfDeath::Shell ||
-               means == MeansOfDeath::Mine;
-    }
+    bool explosion() const { return isExplosion(means); }
     // Whom the hurt is blamed on: the attacker, else what dealt it.
     Transform* dealer() const { return attacker ? attacker : inflictor; }
     // What the one hurt sees coming at it: what dealt it, else the attacker.

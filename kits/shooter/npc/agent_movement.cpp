@@ -1,9 +1,11 @@
 #include "kits/shooter/npc/agent_movement.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/scene/reflection.h"
 #include "kits/shooter/fighter/fighter_command.h"
+#include "kits/shooter/player/fps_movement.h"
 
 namespace quarn::shooter {
 
@@ -14,6 +16,9 @@ const bool registered = [] {
         .field("runSpeed", &AgentMovement::runSpeed);
     return true;
 }();
+
+// Bodies whose feet are further apart in height than this stand on different floors.
+constexpr float kSameFloor = 1.5f;
 }  // namespace
 
 NavMeshAgent* AgentMovement::agent() const { return gameObject().getComponent<NavMeshAgent>(); }
@@ -41,6 +46,24 @@ void AgentMovement::lateUpdate() {
     if (!command || !walker) return;
     follow(*command, *walker);
     if (command->lookX != 0) transform().rotate({0, command->lookX, 0}, true);
+    if (walker->isActiveAndEnabled()) keepClearOfPlayers(*walker);
+}
+
+// Pushed out to touching distance along the line between the two; the crowd takes the agent from
+// there on its next step.
+void AgentMovement::keepClearOfPlayers(const NavMeshAgent& walker) {
+    for (const FPSMovement* legs : world().objectsOfType<FPSMovement>()) {
+        if (!legs->isActiveAndEnabled()) continue;  // driving, or walked by its own agent in the crowd
+        const glm::vec3 here = transform().position();
+        const glm::vec3 player = legs->transform().position();
+        if (std::abs(here.y - player.y) > kSameFloor) continue;
+        glm::vec3 away{here.x - player.x, 0, here.z - player.z};
+        const float distance = glm::length(away);
+        const float gap = walker.radius + legs->radius;
+        if (distance >= gap) continue;
+        away = distance > 1e-4f ? away / distance : -transform().forward();
+        transform().setPosition(here + away * (gap - distance));
+    }
 }
 
 // Only changes are passed on: an agent whose orders did not change keeps walking undisturbed.

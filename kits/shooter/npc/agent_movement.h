@@ -4,6 +4,8 @@
 // reads the player's record. A new order in the record (moveOrder) sends the agent to movePoint,
 // walking or, with sprintHold, running; the record's moveToPoint going off stops it; zoomHold
 // (aiming) keeps the fighter facing what it aims at instead of the way it walks; lookX turns it.
+// The crowd keeps agents apart; the legs also keep a body's distance from the player, whom its own
+// legs move, so a fighter never walks into the player's body (or the camera behind it).
 #include "engine/core/component.h"
 
 #include <glm/glm.hpp>
@@ -32,6 +34,7 @@ public:
 private:
     NavMeshAgent* agent() const;
     void follow(const FighterCommand& command, NavMeshAgent& walker);
+    void keepClearOfPlayers(const NavMeshAgent& walker);
 
     int followedOrder_ = 0;
     bool heading_ = false, running_ = false, aiming_ = false;

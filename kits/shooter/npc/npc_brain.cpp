@@ -128,7 +128,7 @@ void NpcBrain::onDisable() {
 }
 
 void NpcBrain::update() {
-    if (dead()) return;
+    if (dead() || seated_) return;
     if (FighterCommand* record = command_.get()) record->lookX = 0;
     if (time().time >= nextThink_) think();
     if (FighterCommand* record = command_.get(); record && state == NpcState::Attack) record->lookX += turnTowardsTarget();
@@ -212,7 +212,7 @@ void NpcBrain::loseTarget() {
 }
 
 void NpcBrain::hear(glm::vec3 where, float reach, Transform* source) {
-    if (dead() || engaged()) return;
+    if (dead() || seated_ || engaged()) return;
     if (source && (source == &transform() || source->isChildOf(transform()))) return;
     const float distance = glm::distance(transform().position(), where);
     if (distance > hearingRange || distance > reach) return;
@@ -220,7 +220,7 @@ void NpcBrain::hear(glm::vec3 where, float reach, Transform* source) {
 }
 
 void NpcBrain::NoticeHurt(glm::vec3 attackerPosition) {
-    if (dead()) return;
+    if (dead() || seated_) return;  // at a wheel, whoever drives decides what a hurt means
     if (Animator* body = animator_.get(); body && enemyType == EnemyType::Soldier) body->setTrigger("Hit");
     if (!engaged()) investigate(attackerPosition, true);
 }
@@ -234,7 +234,23 @@ void NpcBrain::investigate(glm::vec3 where, bool run) {
 void NpcBrain::GoTo(glm::vec3 position, bool run) {
     if (dead()) return;
     order_ = {true, position, run};
-    if (!engaged()) investigate(position, run);
+    ++ordersGiven_;
+    if (!engaged() && !seated_) investigate(position, run);
+}
+
+void NpcBrain::setSeated(bool seated) {
+    if (seated_ == seated) return;
+    seated_ = seated;
+    if (!seated) {
+        nextThink_ = time().time;
+        return;
+    }
+    stopRoutine("attack");
+    target = nullptr;
+    targetBrain = nullptr;
+    state = NpcState::Idle;
+    stop(false);
+    if (FighterCommand* record = command_.get()) record->zoomHold = false;
 }
 
 // A point its legs would not head for leaves it going where it went, at the new pace.

@@ -59,6 +59,19 @@ public:
     // Sends it to a position, running or walking; it looks for targets on the way, and goes on
     // there after a fight.
     void GoTo(glm::vec3 position, bool run);
+    // Where GoTo last sent it, while it has not got there.
+    struct Order {
+        bool given = false;
+        glm::vec3 position{0};
+        bool run = false;
+    };
+    const Order& order() const { return order_; }
+    // Rises with every GoTo, so whoever acts on its orders sees a new one even to the same place.
+    int ordersGiven() const { return ordersGiven_; }
+    // At a wheel it neither thinks, hears nor walks, yet stays a fighter of the registry (counted,
+    // aimed at, hurt and given orders); whoever drives for it acts on those orders.
+    void setSeated(bool seated);
+    bool seated() const { return seated_; }
     // It was hurt by someone at this position: it flinches and, unless already fighting, goes to look.
     void NoticeHurt(glm::vec3 attackerPosition);
     // Ends its thinking; the body tips over, lies for bodyStayTime seconds, then goes.
@@ -110,11 +123,9 @@ private:
     double nextThink_ = 0;
     double searchUntil_ = 0;
     std::size_t waypoint_ = 0;
-    struct Order {
-        bool given = false;
-        glm::vec3 position{0};
-        bool run = false;
-    } order_;
+    Order order_;
+    int ordersGiven_ = 0;
+    bool seated_ = false;
 };
 
 }  // namespace quarn::shooter

@@ -34,6 +34,7 @@ void ExplosiveObject::awake() {
 
 void ExplosiveObject::ApplyDamage(const DamageInfo& damage) {
     if (exploded_) return;
+    blame_.note(damage);
     hitPoints -= damage.amount;
     if (hitPoints <= 0) Detonate();
 }
@@ -47,7 +48,8 @@ void ExplosiveObject::Detonate() {
     ShooterEvents& events = ShooterEvents::of(w);
     // Gone from the world before the blast, so neighbours that go off in turn do not hit it again.
     w.destroy(self);
-    applyBlast(w, Blast::at(centre, radius, damage, force, &transform()));
+    Blast blast = Blast::at(centre, radius, damage, force, &transform());
+    applyBlast(w, blame_.passOn(blast));
     spawnExplosionEffect(w, centre, effect, sound);
     events.noises.invoke(centre, kNoiseReach, &transform());
     if (GameObject* destroyed = vehicle.get()) events.vehicleDestroyed.invoke(*destroyed);

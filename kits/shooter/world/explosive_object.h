@@ -1,10 +1,12 @@
 #pragma once
 // A barrel, a fuel tank or a tank's hull: takes damage until its hit points are gone, then goes off
-// once: radius damage and push, the explosion's sight and sound, a linked vehicle reported
-// destroyed, and the detonation announced. Explosives in its radius may go off in turn.
+// once: radius damage and push in the name of whoever set it off, the explosion's sight and sound,
+// a linked vehicle reported destroyed, and the detonation announced. Explosives in its radius may go
+// off in turn.
 #include "engine/core/game_object.h"
 #include "kits/shooter/damage/damage_info.h"
 #include "kits/shooter/enemy_tuning.h"
+#include "kits/shooter/world/blast_blame.h"
 
 #include <string>
 
@@ -34,6 +36,7 @@ public:
 
 private:
     bool exploded_ = false;
+    BlastBlame blame_;
 };
 
 }  // namespace quarn::shooter

@@ -40,6 +40,40 @@ TEST_F(OffscreenTest, ParticlesLinesAndTheZoneWallAreDrawnInTheirFrame) {
     EXPECT_GT(walled.pixel(kScreen.x / 2, kScreen.y / 2).y, 20);
 }
 
+// A sprite is a soft round puff square to the view whichever way the camera looks: solid in the
+// middle, nothing left in the corners of its square, and seen whole from the side as from the front.
+TEST_F(OffscreenTest, ASpriteIsASoftRoundPuffThatFacesTheCamera) {
+    Effects& effects = Effects::of(world);
+    EmitterSettings puff;
+    puff.sprite = true;
+    puff.blend = Blend::Alpha;
+    puff.burst = 1;
+    puff.lifetime = {10, 10};
+    puff.size = {4, 4};
+    puff.colors = {Color{1, 0, 0, 1}};
+    effects.define("test_puff", EffectDefinition{false, {puff}});
+    struct Case {
+        const char* view;
+        glm::quat look;
+        glm::vec3 at;
+    };
+    const glm::quat ahead(1, 0, 0, 0), right = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    for (const Case& c : {Case{"ahead", ahead, {0, 0, 8}}, Case{"to the side", right, {8, 0, 0}}}) {
+        SCOPED_TRACE(c.view);
+        camera->transform().setRotation(c.look);
+        const EffectHandle shown = effects.spawn("test_puff", c.at);
+        const PixelImage image = drawFrame();
+        const glm::ivec2 middle = kScreen / 2;
+        EXPECT_GT(image.pixel(middle.x, middle.y).x, 230) << "solid in the middle";
+        const glm::u8vec4 halfway = image.pixel(middle.x + 13, middle.y);  // half the radius out
+        EXPECT_GT(halfway.x, 100) << "still thick halfway out";
+        EXPECT_LT(halfway.x, image.pixel(middle.x, middle.y).x) << "but thinner than the middle";
+        EXPECT_EQ(rgbOf(image.pixel(middle.x + 22, middle.y + 22)), rgbOf({0, 0, 255, 255})) << "round: no corners";
+        effects.stop(shown);
+        for (int i = 0; i < 700; ++i) world.frame(1.0 / 60);
+    }
+}
+
 // A capture taken after the next frame began, as the QA driver takes one, still shows the line.
 TEST_F(OffscreenTest, ALineShowsInACaptureTakenBetweenFrames) {
     auto& line = world.createObject("Path").addComponent<LineRenderer>();

@@ -94,6 +94,45 @@ TEST_F(Triggers, StaticColliderMovedIntoVolumeCounts) {
     EXPECT_EQ(j, (Journal{"volume.enter:spawn"}));
 }
 
+// Pairs of objects that stood still since the last step are not tested again: what they touched
+// they keep touching, every step, until one of them moves away.
+struct StillPartner {
+    const char* name;
+    bool kinematicBody;  // the crate rides a kinematic body, or has no body at all
+    bool volumeLeaves;   // the volume moves away from the crate, or the crate from the volume
+};
+
+class StillPartners : public Triggers, public ::testing::WithParamInterface<StillPartner> {};
+
+TEST_P(StillPartners, StayUntilOneMovesAway) {
+    GameObject& crate = sphere("crate", {0.5f, 0, 0}, 0.4f);
+    if (GetParam().kinematicBody) body(crate, 1, true);
+    crate.addComponent<ContactProbe>(&j);
+    step();
+    ASSERT_EQ(j, (Journal{"volume.enter:crate", "crate.enter:volume"}));
+    for (int i = 0; i < 3; ++i) {
+        j.clear();
+        step();
+        EXPECT_EQ(j, (Journal{"volume.stay:crate", "crate.stay:volume"})) << "still step " << i;
+    }
+    // Off the volume's corner, their bounds still overlapping: Bullet keeps the pair, only a test ends it.
+    j.clear();
+    if (GetParam().volumeLeaves) {
+        volume->transform().setPosition(glm::vec3(0.5f, 0, 0) - glm::vec3(1.35f, 1.35f, 0));
+    } else {
+        crate.transform().setPosition({1.35f, 1.35f, 0});
+    }
+    step();
+    EXPECT_EQ(j, (Journal{"volume.exit:crate", "crate.exit:volume"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Partners, StillPartners,
+                         ::testing::Values(StillPartner{"BodilessCrateLeaves", false, false},
+                                           StillPartner{"KinematicCrateLeaves", true, false},
+                                           StillPartner{"VolumeLeavesBodilessCrate", false, true},
+                                           StillPartner{"VolumeLeavesKinematicCrate", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Triggers, HookSwitchingOffAnotherColliderIsQueued) {
     GameObject& bystander = sphere("bystander", {0, 0.5f, 0}, 0.3f);
     body(bystander, 1, true);

@@ -18,7 +18,7 @@ const std::map<std::string, Shape> kShapes = {
     {"capsule", {{0.5f, 1, 0.5f}, {}}},   {"cylinder", {{0.5f, 1, 0.5f}, {}}},
     {"plane", {{5, 0, 5}, {0, 1, 0}}},    {"cone", {{0.5f, 0.5f, 0.5f}, {}}},
     {"wedge", {{0.5f, 0.5f, 0.5f}, {}}},  {"disc", {{0.5f, 0, 0.5f}, {0, 1, 0}}},
-    {"octahedron", {{0.5f, 0.5f, 0.5f}, {}}}};
+    {"octahedron", {{0.5f, 0.5f, 0.5f}, {}}}, {"quad", {{0.5f, 0.5f, 0}, {0, 0, -1}}}};
 
 // Front faces wind so that the first two edges' cross product points out of the shape, and each
 // corner carries that face's normal, so every triangle shades as one flat face.

@@ -180,6 +180,43 @@ TEST_F(Draw, LongTextWrapsOntoMoreLinesInANarrowRectangle) {
     EXPECT_NEAR(height(), oneLine, 1);
 }
 
+TEST_F(Draw, AShrinkingTextFitsItsBoxDownToItsSmallestSize) {
+    ASSERT_FALSE(fontMissing()) << "the shipped font content/fonts/DejaVuSans.ttf cannot be read";
+    GameObject& label = element("Label", {100, 100}, {84, 50});
+    auto& text = label.addComponent<Text>();
+    text.fontSize = 34;
+    text.alignment = TextAnchor::MiddleCenter;
+    auto width = [&] {
+        float lo = 1e9f, hi = -1e9f;
+        for (const UiVertex& v : drawn().vertices) lo = std::min(lo, v.x), hi = std::max(hi, v.x);
+        return hi - lo;
+    };
+    text.text = "100";
+    const float fitting = width();
+    text.minFontSize = 16;
+    EXPECT_NEAR(width(), fitting, 0.5f) << "a text that fits keeps its size";
+    struct Case {
+        const char* figure;
+        int smallest;
+        bool fits;
+    };
+    for (const Case& c : {Case{"10000", 16, true}, Case{"100000", 16, true}, Case{"100000", 33, false}}) {
+        text.text = c.figure;
+        text.minFontSize = 0;
+        const float overflowing = width();
+        EXPECT_GT(overflowing, 84) << c.figure << " runs out of its box at its own size";
+        text.minFontSize = c.smallest;
+        const float shrunk = width();
+        if (c.fits) {
+            EXPECT_LE(shrunk, 84) << c.figure;
+            EXPECT_GT(shrunk, 84 * 0.8f) << c.figure << " shrinks no more than it must";
+        } else {
+            EXPECT_GT(shrunk, 84) << c.figure << " stops shrinking at its smallest size";
+            EXPECT_NEAR(shrunk, overflowing * 33 / 34, 3) << c.figure;
+        }
+    }
+}
+
 TEST_F(Draw, AFullAtlasStartsItsGlyphsAfreshAndStillDrawsTheFrame) {
     ASSERT_FALSE(fontMissing()) << "the shipped font content/fonts/DejaVuSans.ttf cannot be read";
     GameObject& label = element("Label", {0, 0}, {1280, 720});

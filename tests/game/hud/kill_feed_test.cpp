@@ -19,6 +19,8 @@ TEST(KillLine, NamesTheKillerTheVictimAndTheWeapon) {
          "Player killed Mason with Grenade"},
         {{.attackerName = "Oscar", .victimName = "Eli", .means = MeansOfDeath::Blast}, "Oscar killed Eli"},
         {{.victimName = "Owen", .means = MeansOfDeath::Zone}, "Owen was caught outside the zone"},
+        {{.victimName = "Robert", .means = MeansOfDeath::Blast}, "Robert was killed by an explosion"},
+        {{.victimName = "Hakeem", .means = MeansOfDeath::Mine}, "Hakeem was killed by an explosion"},
         {{}, "Someone killed Someone"},
     };
     for (const auto& c : cases) EXPECT_EQ(killLine(c.death), c.line);

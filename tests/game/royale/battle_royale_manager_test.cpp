@@ -20,6 +20,7 @@
 #include "kits/shooter/npc/npc_outfit.h"
 #include "kits/shooter/damage/character_damage.h"
 #include "kits/shooter/damage/deliver_damage.h"
+#include "kits/vehicle/fighter_driver.h"
 #include "kits/vehicle/vehicle_damage.h"
 #include "tests/support/fight_scene.h"
 #include "tests/support/temp_folder.h"
@@ -41,9 +42,14 @@ struct ZoneRow {
     float size;  // width and depth; the height stays kZoneScale / 2
 };
 
+// Opponent 0 may start at the wheel of a car of the island's kind, parked at the route's first point.
+struct DriverRow {
+    std::vector<glm::vec3> route;  // empty: every opponent on foot
+};
+
 class MatchScene : public quarn::testing::FightScene {
 public:
-    explicit MatchScene(std::vector<ZoneRow> schedule = {{"First", 30, 40}, {"Second", 60, 20}}) {
+    explicit MatchScene(std::vector<ZoneRow> schedule = {{"First", 30, 40}, {"Second", 60, 20}}, DriverRow driver = {}) {
         world.addService<ContentFolder>(ContentFolder{std::string(QUARN_SOURCE_DIR) + "/content"});
         world.addService<PreferenceStore>(folder.path(), world.log());
         input = &world.addService<Input>(world);
@@ -54,7 +60,8 @@ public:
         GameConfiguration::gameMode = GameMode::BattleRoyale;
         world.setActiveScene(world.createScene());
         std::string error;
-        EXPECT_TRUE(loadSceneText(world, world.activeScene(), "match_test.json", sceneText(schedule), &error)) << error;
+        EXPECT_TRUE(loadSceneText(world, world.activeScene(), "match_test.json", sceneText(schedule, driver), &error))
+            << error;
         manager = BattleRoyaleManager::Instance.get();
         controller = GameController::Instance.get();
         hud = InGameUiManager::Instance.get();
@@ -67,19 +74,35 @@ public:
         GameConfiguration::gameMode = GameMode::Campaign;
     }
 
-    static std::string sceneText(const std::vector<ZoneRow>& schedule) {
-        std::string zones, spawners, spawnerPaths;
+    static std::string sceneText(const std::vector<ZoneRow>& schedule, const DriverRow& driver) {
+        std::string zones, spawners, spawnerPaths, car;
+        std::string route;
+        for (const glm::vec3& p : driver.route) route += fmt::format("{}[{}, {}, {}]", route.empty() ? "" : ",", p.x, p.y, p.z);
+        const auto opponentAt = [&](int i) {
+            if (i > 0 || driver.route.empty()) return fmt::format("[{}, 0, 20]", -10 + 10 * i);
+            return fmt::format("[{}, 0, {}]", driver.route[0].x - 2, driver.route[0].z);
+        };
+        const auto driving = [&](int i) {
+            if (i > 0 || driver.route.empty()) return std::string();
+            return fmt::format(R"(, {{"type": "FighterDriver", "fields": {{"car": "Road Car", "route": [{}]}}}})", route);
+        };
+        if (!driver.route.empty()) {
+            const glm::vec3 from = driver.route[0], to = driver.route[1];
+            car = fmt::format(R"({{"prefab": "prefabs/vehicles/saloon_red.json", "name": "Road Car",
+                "transform": {{"position": [{}, 0.6, {}], "rotation": [0, {}, 0]}}}},)",
+                              from.x, from.z, glm::degrees(std::atan2(to.x - from.x, to.z - from.z)));
+        }
         for (const ZoneRow& z : schedule)
             zones += fmt::format(R"({}{{"name": "{}", "StartTimeSeconds": {}, "size": [{}, {}, {}]}})",
                                  zones.empty() ? "" : ",", z.name, z.start, z.size, kZoneScale / 2, z.size);
         for (int i = 0; i < kOpponents; ++i) {
             spawners += fmt::format(R"({}{{"name": "S{}", "active": false, "children": [
-                {{"name": "Opponent {}", "transform": {{"position": [{}, 0, 20]}},
-                  "components": [{{"type": "NpcOutfit"}}]}}]}})",
-                                    i ? "," : "", i, i, -10 + 10 * i);
+                {{"name": "Opponent {}", "transform": {{"position": {}}},
+                  "components": [{{"type": "NpcOutfit"}}{}]}}]}})",
+                                    i ? "," : "", i, i, opponentAt(i), driving(i));
             spawnerPaths += fmt::format(R"({}"Royale/Opponents/S{}")", i ? "," : "", i);
         }
-        return fmt::format(R"({{"objects": [
+        return fmt::format(R"({{"objects": [{}
             {{"name": "GameController", "components": [{{"type": "GameController", "fields": {{
                 "battleRoyaleManager": "Royale", "inGameUiManager": "InGameUi", "fpsPlayer": "Landed"}}}}]}},
             {{"prefab": "prefabs/hud/in_game_ui.json", "name": "InGameUi", "active": false}},
@@ -94,7 +117,7 @@ public:
                 {{"name": "Opponents", "active": false, "components": [
                     {{"type": "EnemySpawnersController", "fields": {{"spawners": [{}]}}}}], "children": [{}]}}]}}
         ]}})",
-                           zones, kZoneScale, kZoneScale / 2, kZoneScale, spawnerPaths, spawners);
+                           car, zones, kZoneScale, kZoneScale / 2, kZoneScale, spawnerPaths, spawners);
     }
 
     GameObject* object(const std::string& path) const { return findInScene(world, world.activeScene(), path); }
@@ -369,6 +392,101 @@ TEST(BattleRoyaleMatch, AWreckedCarChangesNoCount) {
         EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(PlayerStat::Kills), 0);
         EXPECT_EQ(scene.hudText("TopBar/Enemies/Value"), remaining);
         EXPECT_EQ(scene.opponents().size(), static_cast<std::size_t>(kOpponents));
+    }
+}
+
+// An opponent at the wheel is still one of the match: counted, hurt by the zone, and killed through
+// its car, the kill going to whoever fired.
+TEST(BattleRoyaleMatch, AnOpponentAtTheWheelStaysInTheMatchAndIsKilledThroughItsCar) {
+    struct Case {
+        const char* what;
+        bool byPlayer;
+        int killByPlayer;
+        const char* feed;
+    } cases[] = {{"the player's shot", true, 1, "Player killed Driver with AK47"},
+                 {"another opponent's shot", false, 0, "Shooter killed Driver with AK47"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MatchScene scene({{"First", 30, 40}}, {{{-40, 0, -45}, {-40, 0, -20}, {-40, 0, 5}, {-40, 0, 30}}});
+        BattleRoyaleManager& m = *scene.manager;
+        scene.object("Royale/Zone")->addComponent<ZoneDamage>();  // its wall stands 30 m out
+        scene.land();
+        GameObject* driverObject = scene.object("Royale/Opponents/S0/Opponent 0");
+        auto* driver = driverObject->getComponent<vehicle::FighterDriver>();
+        ASSERT_TRUE(driver->driving());
+        auto* brain = driverObject->getComponent<shooter::NpcBrain>();
+        brain->npcName = "Driver";
+        EXPECT_TRUE(brain->seated());
+        EXPECT_EQ(scene.opponents().size(), static_cast<std::size_t>(kOpponents)) << "still a registered opponent";
+        EXPECT_EQ(scene.hudText("TopBar/Enemies/Value"), "3/3");
+
+        auto& hitPoints = driverObject->getComponent<shooter::CharacterDamage>()->hitPoints;
+        const float full = hitPoints;
+        scene.run(1.1);
+        EXPECT_LT(hitPoints, full) << "the zone hurts a driver outside it too";
+        ASSERT_TRUE(driver->driving()) << "and it drives on";
+
+        GameObject* shooterObject = scene.object("Royale/Opponents/S1/Opponent 1");
+        shooterObject->getComponent<shooter::NpcBrain>()->npcName = "Shooter";
+        shooter::DamageInfo shot;
+        shot.amount = 2 * hitPoints / driver->hurtShare;
+        shot.byPlayer = c.byPlayer;
+        shot.attacker = c.byPlayer ? nullptr : &shooterObject->transform();
+        shot.origin = driverObject->transform().position() + glm::vec3(10, 1, 0);
+        shot.weapon = WeaponName::AK47;
+        shooter::deliverDamage(*scene.object("Road Car"), shot);
+        scene.run(0.2);
+        EXPECT_TRUE(brain->dead());
+        EXPECT_FALSE(driver->driving());
+        EXPECT_EQ(driver->exitReason(), vehicle::DriverExit::Killed);
+        EXPECT_EQ(m.enemiesKilled, 1);
+        EXPECT_EQ(m.killByPlayer, c.killByPlayer);
+        EXPECT_EQ(scene.hudText("TopBar/Enemies/Value"), "2/3");
+        EXPECT_EQ(scene.hudText("KillFeed/Lines"), c.feed);
+        EXPECT_EQ(scene.opponents().size(), static_cast<std::size_t>(kOpponents - 1));
+    }
+}
+
+// The zone's order reaches an opponent at the wheel. A route that ends near its safe point is kept
+// (it walks the rest); one that leads out of the zone gives way to the way to the safe point.
+TEST(BattleRoyaleMatch, ADriverGoesWhereTheZoneSendsIt) {
+    struct Case {
+        const char* what;
+        std::vector<glm::vec3> route;
+        bool keepsRoute;
+    } cases[] = {{"a road out of the zone", {{0, 0, -10}, {0, 0, -25}, {0, 0, -40}, {0, 0, -55}}, false},
+                 {"a road into the zone", {{-45, 0, -45}, {-30, 0, -30}, {-15, 0, -15}, {0, 0, 0}}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MatchScene scene({{"First", 300, 16}}, {c.route});
+        BattleRoyaleManager& m = *scene.manager;
+        scene.land();
+        GameObject* driverObject = scene.object("Royale/Opponents/S0/Opponent 0");
+        auto* driver = driverObject->getComponent<vehicle::FighterDriver>();
+        auto* brain = driverObject->getComponent<shooter::NpcBrain>();
+        ASSERT_TRUE(driver->driving());
+        driverObject->getComponent<shooter::CharacterDamage>()->hitPoints = 1e6f;
+        scene.run(0.5);
+        m.ShrinkSafeZone();
+        ASSERT_TRUE(brain->order().given) << "the driver has its order";
+        const glm::vec3 safe = brain->order().position;
+        EXPECT_LE(glm::length(glm::vec2(safe.x, safe.z)), 8.5f);
+        scene.run(scene.kFrame);
+        EXPECT_EQ(driver->route.back() == c.route.back(), c.keepsRoute);
+        if (!c.keepsRoute) {
+            EXPECT_LT(glm::distance(driver->route.back(), safe), 1.0f) << "the way to its safe point";
+        }
+        float nearest = 1e9f;
+        scene.run(40, [&] {
+            nearest = std::min(nearest, glm::distance(driverObject->transform().position(), safe));
+            return nearest < 2.5f && !driver->driving();
+        });
+        EXPECT_LT(nearest, 2.5f) << "it reaches its safe point, by car and on foot";
+        EXPECT_FALSE(driver->driving());
+        EXPECT_LT(glm::length(glm::vec2(scene.object("Road Car")->transform().position().x,
+                                        scene.object("Road Car")->transform().position().z)),
+                  30.0f)
+            << "the car stays inside the zone's first wall";
     }
 }
 

@@ -61,7 +61,7 @@ struct Yard {
     float hitPoints() { return driverObject->getComponent<shooter::CharacterDamage>()->hitPoints; }
     bool onFoot() {
         const auto colliders = driverObject->getComponentsInChildren<Collider>(true);
-        return driverObject->getComponent<shooter::NpcBrain>()->enabled() &&
+        return !driverObject->getComponent<shooter::NpcBrain>()->seated() &&
                std::all_of(colliders.begin(), colliders.end(), [](Collider* c) { return c->enabled(); });
     }
 };
@@ -99,17 +99,20 @@ TEST(FighterDriver, DrivesTheRoadToItsEndAndStepsOutThere) {
         << "out at the door";
 }
 
-// Whatever gets it out, it leaves the wheel, walks and fights on foot again.
+// Whatever gets it out, it leaves the wheel and walks and fights on foot again, unless what struck
+// the car killed it at the wheel: then its body drops out at the door and the car is left standing.
 TEST(FighterDriver, GetsOutWhenShotWhenWreckedAndWhenAnEnemyComesNear) {
     struct Case {
         const char* what;
-        float carDamage;
+        float carDamage;      // one shot at the car
+        float carHitPoints;   // or the car worn down to this (0: as it is)
         std::string stranger;
         DriverExit expected;
-        bool hurtsDriver;
-    } cases[] = {{"a shot at the car", 40, "[200, 0, 200]", DriverExit::Hurt, true},
-                 {"the car wrecked", 300, "[200, 0, 200]", DriverExit::Wrecked, true},
-                 {"an enemy by the road", 0, "[3, 0, 14]", DriverExit::EnemyNear, false}};
+        bool hurtsDriver, survives;
+    } cases[] = {{"a shot at the car", 40, 0, "[200, 0, 200]", DriverExit::Hurt, true, true},
+                 {"the car worn to a wreck", 0, 100, "[200, 0, 200]", DriverExit::Wrecked, false, true},
+                 {"the car blown up", 300, 0, "[200, 0, 200]", DriverExit::Killed, true, false},
+                 {"an enemy by the road", 0, 0, "[3, 0, 14]", DriverExit::EnemyNear, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Yard yard(c.stranger);
@@ -118,8 +121,9 @@ TEST(FighterDriver, GetsOutWhenShotWhenWreckedAndWhenAnEnemyComesNear) {
         FighterDriver* driver = yard.driver;
         ASSERT_TRUE(driver->driving());
         const float full = yard.hitPoints();
+        yard.seconds(1);
+        if (c.carHitPoints > 0) yard.carObject->getComponent<VehicleDamage>()->hitPoints = c.carHitPoints;
         if (c.carDamage > 0) {
-            yard.seconds(1);
             shooter::DamageInfo shot;
             shot.amount = c.carDamage;
             shot.byPlayer = true;
@@ -129,9 +133,14 @@ TEST(FighterDriver, GetsOutWhenShotWhenWreckedAndWhenAnEnemyComesNear) {
         yard.seconds(4);
         EXPECT_FALSE(driver->driving());
         EXPECT_EQ(driver->exitReason(), c.expected);
-        EXPECT_TRUE(yard.onFoot());
+        EXPECT_EQ(yard.driverObject->getComponent<shooter::NpcBrain>()->dead(), !c.survives);
+        if (c.survives) {
+            EXPECT_TRUE(yard.onFoot());
+        }
         EXPECT_FALSE(yard.car().driven());
         EXPECT_EQ(yard.hitPoints() < full, c.hurtsDriver) << "a share of the car's hurt reaches the driver";
+        EXPECT_LT(glm::distance(yard.driverObject->transform().position(), yard.carObject->transform().position()), 3.5f)
+            << "out at the door";
     }
 }
 

@@ -1,4 +1,7 @@
+#include "engine/physics/box_collider.h"
+#include "kits/shooter/damage/character_damage.h"
 #include "kits/shooter/damage/deliver_damage.h"
+#include "kits/shooter/layers_and_tags.h"
 #include "kits/shooter/shooter_events.h"
 #include "kits/vehicle/vehicle_damage.h"
 #include "tests/kits/vehicle/car_fixture.h"
@@ -49,6 +52,38 @@ TEST_F(VehicleDamageTest, ATargetCarReportsItsDestructionOnceAndThePoliceCarNeve
         }
         EXPECT_EQ(destroyed.size(), c.reports);
     }
+}
+
+// The wreck's blast is the doing of whoever wrecked the car: a bystander it kills is reported as
+// their kill, never as the car's.
+TEST_F(VehicleDamageTest, ABystanderKilledByTheWreckIsCreditedToWhoeverWreckedIt) {
+    std::vector<shooter::DeathReport> deaths;
+    shooter::ShooterEvents::of(world).deaths.subscribe([&](const shooter::DeathReport& d) { deaths.push_back(d); });
+    GameObject& shooter = world.createObject("Player");
+    GameObject& bystander = world.createObject("Bystander", nullptr, false);
+    bystander.layer = shooter::layers::Characters;
+    bystander.transform().setPosition(position() + glm::vec3(2.5f, 0, 0));
+    bystander.addComponent<BoxCollider>().size = glm::vec3(0.5f, 1.8f, 0.5f);
+    bystander.addComponent<shooter::CharacterDamage>().hitPoints = 10;
+    bystander.setActive(true);
+    step(5);
+    auto* damage = carObject->getComponent<VehicleDamage>();
+    ASSERT_NE(damage, nullptr);
+    shooter::DamageInfo shot;
+    shot.amount = damage->hitPoints - 1;
+    shot.attacker = &shooter.transform();
+    shot.byPlayer = true;
+    shooter::deliverDamage(*carObject, shot);
+    shooter::DamageInfo scrape;  // the last point goes in a crash nobody dealt
+    scrape.amount = 5;
+    scrape.inflictor = &carObject->transform();
+    shooter::deliverDamage(*carObject, scrape);
+    step(3);
+    ASSERT_TRUE(damage->destroyed());
+    ASSERT_EQ(deaths.size(), 1u);
+    EXPECT_EQ(deaths[0].attackerName, "Player");
+    EXPECT_TRUE(deaths[0].killedByPlayer);
+    EXPECT_EQ(deaths[0].means, shooter::MeansOfDeath::Blast);
 }
 
 // The cabin is a collider of its own above the body: a shot that strikes it wears the car down too.

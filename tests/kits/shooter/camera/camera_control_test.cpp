@@ -27,13 +27,24 @@ TEST_F(CameraFollow, FirstPersonSitsAtTheEyeAndThirdPersonOverTheShoulder) {
     EXPECT_NEAR(aim->eyeDistance, glm::length(view->shoulderOffset), 1e-3f);
 }
 
-TEST_F(CameraFollow, TheShoulderViewStopsShortOfAWallBehindThePlayer) {
-    block("Wall", {0, 1.5f, -1.5f}, {10, 3, 0.2f});  // its face towards the player at z = -1.4
-    view->thirdPerson = true;
-    frame();
-    const glm::vec3 camera = view->transform().position();
-    EXPECT_GT(camera.z, -1.4f + view->wallMargin - 0.02f) << "never inside or behind the wall";
-    EXPECT_LT(camera.z, eye().z);
+// A wall or another fighter's body behind the player: the view stops short of it, never inside.
+TEST_F(CameraFollow, TheShoulderViewStopsShortOfAWallOrABodyBehindThePlayer) {
+    struct Case {
+        const char* what;
+        int layer;
+        glm::vec3 size;
+    };
+    for (const Case& c : {Case{"a wall", layers::World, {10, 3, 0.2f}}, Case{"a soldier", layers::Characters, {0.7f, 1.8f, 0.2f}}}) {
+        SCOPED_TRACE(c.what);
+        GameObject& behind = block(c.what, {0.5f, 1.5f, -1.5f}, c.size, c.layer);  // its face at z = -1.4
+        view->thirdPerson = true;
+        frame();
+        const glm::vec3 camera = view->transform().position();
+        EXPECT_GT(camera.z, -1.4f + view->wallMargin - 0.02f) << "never inside or behind it";
+        EXPECT_LT(camera.z, eye().z);
+        world.destroy(behind);
+        frame();
+    }
 }
 
 TEST_F(CameraFollow, TheToggleSwitchesViewsAndTheLookKeepsItsLimits) {

@@ -5,6 +5,8 @@
 #include "kits/shooter/npc/agent_movement.h"
 #include "kits/shooter/npc/npc_brain.h"
 #include "kits/shooter/npc/npc_builder.h"
+#include "kits/shooter/player/fps_movement.h"
+#include "kits/shooter/player/fps_player.h"
 #include "tests/support/fight_scene.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +72,38 @@ TEST(AgentMovement, TheLegsFollowTheRecordsOrdersPaceStopsAndTurns) {
     scene.run(0.5);
     EXPECT_EQ(agent.destination(), glm::vec3(0, 0, 30));
     EXPECT_FALSE(legs.canHeadFor({0, 40, 0})) << "no mesh near a point high in the air";
+}
+
+// Sent onto the very spot where the player stands, walking or running, a fighter stops a body's
+// width away and stays there: it never walks into the player.
+TEST(AgentMovement, AFighterSentOntoThePlayerKeepsABodysDistance) {
+    testing::FightScene scene;
+    scene.ground(120);
+    scene.buildNav();
+    FPSPlayer& player = scene.player({0, 0, 0});
+    const float touching = player.gameObject().getComponent<FPSMovement>()->radius;
+    for (const bool run : {false, true}) {
+        SCOPED_TRACE(run ? "running" : "walking");
+        GameObject& fighter = buildNpc(scene.world, EnemyType::Soldier, {run ? -8.0f : 8.0f, 0, 3});
+        fighter.setActive(true);
+        fighter.getComponent<NpcBrain>()->setEnabled(false);  // the test writes the record
+        auto& record = *fighter.getComponent<FighterCommand>();
+        const float gap = touching + fighter.getComponent<NavMeshAgent>()->radius;
+        record.moveToPoint = true;
+        record.movePoint = player.transform().position();
+        record.sprintHold = run;
+        ++record.moveOrder;
+        float closest = 1e9f;
+        scene.run(6, [&] {
+            closest = std::min(closest, flatDistance(fighter.transform().position(), player.transform().position()));
+            return false;
+        });
+        EXPECT_GT(closest, gap - 0.02f) << "never inside the player's body";
+        EXPECT_LT(flatDistance(fighter.transform().position(), player.transform().position()), gap + 0.6f)
+            << "it came as close as bodies let it";
+        scene.world.destroy(fighter);
+        scene.run(testing::FightScene::kFrame);
+    }
 }
 
 }  // namespace

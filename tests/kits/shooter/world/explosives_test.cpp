@@ -104,6 +104,46 @@ TEST_F(Explosives, ABarrelSetsOffTheBarrelsInItsReachOnceEachAndReportsItsVehicl
     EXPECT_EQ(scene.problems, std::vector<std::string>{});
 }
 
+// A barrel's blast is dealt in the name of whoever set it off, through barrels that go off in turn:
+// the deaths it causes are theirs in the report, never the barrel's.
+TEST_F(Explosives, ADeathInABlastIsCreditedToWhoeverSetItOff) {
+    GameObject& opponent = scene.world.createObject("Opponent");
+    GameObject& player = scene.world.createObject("Player");
+    struct Case {
+        const char* what;
+        GameObject* attacker;
+        bool byPlayer;
+        const char* credited;  // empty: no fighter, what went off killed on its own
+    };
+    const Case cases[] = {{"the player's shot", &player, true, "Player"},
+                          {"an opponent's shot", &opponent, false, "Opponent"},
+                          {"a hurt nobody dealt", nullptr, false, ""}};
+    std::vector<DeathReport> deaths;
+    events.deaths.subscribe([&](const DeathReport& death) { deaths.push_back(death); });
+    float z = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        deaths.clear();
+        ExplosiveObject& first = barrel("first", {0, 0, z});
+        barrel("second", {4, 0, z});
+        CharacterDamage& nearFirst = dummy("near the first", {-3, 0, z});  // each in one blast's reach
+        CharacterDamage& nearSecond = dummy("near the second", {7, 0, z});
+        nearFirst.hitPoints = nearSecond.hitPoints = 10;
+        scene.run(testing::FightScene::kFrame);
+        first.ApplyDamage({.amount = 5, .attacker = c.attacker ? &c.attacker->transform() : nullptr,
+                           .byPlayer = c.byPlayer});
+        first.ApplyDamage({.amount = 50});  // a later hurt with no dealer keeps the blame where it was
+        scene.run(testing::FightScene::kFrame * 3);
+        ASSERT_EQ(deaths.size(), 2u);
+        for (const DeathReport& death : deaths) {
+            EXPECT_EQ(death.attackerName, c.credited) << death.victimName;
+            EXPECT_EQ(death.killedByPlayer, c.byPlayer) << death.victimName;
+            EXPECT_EQ(death.means, MeansOfDeath::Blast);
+        }
+        z += 30;
+    }
+}
+
 TEST_F(Explosives, AMineGoesOffUnderAFootOrABulletOnce) {
     struct Case {
         const char* what;
