@@ -19,9 +19,12 @@ UiAtlas::UiAtlas() : texture_(std::make_shared<UiTexture>()) {
     texture_->id = newUiTextureId();
     texture_->version = 1;
     texture_->width = texture_->height = kSize;
-    texture_->rgba.resize(std::size_t(kSize) * kSize * 4);
+    // Clear white, by doubling copies: a loop over the four million bytes took milliseconds of the start-up.
+    std::vector<std::uint8_t>& rgba = texture_->rgba;
+    rgba.resize(std::size_t(kSize) * kSize * 4);
     constexpr std::uint8_t kClearWhite[4] = {255, 255, 255, 0};
-    for (std::size_t i = 0; i < texture_->rgba.size(); i += 4) std::memcpy(&texture_->rgba[i], kClearWhite, 4);
+    std::memcpy(rgba.data(), kClearWhite, 4);
+    for (std::size_t done = 4; done < rgba.size(); done *= 2) std::memcpy(rgba.data() + done, rgba.data(), std::min(done, rgba.size() - done));
 }
 
 std::optional<glm::ivec2> UiAtlas::allocate(int w, int h) {

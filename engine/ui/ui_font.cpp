@@ -5,8 +5,8 @@
 
 #include <stb_truetype.h>
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace quarn {
@@ -27,11 +27,12 @@ UiFont::~UiFont() = default;
 std::string UiFont::defaultPath() { return ContentFolder{defaultContentFolder()}.file(kContentPath); }
 
 bool UiFont::load(const std::string& path, Log& log) {
+    // In one read: byte by byte, the font took milliseconds of the start-up.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (file) bytes << file.rdbuf();  // in one go: byte by byte, the font took milliseconds of the start-up
-    const std::string read = std::move(bytes).str();
-    impl_->data.assign(read.begin(), read.end());
+    impl_->data.resize(error || !file ? 0 : std::size_t(size));
+    if (!file.read(reinterpret_cast<char*>(impl_->data.data()), std::streamsize(impl_->data.size()))) impl_->data.clear();
     const int offset = impl_->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl_->data.data(), 0);
     impl_->loaded = offset >= 0 && stbtt_InitFont(&impl_->info, impl_->data.data(), offset) != 0;
     if (!impl_->loaded) log.error("UI font '{}' cannot be read; texts are not drawn", path);

@@ -2,7 +2,10 @@
 // pedals, the look limits, weapons and the auto-walk.
 #include "engine/nav/nav_mesh_agent.h"
 #include "game/control/touch_driving.h"
+#include "engine/anim/animator.h"
+#include "engine/model/model_renderer.h"
 #include "kits/shooter/camera/camera_control.h"
+#include "kits/shooter/player/carried_weapon.h"
 #include "kits/shooter/player/fps_player.h"
 #include "kits/shooter/player/smooth_look.h"
 #include "kits/shooter/weapons/weapon.h"
@@ -241,6 +244,36 @@ TEST_F(Bridge, SwitchingToTheCurrentWeaponDoesNothing) {
     run(0.6);
     bridge->GetAmmoDetails(details);
     EXPECT_EQ(bridge->currentWeapon, WeaponName::M1911);
+}
+
+// Over the shoulder the body holds up the weapon the view holds, on the body's layer (so only that
+// view shows it), and it follows a switch.
+TEST_F(Bridge, TheBodyCarriesTheWeaponInHandThroughASwitch) {
+    load();
+    run(0.1);
+    GameObject* body = object("PlayerRig/Player/Body");
+    ASSERT_NE(body, nullptr);
+    auto* carried = body->getComponent<shooter::CarriedWeapon>();
+    auto* model = body->getComponent<ModelRenderer>();
+    ASSERT_TRUE(carried && model);
+    Transform* hand = model->socket("hand");
+    ASSERT_NE(hand, nullptr);
+    const auto inHand = [&]() -> std::string {
+        for (Transform* child : hand->children())
+            if (auto* held = child->gameObject().getComponent<ModelRenderer>(); held && !child->gameObject().destroying()) {
+                EXPECT_EQ(child->gameObject().layer, body->layer);
+                return held->model;
+            }
+        return {};
+    };
+    EXPECT_EQ(carried->shownModel(), "weapon_m4");
+    EXPECT_EQ(inHand(), "weapon_m4");
+    auto* pose = body->getComponent<Animator>();
+    ASSERT_NE(pose, nullptr);
+    EXPECT_TRUE(pose->getBool("Aim")) << "held up";
+    ASSERT_TRUE(bridge->SwitchWeapon(WeaponName::M1911));
+    run(0.6);
+    EXPECT_EQ(inHand(), "weapon_m1911");
 }
 
 // The first-run weapons: the M4 and the M1911.
