@@ -1,6 +1,5 @@
 #include "kits/shooter/player/carried_weapon.h"
 
-#include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/model/model_renderer.h"
 #include "engine/scene/reflection.h"
@@ -20,8 +19,6 @@ const bool registered = [] {
 void CarriedWeapon::lateUpdate() {
     const std::string wanted = modelInHand();
     if (wanted != shownModel_ || (!wanted.empty() && !shown_)) show(wanted);
-    // A weapon in hand is held up, as the soldiers hold theirs.
-    if (Animator* pose = gameObject().getComponent<Animator>()) pose->setBool("Aim", !shownModel_.empty());
 }
 
 std::string CarriedWeapon::modelInHand() {

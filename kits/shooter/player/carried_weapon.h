@@ -1,7 +1,7 @@
 #pragma once
 // Sits on the player's body model and puts the weapon in hand into the body's hand, so the view
-// over the shoulder shows the player holding what the first-person view holds, raised when the body
-// has an animator. It follows weapon switches, and the hand is empty while the weapon is away.
+// over the shoulder shows the player holding what the first-person view holds. It follows weapon
+// switches, and the hand is empty while the weapon is away.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 

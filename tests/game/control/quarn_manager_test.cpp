@@ -246,7 +246,7 @@ TEST_F(Bridge, SwitchingToTheCurrentWeaponDoesNothing) {
     EXPECT_EQ(bridge->currentWeapon, WeaponName::M1911);
 }
 
-// Over the shoulder the body holds up the weapon the view holds, on the body's layer (so only that
+// Over the shoulder the body holds the weapon the view holds, on the body's layer (so only that
 // view shows it), and it follows a switch.
 TEST_F(Bridge, TheBodyCarriesTheWeaponInHandThroughASwitch) {
     load();
@@ -268,12 +268,30 @@ TEST_F(Bridge, TheBodyCarriesTheWeaponInHandThroughASwitch) {
     };
     EXPECT_EQ(carried->shownModel(), "weapon_m4");
     EXPECT_EQ(inHand(), "weapon_m4");
-    auto* pose = body->getComponent<Animator>();
-    ASSERT_NE(pose, nullptr);
-    EXPECT_TRUE(pose->getBool("Aim")) << "held up";
     ASSERT_TRUE(bridge->SwitchWeapon(WeaponName::M1911));
     run(0.6);
     EXPECT_EQ(inHand(), "weapon_m1911");
+}
+
+// The body is posed as the player stands: the weapon held up, crouching and lying with the legs.
+TEST_F(Bridge, TheBodyTakesTheLegsStanceAndHoldsTheWeaponUp) {
+    load();
+    run(0.1);
+    GameObject* body = object("PlayerRig/Player/Body");
+    ASSERT_NE(body, nullptr);
+    auto* pose = body->getComponent<Animator>();
+    ASSERT_NE(pose, nullptr);
+    EXPECT_TRUE(pose->getBool("Aim")) << "a weapon in hand is held up";
+    EXPECT_FALSE(pose->getBool("Crouch"));
+    bridge->Crouch();
+    run(0.5);
+    EXPECT_TRUE(pose->getBool("Crouch"));
+    bridge->Crouch();
+    bridge->Prone();
+    run(0.5);
+    EXPECT_FALSE(pose->getBool("Crouch"));
+    EXPECT_TRUE(pose->getBool("Prone"));
+    EXPECT_FLOAT_EQ(pose->getFloat("Speed"), 0) << "standing still";
 }
 
 // The first-run weapons: the M4 and the M1911.
