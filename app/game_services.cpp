@@ -26,6 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr double kSceneBuildSecondsPerFrame = 0.008;  // half a frame at 60 frames a second
+
 // Without its catalogue every weapon would deal no damage and every fight would be unwinnable.
 bool weaponCatalogueReads(World& world, const std::string& contentFolder) {
     const game::WeaponCatalogue catalogue = game::loadWeaponCatalogue((fs::path(contentFolder) / "weapons.json").string());
@@ -54,7 +56,10 @@ bool addGameServices(World& world, const std::string& dataFolder, const std::str
     world.addService<AudioClips>(world.log()).synthesiseInBackground();
     world.addService<AudioDevice>(world, window ? AudioOutput::Device : AudioOutput::None);
     world.addService<PreferenceStore>(dataFolder, world.log());
-    world.addService<SceneManager>(world, (fs::path(contentFolder) / "scenes" / "build_list.json").string());
+    auto& scenes = world.addService<SceneManager>(world, (fs::path(contentFolder) / "scenes" / "build_list.json").string());
+    // A drawn game builds a loading scene by the time its frames can spare; a run without a window
+    // keeps the fixed slices, so it plays the same frames on every machine.
+    if (window) scenes.setBuildTimePerFrame(kSceneBuildSecondsPerFrame);
 #ifdef __EMSCRIPTEN__
     // Phones differ too much for one default: the first run in a browser finds a quality that keeps up.
     if (window) world.addService<game::FirstRunQuality>(world);

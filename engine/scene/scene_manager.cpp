@@ -4,6 +4,8 @@
 #include "engine/scene/content_folder.h"
 #include "engine/scene/scene_loader.h"
 
+#include <algorithm>
+#include <chrono>
 #include <deque>
 #include <filesystem>
 
@@ -21,6 +23,8 @@ struct SceneManager::Impl {
     std::deque<Running> queue;  // loads run one after the other, in the order asked
     int activeIndex = -1;
     std::size_t objectsPerFrame = 64;
+    double buildSecondsPerFrame = 0;  // zero: objectsPerFrame a frame
+    static constexpr std::size_t kObjectsBetweenClockReads = 8;
     Event<int> loadFailed;
 
     explicit Impl(World& w) : world(w) {}
@@ -66,6 +70,18 @@ struct SceneManager::Impl {
         return true;
     }
 
+    // This frame's share of the objects: a fixed count, or batches until the frame's time is spent.
+    bool buildSlice(SceneBuild& b) const {
+        if (buildSecondsPerFrame <= 0) return b.build(objectsPerFrame);
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                          std::chrono::duration<double>(buildSecondsPerFrame));
+        do {
+            if (!b.build(kObjectsBetweenClockReads)) return false;
+        } while (!b.builtAll() && Clock::now() < end);
+        return true;
+    }
+
     enum class Step { Continue, Finished };
 
     Step failed(SceneLoad& h) {
@@ -89,7 +105,7 @@ struct SceneManager::Impl {
             if (!b.finishReading()) return failed(h);
         }
         if (!b.builtAll()) {
-            if (!b.build(objectsPerFrame)) return failed(h);
+            if (!buildSlice(b)) return failed(h);
             const float built = b.objectCount() ? static_cast<float>(b.builtCount()) / static_cast<float>(b.objectCount()) : 1.0f;
             h.progress_ = 0.9f * built;
             if (!b.builtAll()) return Step::Continue;
@@ -144,6 +160,8 @@ std::string SceneManager::activeSceneName() const {
 int SceneManager::sceneCount() const { return static_cast<int>(impl_->list.scenes.size()); }
 
 void SceneManager::setObjectsPerFrame(std::size_t count) { impl_->objectsPerFrame = count > 0 ? count : 1; }
+
+void SceneManager::setBuildTimePerFrame(double seconds) { impl_->buildSecondsPerFrame = std::max(seconds, 0.0); }
 
 Event<int>& SceneManager::loadFailed() { return impl_->loadFailed; }
 

@@ -44,6 +44,11 @@ public:
     int sceneCount() const;
     // How many objects an asynchronous load builds per frame (64 unless set).
     void setObjectsPerFrame(std::size_t count);
+    // Builds by the real clock instead: objects in small batches until this many seconds of the
+    // frame are spent (at least one batch a frame). Zero, the default, keeps the fixed count, which
+    // spreads a load over the same frames on every machine. A drawn game at 60 frames a second
+    // would otherwise spend a frame on every 64 objects, however cheap they are.
+    void setBuildTimePerFrame(double seconds);
     // Raised with the build index (-1 for an unknown name) when a load fails, after its error was logged.
     Event<int>& loadFailed();
 

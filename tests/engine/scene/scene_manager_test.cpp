@@ -73,6 +73,31 @@ TEST(SceneManager, AsyncLoadHoldsAtNinetyUntilAllowedThenReplacesTheScene) {
     EXPECT_EQ(scenes.activeSceneName(), "menu");
 }
 
+// Building by the clock: a budget far beyond what 150 objects cost builds them all in the frame
+// after the one that starts the read; a budget spent at once still builds one batch of 8 a frame.
+TEST(SceneManager, AnAsyncLoadBuiltByTheClockTakesTheFramesItsBudgetAllows) {
+    struct Case {
+        double secondsPerFrame;
+        int framesToNinety;
+    };
+    for (const Case& c : {Case{10.0, 2}, Case{1e-12, 1 + 19}}) {
+        Content content;
+        World world;
+        auto& scenes = world.addService<SceneManager>(world, content.list());
+        scenes.setBuildTimePerFrame(c.secondsPerFrame);
+        ASSERT_TRUE(scenes.loadScene(0));
+        auto load = scenes.loadSceneAsync(1);
+        load->allowSceneActivation = false;
+        int frames = 0;
+        while (load->progress() < 0.9f && frames < 100) world.frame(0.016), ++frames;
+        EXPECT_EQ(frames, c.framesToNinety) << c.secondsPerFrame << " s a frame";
+        load->allowSceneActivation = true;
+        world.frame(0.016);
+        EXPECT_TRUE(load->isDone());
+        EXPECT_TRUE(world.find("M149") && world.find("M149")->activeInHierarchy());
+    }
+}
+
 // A burning wreck's smoke, a point effect and one on an object kept across loads: the replaced
 // scene's two end with it at once, particles and all (a dialog over the next scene may stop the
 // time that would have let them die out); the kept object's goes on.
