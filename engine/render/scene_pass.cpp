@@ -43,8 +43,10 @@ uniform vec3 uCameraForward;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
+uniform bool uFogOn;
+uniform vec2 uFogRange;  // start, 1 / (end - start)
 flat out vec4 vColour;
-out float vDepth;
+out float vFog;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
@@ -69,7 +71,10 @@ void main() {
 #else
     vColour = vec4(base.rgb * (ambient + sunlight) + iEmissive.rgb, base.a);
 #endif
-    vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
+    // The fog's share grows in step with the depth along the view, so worked out here it
+    // interpolates to what each pixel would find; only the clamp is left to the pixels.
+    float depth = dot(world.xyz - uCameraPosition, uCameraForward);
+    vFog = uFogOn ? (depth - uFogRange.x) * uFogRange.y : 0.0;
 #ifdef TEXTURED
     vUv = aUv;
 #endif
@@ -79,10 +84,8 @@ void main() {
 
 const char* kFragmentShader = R"(
 flat in vec4 vColour;
-in float vDepth;
-uniform bool uFogOn;
+in float vFog;
 uniform vec3 uFogColour;
-uniform vec2 uFogRange;  // start, 1 / (end - start)
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
@@ -101,7 +104,7 @@ void main() {
 #ifdef TEXTURED
     colour *= texture(uTexture, vUv);
 #endif
-    if (uFogOn) colour.rgb = mix(colour.rgb, uFogColour, clamp((vDepth - uFogRange.x) * uFogRange.y, 0.0, 1.0));
+    colour.rgb = mix(colour.rgb, uFogColour, clamp(vFog, 0.0, 1.0));
     fragColour = colour;
 }
 )";
