@@ -3,6 +3,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/draw_list.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quarn {
@@ -37,24 +38,43 @@ TextureCache::~TextureCache() {
 }
 
 GLuint TextureCache::get(const Texture& t) {
-    return get(t.id, t.version, t.width, t.height, t.rgba.data(), t.rgba.size(), t.nearestFilter);
+    return get(t.id, t.version, t.width, t.height, t.rgba.data(), t.rgba.size(), t.nearestFilter, nullptr);
 }
 
 GLuint TextureCache::get(const UiTexture& t) {
-    return get(kUiKeySpace | t.id, t.version, t.width, t.height, t.rgba.data(), t.rgba.size(), false);
+    const bool rowsKept = t.rowVersions.size() == std::size_t(std::max(t.height, 0));
+    return get(kUiKeySpace | t.id, t.version, t.width, t.height, t.rgba.data(), t.rgba.size(), false,
+               rowsKept ? &t.rowVersions : nullptr);
 }
 
-GLuint TextureCache::get(std::uint64_t key, std::uint32_t version, int width, int height,
-                         const std::uint8_t* rgba, std::size_t bytes, bool nearest) {
+GLuint TextureCache::get(std::uint64_t key, std::uint32_t version, int width, int height, const std::uint8_t* rgba,
+                         std::size_t bytes, bool nearest, const std::vector<std::uint32_t>* rowVersions) {
     if (width <= 0 || height <= 0 || bytes != std::size_t(width) * std::size_t(height) * 4) return white_;
     Entry& entry = entries_[key];
     entry.lastUsed = frame_;
-    if (entry.name == 0 || entry.version != version) {
+    if (entry.name != 0 && entry.version == version) return entry.name;
+    if (entry.name != 0 && rowVersions && entry.size == glm::ivec2(width, height)) {
+        updateChangedRows(entry, width, *rowVersions, rgba);
+    } else {
         if (entry.name == 0) glGenTextures(1, &entry.name);
         upload(entry.name, width, height, rgba, nearest);
-        entry.version = version;
+        entry.size = {width, height};
     }
+    entry.version = version;
     return entry.name;
+}
+
+// Sends the band of rows from the first to the last changed since the copy's version.
+void TextureCache::updateChangedRows(const Entry& entry, int width, const std::vector<std::uint32_t>& rowVersions,
+                                     const std::uint8_t* rgba) {
+    const auto changed = [&](std::uint32_t rowVersion) { return rowVersion > entry.version; };
+    const auto first = std::find_if(rowVersions.begin(), rowVersions.end(), changed);
+    if (first == rowVersions.end()) return;
+    const auto last = std::find_if(rowVersions.rbegin(), rowVersions.rend(), changed).base();
+    const auto row = GLint(first - rowVersions.begin()), rows = GLsizei(last - first);
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba + std::size_t(row) * std::size_t(width) * 4);
 }
 
 void TextureCache::endFrame() {
