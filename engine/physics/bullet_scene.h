@@ -1,6 +1,7 @@
 #pragma once
 // Inside of the physics module (Bullet types): only engine/physics sources include this header.
 #include "engine/physics/collider.h"
+#include "engine/physics/parking_vehicle.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_vehicle.h"
 #include "engine/physics/rigidbody.h"
@@ -130,6 +131,7 @@ struct VehicleLink {
     BodyLink* body = nullptr;
     std::unique_ptr<GroundRays> raycaster;
     std::unique_ptr<btRaycastVehicle> raycast;
+    std::unique_ptr<ParkingVehicle> parking;  // the world's action: steps `raycast` while the car is awake
     std::vector<float> engineForce, brake, steering;
     static VehicleLink* of(const RaycastVehicle& v) { return v.link_.get(); }
 };

@@ -499,26 +499,25 @@ void Scene::buildVehicle(VehicleLink& v) {
                                                 w.suspensionRestLength, w.radius, tuning, w.front);
         info.m_rollInfluence = rv.tuning.rollInfluence;
     }
-    body->rigid().setActivationState(DISABLE_DEACTIVATION);
-    dynamics->addAction(v.raycast.get());
+    // Bullet's own resting rule would stop a car that creeps; only the parking action lays it to rest.
+    body->rigid().setSleepingThresholds(0, 0);
+    body->rigid().activate(true);
+    v.parking = std::make_unique<ParkingVehicle>(*v.raycast);
+    dynamics->addAction(v.parking.get());
     v.body = body;
 }
 
 void Scene::dropVehicle(VehicleLink& v) {
-    if (v.raycast) dynamics->removeAction(v.raycast.get());
+    if (v.parking) dynamics->removeAction(v.parking.get());
+    if (v.body) v.body->rigid().activate(true);
+    v.parking.reset();
     v.raycast.reset();
     v.raycaster.reset();
     v.body = nullptr;
 }
 
 void Scene::applyVehicleControls(VehicleLink& v) {
-    if (!v.raycast) return;
-    for (int i = 0; i < v.raycast->getNumWheels(); ++i) {
-        const auto at = [i](const std::vector<float>& values) { return i < int(values.size()) ? values[i] : 0.0f; };
-        v.raycast->applyEngineForce(at(v.engineForce), i);
-        v.raycast->setBrake(at(v.brake), i);
-        v.raycast->setSteeringValue(at(v.steering), i);
-    }
+    if (v.parking) v.parking->applyControls(v.engineForce, v.brake, v.steering);
 }
 
 // --- Stepping ---

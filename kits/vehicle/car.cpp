@@ -130,6 +130,8 @@ void Car::drive(RaycastVehicle& vehicle, Rigidbody& body) {
         vehicle.setBrake(w, demand.brake * brakeForce + hand + rolling);
         vehicle.setSteering(w, front ? steering_ * lock : 0.0f);
     }
+    // A parked car feels no air, and a push of nothing would wake it.
+    if (body.isSleeping()) return;
     const glm::vec3 velocity = body.velocity();
     body.addForce(-velocity * glm::length(velocity) * dragCoefficient);
 }
