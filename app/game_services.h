@@ -11,7 +11,8 @@ namespace quarn::app {
 
 // Input first (it applies the frame's device events), then the UI and physics that read it, then
 // drawing and sound, then the preference store and the scene manager. Without a window the renderer
-// is inert and the mixer runs without a device. False (with the error logged) on bad content.
+// is inert, the mixer runs without a device and scene loads build a fixed number of objects a frame
+// (with one, as many as part of each frame's time allows). False (with the error logged) on bad content.
 bool addGameServices(World& world, const std::string& dataFolder, const std::string& contentFolder, Window* window);
 
 // Loads build-index scene 0 synchronously; false (with the error logged) when it cannot be loaded.

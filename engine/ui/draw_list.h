@@ -13,6 +13,12 @@ struct UiTexture {
     std::uint32_t version = 0;  // bumped when pixels change
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
+    // Optional, one entry a row: the version that last changed the row. With it a copy made at an
+    // older version sends only the rows changed since (new glyphs), not the whole image again.
+    std::vector<std::uint32_t> rowVersions;
+
+    // Bumps the version and marks rows [first, end) as changed by it.
+    void markRowsChanged(int first, int end);
 };
 
 // An id no other UI texture of the process has, so the renderer keeps each one's copy apart.

@@ -10,6 +10,12 @@ namespace {
 constexpr int kGutter = 1;  // keeps bilinear filtering from bleeding neighbours in
 }  // namespace
 
+void UiTexture::markRowsChanged(int first, int end) {
+    ++version;
+    if (rowVersions.size() != std::size_t(std::max(height, 0))) rowVersions.assign(std::size_t(std::max(height, 0)), version);
+    for (int row = std::max(first, 0); row < std::min(end, height); ++row) rowVersions[std::size_t(row)] = version;
+}
+
 std::uint32_t newUiTextureId() {
     static std::atomic<std::uint32_t> last{0};
     return ++last;
@@ -19,6 +25,7 @@ UiAtlas::UiAtlas() : texture_(std::make_shared<UiTexture>()) {
     texture_->id = newUiTextureId();
     texture_->version = 1;
     texture_->width = texture_->height = kSize;
+    texture_->rowVersions.assign(kSize, texture_->version);
     // Clear white, by doubling copies: a loop over the four million bytes took milliseconds of the start-up.
     std::vector<std::uint8_t>& rgba = texture_->rgba;
     rgba.resize(std::size_t(kSize) * kSize * 4);
@@ -46,7 +53,7 @@ void UiAtlas::write(glm::ivec2 at, int w, int h, const std::uint8_t* coverage, i
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             texture_->rgba[(std::size_t(at.y + y) * kSize + at.x + x) * 4 + 3] = coverage[y * stride + x];
-    ++texture_->version;
+    texture_->markRowsChanged(at.y, at.y + h);
 }
 
 void UiAtlas::sealPermanentCells() {
@@ -60,7 +67,7 @@ void UiAtlas::resetTransientCells() {
     for (std::size_t i = std::size_t(sealedY_) * kSize * 4; i < texture_->rgba.size(); i += 4) texture_->rgba[i + 3] = 0;
     shelfX_ = 0, shelfY_ = sealedY_, shelfHeight_ = 0;
     ++generation_;
-    ++texture_->version;
+    texture_->markRowsChanged(sealedY_, kSize);
 }
 
 }  // namespace quarn

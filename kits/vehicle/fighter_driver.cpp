@@ -1,6 +1,7 @@
 #include "kits/vehicle/fighter_driver.h"
 
 #include "engine/anim/animator.h"
+#include "engine/model/model_renderer.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -114,6 +115,23 @@ void FighterDriver::setOnFoot(bool onFoot) {
         command->jumpHold = false;
     }
     if (auto* animator = gameObject().getComponent<Animator>(); animator && alive) animator->play(onFoot ? "idle" : "sit");
+    stowWeapon(!onFoot);
+}
+
+// Both hands are on the wheel: the gun would stick out through the windscreen.
+void FighterDriver::stowWeapon(bool stow) {
+    if (!stow) {
+        for (const Ref<GameObject>& carried : stowed_)
+            if (GameObject* object = carried.get()) object->setActive(true);
+        stowed_.clear();
+        return;
+    }
+    const auto* look = gameObject().getComponent<ModelRenderer>();
+    const Transform* hand = look ? look->socket("hand") : nullptr;
+    if (!hand) return;
+    for (Transform* carried : hand->children())
+        if (carried->gameObject().activeSelf()) stowed_.emplace_back(carried->gameObject());
+    for (const Ref<GameObject>& carried : stowed_) carried->setActive(false);
 }
 
 void FighterDriver::rideAtSeat() {

@@ -3,7 +3,7 @@
 // fighter's command record, and drives along its route of road points by writing throttle and
 // steering into that record. It gets out to fight on foot when an enemy comes near, when it is hurt
 // (a share of every hurt the car takes reaches it), when the car is wrecked or stuck, and at the
-// route's end. While it drives its walking is off, its body rides at the seat and its brain sits
+// route's end. While it drives its walking is off, its body rides at the seat (its gun put away) and its brain sits
 // (still a fighter of the registry); an order the brain is given for a place far from the route's
 // end turns the car onto the way there over the navigation mesh, or gets it out to walk there.
 #include "engine/core/component.h"
@@ -59,6 +59,7 @@ private:
     void getIn(Car& into);
     void getOut(DriverExit why);
     void setOnFoot(bool onFoot);
+    void stowWeapon(bool stow);
     void rideAtSeat();
     void drive(Car& at, shooter::FighterCommand& command);
     DriverExit reasonToLeave(const Car& at);
@@ -78,6 +79,7 @@ private:
     bool hurt_ = false;
     glm::vec3 hurtFrom_{0};
     Ref<DriverHurtRelay> hurtRelay_;  // the receiver on the car that passes its hurts on
+    std::vector<Ref<GameObject>> stowed_;  // what its hand carried, put away while it drives
 };
 
 }  // namespace quarn::vehicle

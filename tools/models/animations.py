@@ -84,8 +84,8 @@ def soldier_clips():
               "shinR": x(120), "spine": x(22), "head": x(-18)}
     crouch = shifted(crouch, {k: v for k, v in AIM.items() if k.startswith(("arm", "fore"))})
     # At a wheel: thighs along the seat, shins out under the dash, hands forward on the wheel, leaning back.
-    sit = {"hips": ((0, 0, 0), (0, -0.33, 0)), "legL": ((-88, 0, -4),), "shinL": x(25), "legR": ((-88, 0, 4),),
-           "shinR": x(25), "spine": x(-18), "head": x(8), "armL": ((-62, 12, 0),), "forearmL": x(-30),
+    sit = {"hips": ((0, 0, 0), (0, -0.33, 0)), "legL": ((-96, 0, -4),), "shinL": x(12), "legR": ((-96, 0, 4),),
+           "shinR": x(12), "spine": x(-18), "head": x(8), "armL": ((-62, 12, 0),), "forearmL": x(-30),
            "armR": ((-62, -12, 0),), "forearmR": x(-30)}
     prone = {"hips": ((88, 0, 0), (0, -0.8, 0)), "legL": ((-2, 0, -8),), "legR": ((-2, 0, 8),),
              "armR": ((-95, 0, 10),), "forearmR": x(-80), "armL": ((-95, 0, -10),), "forearmL": x(-80),

@@ -1,6 +1,7 @@
 #include "kits/vehicle/fighter_driver.h"
 
 #include "engine/core/world.h"
+#include "engine/model/model_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/content_folder.h"
@@ -23,7 +24,7 @@ namespace {
 // A flat yard with an L-shaped road: 50 m north, then 40 m east. A real saloon waits at its start
 // with a real opponent beside it who drives it; a second opponent may stand somewhere.
 // An opponent of a match, as the shooter kit makes one: a soldier who fights every other bot.
-const std::string kFighter = R"({"type": "NpcOutfit"}, {"type": "FighterCommand"},
+const std::string kFighter = R"({"type": "NpcOutfit", "fields": {"weapon": "weapon_ak47"}}, {"type": "FighterCommand"},
                                  {"type": "NpcBrain", "fields": {"fightsBots": true}})";
 
 struct Yard {
@@ -59,6 +60,10 @@ struct Yard {
     }
     Car& car() { return *carObject->getComponent<Car>(); }
     float hitPoints() { return driverObject->getComponent<shooter::CharacterDamage>()->hitPoints; }
+    bool gunInHand() {
+        const Transform* hand = driverObject->getComponent<ModelRenderer>()->socket("hand");
+        return hand && hand->childCount() == 1 && hand->child(0).gameObject().activeSelf();
+    }
     bool onFoot() {
         const auto colliders = driverObject->getComponentsInChildren<Collider>(true);
         return !driverObject->getComponent<shooter::NpcBrain>()->seated() &&
@@ -83,6 +88,7 @@ TEST(FighterDriver, DrivesTheRoadToItsEndAndStepsOutThere) {
     ASSERT_TRUE(driver->driving());
     EXPECT_EQ(yard.car().driver.get(), driverObject->getComponent<shooter::FighterCommand>()) << "the car reads its record";
     EXPECT_FALSE(yard.onFoot());
+    EXPECT_FALSE(yard.gunInHand()) << "both hands on the wheel";
     float worst = 0, fastest = 0;
     for (int i = 0; i < 40 * 50 && driver->driving(); ++i) {
         yard.seconds(Yard::kStep);
@@ -94,6 +100,7 @@ TEST(FighterDriver, DrivesTheRoadToItsEndAndStepsOutThere) {
     EXPECT_LT(worst, 5.0f) << "it keeps to the road, the bend included";
     EXPECT_GT(fastest, 30.0f) << "it drives, not crawls";
     EXPECT_TRUE(yard.onFoot());
+    EXPECT_TRUE(yard.gunInHand());
     EXPECT_FALSE(yard.car().driven()) << "the car stands under its hand brake";
     EXPECT_LT(glm::distance(driverObject->transform().position(), carObject->transform().position()), 3.0f)
         << "out at the door";
