@@ -48,7 +48,8 @@ constexpr float kSpeedGain = 0.1f;       // throttle per km/h off the wanted spe
 constexpr float kCrawlKmh = 3;
 constexpr float kLookInterval = 0.25f;   // seconds between two looks round for enemies
 constexpr float kStoppedKmh = 4;         // slow enough to step out
-constexpr float kDoorToMesh = 6;         // metres searched round the door for ground to walk on
+constexpr float kDoorToMesh = 15;        // metres searched round the door for ground to walk on (a car
+                                         // that ran off the road may stand on a slope too steep to walk)
 
 glm::vec3 flat(glm::vec3 v) { return {v.x, 0, v.z}; }
 
