@@ -22,6 +22,7 @@ void GameObject::setActive(bool active) {
 Component& GameObject::addComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
+    componentsChanged();
     world().attachComponent(*this, c);
     return c;
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace quarn {
@@ -41,11 +42,21 @@ public:
     }
     Component& addComponent(std::unique_ptr<Component> component);
 
+    // The answer for each type is kept until the components change: a type test per component is
+    // costly (type names are compared as text across libraries) and some lookups run every frame.
     template <class T>
     T* getComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const KeptLookup& kept : keptLookups_)
+            if (kept.type == type) return static_cast<T*>(kept.found);
+        T* found = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) {
+                found = t;
+                break;
+            }
+        keptLookups_.push_back({type, found});
+        return found;
     }
     template <class T>
     std::vector<T*> getComponents() const {
@@ -88,8 +99,17 @@ private:
             child->gameObject().template collectInChildren<T>(out, includeInactive);
     }
 
+    // A component came, is going or went: the kept lookups may no longer hold.
+    void componentsChanged() { keptLookups_.clear(); }
+
+    struct KeptLookup {
+        const std::type_info* type;
+        void* found;  // the T* getComponent<T> gave, or null
+    };
+
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<KeptLookup> keptLookups_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;

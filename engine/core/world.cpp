@@ -400,12 +400,14 @@ void World::queueTree(GameObject& object) {
     object.destroying_ = true;
     destroyQueue_.emplace_back(&object);
     for (auto& c : object.components_) c->destroying_ = true;
+    object.componentsChanged();
     for (Transform* child : object.transform().children()) queueTree(child->gameObject());
 }
 
 void World::destroy(Component& component) {
     if (component.destroying_) return;
     component.destroying_ = true;
+    component.owner_->componentsChanged();
     componentDestroyQueue_.emplace_back(&component);
     componentChanged(component);
 }
@@ -420,6 +422,7 @@ void World::destroyNow(Component& c) {
     auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                            [&](const auto& p) { return p.get() == &c; });
     if (it != owner.components_.end()) owner.components_.erase(it);
+    owner.componentsChanged();
 }
 
 void World::destroyNow(GameObject& object) {
@@ -433,6 +436,7 @@ void World::destroyNow(GameObject& object) {
     }
     for (auto& c : object.components_) release(*c);
     object.components_.clear();
+    object.componentsChanged();
     if (Transform* parent = object.transform().parent_) {
         removeChild(*parent, object.transform());
     } else {

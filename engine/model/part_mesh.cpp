@@ -66,7 +66,11 @@ MeshId partMesh(MeshLibrary& library, const std::string& name, const ModelPart& 
             if (detail > 0 || !isDetail(s)) append(merged[detail], library.data(s.mesh, detail), s.matrix, s.colour);
         merged[detail] = sharedFlatCorners(merged[detail]);  // models are drawn in vertex colours only
     }
-    return library.add(name, std::move(merged));
+    // The finer levels refine the round shapes: the largest of them chooses the level drawn.
+    float roundExtent = 0;
+    for (const Placed& s : shapes)
+        if (library.level(s.mesh, kMeshDetailLevels - 1) > 0) roundExtent = std::max(roundExtent, s.extent);
+    return library.add(name, std::move(merged), roundExtent * 0.5f);
 }
 
 }  // namespace quarn

@@ -37,17 +37,18 @@ MeshId MeshLibrary::add(std::string name, MeshData mesh) {
     return add(std::move(name), std::move(levels));
 }
 
-MeshId MeshLibrary::add(std::string name, std::vector<MeshData> levels) {
+MeshId MeshLibrary::add(std::string name, std::vector<MeshData> levels, float roundRadius) {
     if (levels.empty()) levels.emplace_back();
     for (MeshData& level : levels) level = welded(hasNormals(level) ? level : withFaceNormals(level));
     MeshId id = find(name);
     if (!id) {
         id.index = static_cast<std::uint32_t>(entries_.size());
-        entries_.push_back({name, {}, {}, 0});
+        entries_.push_back({name, {}, {}, 0, 0});
         ids_.emplace(std::move(name), id);
     }
     Entry& entry = entries_[id.index];
     entry.bounds = boundsOf(levels.back());
+    entry.detailRadius = roundRadius > 0 ? std::min(roundRadius, entry.bounds.radius) : entry.bounds.radius;
     entry.levels = std::move(levels);
     ++entry.version;
     return id;

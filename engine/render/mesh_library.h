@@ -28,8 +28,10 @@ public:
 
     // Normals left at zero become face normals; equal vertices are merged. Replacing keeps the name's id.
     MeshId add(std::string name, MeshData mesh);
-    // A mesh with several detail levels, the coarsest first.
-    MeshId add(std::string name, std::vector<MeshData> levels);
+    // A mesh with several detail levels, the coarsest first. `roundRadius`: the radius of the
+    // largest round shape the finer levels refine, where that is less than the whole mesh (a wall
+    // of sandbags is refined bag by bag); 0 for the whole mesh's bounds.
+    MeshId add(std::string name, std::vector<MeshData> levels, float roundRadius = 0);
     // Invalid for a name nothing was added under.
     MeshId find(std::string_view name) const;
 
@@ -37,6 +39,8 @@ public:
     int level(MeshId id, int detail) const;
     const MeshData& data(MeshId id, int detail) const { return entries_[id.index].levels[std::size_t(level(id, detail))]; }
     const MeshBounds& bounds(MeshId id) const { return entries_[id.index].bounds; }
+    // The size that chooses the detail level drawn: the round shape's radius, or the bounds'.
+    float detailRadius(MeshId id) const { return entries_[id.index].detailRadius; }
     const std::string& name(MeshId id) const { return entries_[id.index].name; }
     // Goes up each time the mesh is replaced, so copies on the GPU know to refresh.
     std::uint32_t version(MeshId id) const { return entries_[id.index].version; }
@@ -47,6 +51,7 @@ private:
         std::string name;
         std::vector<MeshData> levels;
         MeshBounds bounds;
+        float detailRadius = 0;
         std::uint32_t version = 0;
     };
     struct NameHash {

@@ -379,13 +379,19 @@ void ScenePass::consider(Group group, const View& view, const std::array<glm::ve
                          const Texture* texture, const InstanceData& instance) {
     const MeshBounds& bounds = library_->bounds(mesh);
     const glm::vec3 centre(instance.model * glm::vec4(bounds.centre, 1));
-    const float radius = bounds.radius * largestScale(instance.model);
+    const float scale = largestScale(instance.model);
+    const float radius = bounds.radius * scale;
     if (!sphereVisible(planes, centre, radius) || glm::distance(centre, view.eye) - radius > view.farthest) return;
     const float depth = glm::dot(centre - view.eye, view.forward);
     const float pixels = depth > radius ? 2 * radius * view.focalPixels / depth : view.height;
     if (pixels < kSmallestPixels) return;
+    // The detail follows how large the mesh's round shapes can appear, at the nearest a shape of
+    // theirs may lie, not the size of the whole mesh.
+    const float roundRadius = library_->detailRadius(mesh) * scale;
+    const float nearest = depth - (radius - roundRadius);
+    const float roundPixels = nearest > roundRadius ? 2 * roundRadius * view.focalPixels / nearest : view.height;
     int level = view.detail;
-    for (float step : kDetailSteps) level -= pixels < step * view.height ? 1 : 0;
+    for (float step : kDetailSteps) level -= roundPixels < step * view.height ? 1 : 0;
     // What lies wholly outside the map's volume is in full sun: it draws with the cheaper shading.
     const bool inMap = group == kOpaque && castingShadows_ && shadow_->reaches(centre, radius);
     items_[group].push_back({depth, mesh, library_->level(mesh, std::max(level, 0)), texture, inMap, instance});

@@ -2,6 +2,8 @@
 
 #include "engine/render/blob_shadow.h"
 #include "engine/render/directional_light.h"
+#include "engine/render/mesh_library.h"
+#include "engine/render/procedural_mesh.h"
 #include "engine/render/render_settings.h"
 
 namespace quarn::testing {
@@ -57,6 +59,37 @@ TEST_F(OffscreenTest, FartherMeshesDrawCoarser) {
         triangles.push_back(renderer->lastFrameStats().triangles);
     }
     for (std::size_t i = 1; i < triangles.size(); ++i) EXPECT_LT(triangles[i], triangles[i - 1]) << "step " << i;
+}
+
+// A long mesh made of small round shapes (a row of balls, as a wall of sandbags is) chooses its
+// detail by the size of one ball: at a distance where the whole row would keep the finest level it
+// draws coarser, and right beside the camera it draws as finely as the whole-size mesh.
+TEST_F(OffscreenTest, RowsOfSmallRoundShapesChooseTheirDetailByTheShape) {
+    MeshLibrary& library = MeshLibrary::of(world);
+    const MeshId ball = library.find("sphere");
+    std::vector<MeshData> levels(kMeshDetailLevels);
+    for (int detail = 0; detail < kMeshDetailLevels; ++detail)
+        for (int i = 0; i < 6; ++i) {
+            const MeshData& one = library.data(ball, detail);
+            const auto base = std::uint32_t(levels[detail].vertices.size());
+            for (MeshVertex v : one.vertices) {
+                v.position = v.position * 0.4f + glm::vec3(float(i) * 0.4f - 1.0f, 0, 0);
+                levels[detail].vertices.push_back(v);
+            }
+            for (std::uint32_t index : one.indices) levels[detail].indices.push_back(base + index);
+        }
+    library.add("row by its balls", levels, 0.2f);
+    library.add("row as a whole", levels);
+    const auto trianglesAt = [&](const std::string& mesh, float distance) {
+        MeshRenderer& row = addMesh(mesh, {0, 0, distance}, {1, 0, 0, 1});
+        drawFrame();
+        const int triangles = renderer->lastFrameStats().triangles;
+        world.destroy(row.gameObject());
+        world.frame(1.0 / 60);
+        return triangles;
+    };
+    EXPECT_LT(trianglesAt("row by its balls", 8), trianglesAt("row as a whole", 8));
+    EXPECT_EQ(trianglesAt("row by its balls", 1.2f), trianglesAt("row as a whole", 1.2f));
 }
 
 // While frames take too long the automatic scale draws the 3D view smaller (never below half the
