@@ -102,6 +102,7 @@ bool AutoplayBot::answerScreens(double now) {
 void AutoplayBot::fight(const OwnView& own, double now) {
     if (own.health < lastHealth_) lastHurtAt_ = now;
     lastHealth_ = own.health;
+    noteRounds(own);
     perceive(own, now);
     const Sighting* sighting = currentSighting();
     const bool engaged = sighting && now >= target_->aimFrom;
@@ -120,6 +121,13 @@ void AutoplayBot::fight(const OwnView& own, double now) {
         route_.clear();
     }
     walk(own, now, engaged);
+}
+
+// The moments every magazine runs dry in a match and a gun has rounds again, for whoever watches.
+void AutoplayBot::noteRounds(const OwnView& own) {
+    const bool dry = royale_.inMatch() && royale_.outOfRounds(own);
+    if (dry != dry_) world_.log().debug("{}", dry ? "bot: out of rounds" : "bot: armed again");
+    dry_ = dry;
 }
 
 void AutoplayBot::perceive(const OwnView& own, double now) {

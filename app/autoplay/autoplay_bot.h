@@ -38,6 +38,7 @@ private:
 
     bool answerScreens(double now);
     void fight(const OwnView& own, double now);
+    void noteRounds(const OwnView& own);
     void perceive(const OwnView& own, double now);
     void addExplosives(const OwnView& own, double now);
     void aimAndFire(const OwnView& own, const Sighting& sighting, double now);
@@ -80,6 +81,7 @@ private:
     float lastHealth_ = 1;
     double nextReloadCheck_ = 0;
     double nextLootLookAt_ = 0;
+    bool dry_ = false;
     int triggerFrames_ = 0;
     Move move_ = Move::Advance;
     std::map<std::pair<int, int>, int> visits_;  // explored ground, in cells

@@ -218,6 +218,7 @@ bool BotRoyale::takeLoot(const OwnView& own, glm::vec3& lookAt) {
     if (hud && hud->showsButton(game::MpButtonType::Pickup) && now >= loot_.nextTapAt) {
         hands_.tap(kUseKey);
         loot_.nextTapAt = now + kTapInterval;
+        world_.log().debug("bot: takes the pickup at {:.0f},{:.0f},{:.0f}", item->x, item->y, item->z);
     }
     return true;
 }
