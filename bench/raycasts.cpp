@@ -1,11 +1,10 @@
 // 10,000 closest and all-hits rays against 1,000 static boxes, through PhysicsWorld and straight on
 // Bullet with the same boxes, in the same run.
 #include "bench/ratio.h"
+#include "bench/raw_bullet_world.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
-
-#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <memory>
@@ -14,6 +13,7 @@
 namespace {
 
 using namespace quarn;
+using bench::bt;
 
 constexpr int kBoxes = 1000;
 constexpr int kRays = 10000;
@@ -66,12 +66,7 @@ struct OurScene {
     }
 };
 
-struct RawScene {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+struct RawScene : bench::RawBulletWorld {
     std::vector<std::unique_ptr<btBoxShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     RawScene() {
@@ -89,8 +84,6 @@ struct RawScene {
         for (auto& o : objects) world.removeCollisionObject(o.get());
     }
 };
-
-btVector3 bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
 
 void OursClosest(benchmark::State& state) {
     OurScene scene;

@@ -2,6 +2,7 @@
 // among them: a physics step through PhysicsWorld, which leaves pairs of still objects untested,
 // against the same scene straight on Bullet, which tests every overlapping pair in every step.
 #include "bench/ratio.h"
+#include "bench/raw_bullet_world.h"
 #include "engine/core/world.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/heightfield_collider.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include <cmath>
@@ -19,6 +19,7 @@
 namespace {
 
 using namespace quarn;
+using bench::bt;
 
 constexpr int kGridSamples = 81;
 constexpr float kCellSize = 2.5f;
@@ -103,14 +104,7 @@ struct OurScene {
     }
 };
 
-btVector3 bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
-
-struct RawScene {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+struct RawScene : bench::RawBulletWorld {
     std::vector<float> heights = ground().heights;
     std::unique_ptr<btHeightfieldTerrainShape> terrainShape;
     btSphereShape pickupShape{kPickupRadius};

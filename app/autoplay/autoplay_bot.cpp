@@ -35,6 +35,7 @@ constexpr float kApproachBeyond = 0.6f;    // walks closer to enemies beyond thi
 constexpr float kOnTargetMetres = 0.3f;    // fires once the aim is this close to the point it wants
 constexpr float kExploreNear = 12, kExploreFar = 40;
 constexpr float kCellSize = 8;
+constexpr double kLootLookInterval = 0.5;  // how often it looks beside its way for loot
 
 const char* kWeaponKeys[] = {"1", "2"};
 
@@ -101,6 +102,7 @@ bool AutoplayBot::answerScreens(double now) {
 void AutoplayBot::fight(const OwnView& own, double now) {
     if (own.health < lastHealth_) lastHurtAt_ = now;
     lastHealth_ = own.health;
+    noteRounds(own);
     perceive(own, now);
     const Sighting* sighting = currentSighting();
     const bool engaged = sighting && now >= target_->aimFrom;
@@ -119,6 +121,13 @@ void AutoplayBot::fight(const OwnView& own, double now) {
         route_.clear();
     }
     walk(own, now, engaged);
+}
+
+// The moments every magazine runs dry in a match and a gun has rounds again, for whoever watches.
+void AutoplayBot::noteRounds(const OwnView& own) {
+    const bool dry = royale_.inMatch() && royale_.outOfRounds(own);
+    if (dry != dry_) world_.log().debug("{}", dry ? "bot: out of rounds" : "bot: armed again");
+    dry_ = dry;
 }
 
 void AutoplayBot::perceive(const OwnView& own, double now) {
@@ -228,11 +237,22 @@ void AutoplayBot::handleWeapon(const OwnView& own, bool engaged, double now) {
         hands_.tap("R");
         return;
     }
-    if (!empty || !own.weapons) return;
-    // Out of rounds altogether: the other weapon, if it has any.
+    if (const int slot = slotToHold(own, engaged); slot >= 0) hands_.tap(kWeaponKeys[slot]);
+}
+
+// The weapon key to press, or -1 to keep the one in hand: out of rounds altogether, the other
+// weapon if it has any; away from a fight, back to the primary once it has rounds again (picked up
+// while the secondary was in hand).
+int AutoplayBot::slotToHold(const OwnView& own, bool engaged) const {
+    const shooter::Weapon* weapon = heldWeapon(own);
+    if (!weapon || !own.weapons) return -1;
+    const auto hasRounds = [](const shooter::Weapon* w) { return w && (w->ammo > 0 || w->reserveAmmo > 0); };
     const shooter::Weapon* slots[] = {own.weapons->primary.get(), own.weapons->secondary.get()};
-    for (int i = 0; i < 2; ++i)
-        if (slots[i] && slots[i] != weapon && (slots[i]->ammo > 0 || slots[i]->reserveAmmo > 0)) hands_.tap(kWeaponKeys[i]);
+    for (int i = 0; i < 2; ++i) {
+        if (!slots[i] || slots[i] == weapon || !slots[i]->haveWeapon || !hasRounds(slots[i])) continue;
+        if (!hasRounds(weapon) || (i == 0 && !engaged)) return i;
+    }
+    return -1;
 }
 
 void AutoplayBot::stand() {
@@ -264,7 +284,7 @@ void AutoplayBot::walk(const OwnView& own, double now, bool engaged) {
     // In a fight it stands and shoots, and closes in only on an enemy out of the weapon's reach; outside
     // the zone's wall it keeps walking in.
     if (route_.active() && !royale_.keepsInZone(route_.goal()) && royale_.zoneGoal(own)) route_.clear();
-    if (engaged && !royale_.outsideWall(own)) {
+    if (engaged && !royale_.outsideWall(own) && !(royale_.inMatch() && royale_.outOfRounds(own))) {
         const shooter::Weapon* weapon = heldWeapon(own);
         const Sighting* s = currentSighting();
         if (!weapon || !s || s->distance < weapon->range * kApproachBeyond) {
@@ -289,6 +309,10 @@ void AutoplayBot::walk(const OwnView& own, double now, bool engaged) {
             return;
         }
     }
+    if (!engaged && now >= nextLootLookAt_) {
+        nextLootLookAt_ = now + kLootLookInterval;
+        if (const auto loot = royale_.lootOnTheWay(own, route_.goal())) route_.plan(world_, own.feet, *loot, now);
+    }
     const auto corner = route_.next(own.feet, now);
     if (!corner) return stand();
     steerToward(own, *corner, !engaged, glm::distance(own.feet, route_.goal()) > 10);
@@ -296,6 +320,9 @@ void AutoplayBot::walk(const OwnView& own, double now, bool engaged) {
 
 std::optional<glm::vec3> AutoplayBot::chooseGoal(const OwnView& own, double now) {
     if (const auto inside = royale_.zoneGoal(own)) return inside;
+    // With every magazine dry a fight is lost before it starts: rounds first.
+    if (royale_.outOfRounds(own))
+        if (const auto loot = royale_.lootGoal(own)) return loot;
     if (lastThreat_ && now - lastThreatAt_ < kThreatMemory && glm::distance(*lastThreat_, own.feet) > 2 &&
         royale_.worthChasing(own, *lastThreat_))
         return lastThreat_;

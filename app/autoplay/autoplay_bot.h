@@ -38,11 +38,13 @@ private:
 
     bool answerScreens(double now);
     void fight(const OwnView& own, double now);
+    void noteRounds(const OwnView& own);
     void perceive(const OwnView& own, double now);
     void addExplosives(const OwnView& own, double now);
     void aimAndFire(const OwnView& own, const Sighting& sighting, double now);
     bool turnToHurt(const OwnView& own, double now);
     void handleWeapon(const OwnView& own, bool engaged, double now);
+    int slotToHold(const OwnView& own, bool engaged) const;
     void walk(const OwnView& own, double now, bool engaged);
     std::optional<glm::vec3> chooseGoal(const OwnView& own, double now);
     std::optional<glm::vec3> exploreGoal(const OwnView& own);
@@ -78,6 +80,8 @@ private:
     double lastHurtAt_ = -1e9;
     float lastHealth_ = 1;
     double nextReloadCheck_ = 0;
+    double nextLootLookAt_ = 0;
+    bool dry_ = false;
     int triggerFrames_ = 0;
     Move move_ = Move::Advance;
     std::map<std::pair<int, int>, int> visits_;  // explored ground, in cells

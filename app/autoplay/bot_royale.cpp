@@ -21,6 +21,8 @@ namespace {
 
 constexpr const char* kUseKey = "F";
 constexpr float kLootSight = 45;       // metres: loot further off is not worth the walk
+constexpr float kLootMemory = 300;     // metres walked for loot seen before, out of rounds
+constexpr float kLootBeside = 15;      // metres: loot this near the way is taken in passing
 constexpr float kLootReach = 2.2f;     // near enough to take with the crosshair on it
 constexpr float kHurtForFirstAid = 0.75f;
 constexpr float kLowReserve = 0.5f;    // share of the most rounds a weapon carries
@@ -34,6 +36,13 @@ constexpr double kGiveUpSeconds = 3;
 constexpr int kWalksToLoot = 2;
 
 float flatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+bool hasRounds(const shooter::Weapon* weapon) { return weapon && (weapon->ammo > 0 || weapon->reserveAmmo > 0); }
+
+bool isGun(const shooter::Weapon* weapon) {
+    return weapon && weapon->haveWeapon && weapon->weaponClass != shooter::WeaponClass::Melee &&
+           weapon->weaponName != shooter::WeaponName::Unarmed;
+}
 
 // What a weapon is worth to the bot: its damage per second, less for a short reach; nothing in melee.
 float worth(const shooter::Weapon* weapon) {
@@ -58,8 +67,8 @@ bool wanted(const shooter::Pickup& pickup, const OwnView& own) {
                                                                                : rig ? rig->find(pickup.weaponName) : nullptr);
         case shooter::PickupKind::Weapon: {
             const shooter::Weapon* offered = rig ? rig->find(pickup.weaponName) : nullptr;
-            // It takes the place of the weapon in hand.
-            return offered && !offered->haveWeapon && worth(offered) > worth(inHand);
+            // It takes the place of the weapon in hand, which is worth nothing once dry.
+            return offered && !offered->haveWeapon && worth(offered) > (hasRounds(inHand) ? worth(inHand) : 0);
         }
     }
     return false;
@@ -127,17 +136,33 @@ std::optional<glm::vec3> BotRoyale::zoneGoal(const OwnView& own) const {
     return match()->nearestMeshPointToZoneCentre();
 }
 
+bool BotRoyale::outOfRounds(const OwnView& own) const {
+    if (!own.weapons) return true;
+    for (const shooter::Weapon* gun : {own.weapons->primary.get(), own.weapons->secondary.get()})
+        if (isGun(gun) && hasRounds(gun)) return false;
+    return true;
+}
+
+bool BotRoyale::seenBefore(glm::vec3 at) const {
+    return std::any_of(loot_.seen.begin(), loot_.seen.end(), [&](glm::vec3 p) { return glm::distance(p, at) < 0.1f; });
+}
+
 bool BotRoyale::givenUp(glm::vec3 at) const {
     return std::any_of(loot_.givenUp.begin(), loot_.givenUp.end(), [&](glm::vec3 p) { return glm::distance(p, at) < 0.1f; });
 }
 
-std::optional<glm::vec3> BotRoyale::nearestWanted(const OwnView& own, float reach, bool inSightOnly) const {
+std::optional<glm::vec3> BotRoyale::nearestWanted(const OwnView& own, float reach, Known known) {
     std::optional<glm::vec3> best;
     for (const shooter::Pickup* pickup : world_.findObjectsOfType<shooter::Pickup>()) {
         const glm::vec3 at = pickup->transform().position();
         const float distance = flatDistance(at, own.feet);
         if (distance > reach || !wanted(*pickup, own) || givenUp(at)) continue;
-        if (inSightOnly && (!keepsInZone(at) || !view_.clearLine(own.eye, at + glm::vec3(0, 0.4f, 0)))) continue;
+        if (known != Known::WithinReach) {
+            if (!keepsInZone(at)) continue;
+            const bool inSight = distance <= kLootSight && view_.clearLine(own.eye, at + glm::vec3(0, 0.4f, 0));
+            if (inSight && !seenBefore(at)) loot_.seen.push_back(at);
+            if (!inSight && (known == Known::InSight || !seenBefore(at))) continue;
+        }
         if (!best || distance < flatDistance(*best, own.feet)) best = at;
     }
     return best;
@@ -145,14 +170,26 @@ std::optional<glm::vec3> BotRoyale::nearestWanted(const OwnView& own, float reac
 
 // A walk to loot that did not bring it within reach (it lies on a roof, behind a wall) is not tried
 // again and again.
+bool BotRoyale::walkTo(glm::vec3 loot) {
+    if (++loot_.walksTo[std::pair{std::lround(loot.x * 10), std::lround(loot.z * 10)}] <= kWalksToLoot) return true;
+    loot_.givenUp.push_back(loot);
+    return false;
+}
+
 std::optional<glm::vec3> BotRoyale::lootGoal(const OwnView& own) {
     if (!inMatch()) return std::nullopt;
-    const auto loot = nearestWanted(own, kLootSight, true);
-    if (!loot) return std::nullopt;
-    if (++loot_.walksTo[std::pair{std::lround(loot->x * 10), std::lround(loot->z * 10)}] > kWalksToLoot) {
-        loot_.givenUp.push_back(*loot);
-        return std::nullopt;
-    }
+    const bool dry = outOfRounds(own);
+    const auto loot = nearestWanted(own, dry ? kLootMemory : kLootSight, dry ? Known::SeenBefore : Known::InSight);
+    if (!loot || !walkTo(*loot)) return std::nullopt;
+    if (dry) world_.log().debug("bot: out of rounds, making for loot at {:.0f},{:.0f},{:.0f}", loot->x, loot->y, loot->z);
+    return loot;
+}
+
+std::optional<glm::vec3> BotRoyale::lootOnTheWay(const OwnView& own, glm::vec3 goal) {
+    if (!inMatch()) return std::nullopt;
+    const auto loot = nearestWanted(own, kLootBeside, Known::InSight);
+    if (!loot || flatDistance(*loot, goal) < 3 || !walkTo(*loot)) return std::nullopt;
+    world_.log().debug("bot: loot beside the way at {:.0f},{:.0f},{:.0f}", loot->x, loot->y, loot->z);
     return loot;
 }
 
@@ -161,7 +198,7 @@ bool BotRoyale::takeLoot(const OwnView& own, glm::vec3& lookAt) {
         loot_ = {};  // the next match starts afresh
         return false;
     }
-    const auto item = nearestWanted(own, kLootReach, false);
+    const auto item = nearestWanted(own, kLootReach, Known::WithinReach);
     if (!item) {
         loot_.taking.reset();
         return false;
@@ -181,6 +218,7 @@ bool BotRoyale::takeLoot(const OwnView& own, glm::vec3& lookAt) {
     if (hud && hud->showsButton(game::MpButtonType::Pickup) && now >= loot_.nextTapAt) {
         hands_.tap(kUseKey);
         loot_.nextTapAt = now + kTapInterval;
+        world_.log().debug("bot: takes the pickup at {:.0f},{:.0f},{:.0f}", item->x, item->y, item->z);
     }
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the autoplay bot does in a battle royale besides fighting: it keeps inside the safe zone and
 // makes for the next one before the wall closes, and it takes the loot it sees that it can use (a
-// better weapon, rounds for the one in hand, first aid when hurt) with the context button. The zone
-// is known as a player knows it from the wall and the warnings; loot only where its eyes reach it.
+// better weapon, rounds for the one in hand, first aid when hurt) with the context button, stepping
+// aside for what lies by its way. The zone is known as a player knows it from the wall and the
+// warnings; loot only where its eyes have reached it.
 #include "app/autoplay/bot_view.h"
 
 #include <glm/glm.hpp>
@@ -40,8 +41,13 @@ public:
     bool outsideWall(const OwnView& own) const;
     // Whether a place is one the bot may go to: inside the zone it must stand in (anywhere outside a match).
     bool keepsInZone(glm::vec3 place) const;
-    // The nearest pickup in view worth taking, inside the zone.
+    // Whether every gun carried is out of rounds, as the HUD's counters show it.
+    bool outOfRounds(const OwnView& own) const;
+    // The nearest pickup in view worth taking, inside the zone; out of rounds, the nearest worth
+    // taking that it has seen, however far.
     std::optional<glm::vec3> lootGoal(const OwnView& own);
+    // A pickup worth taking seen close beside the way it walks to `goal`: worth the few steps aside.
+    std::optional<glm::vec3> lootOnTheWay(const OwnView& own, glm::vec3 goal);
     // Takes a wanted pickup within reach: true while it does (it stands and `lookAt` says where to
     // turn so the crosshair rests on it; the context button is tapped once it shows the pickup).
     bool takeLoot(const OwnView& own, glm::vec3& lookAt);
@@ -56,8 +62,12 @@ private:
     // for a long walk in from `from`).
     std::optional<Zone> zoneToStandIn(glm::vec3 from) const;
     std::optional<Zone> wall() const;
-    std::optional<glm::vec3> nearestWanted(const OwnView& own, float reach, bool inSightOnly) const;
+    enum class Known { InSight, SeenBefore, WithinReach };
+    std::optional<glm::vec3> nearestWanted(const OwnView& own, float reach, Known known);
+    // Counts a walk started to a pickup; false once it has had its walks.
+    bool walkTo(glm::vec3 loot);
     bool givenUp(glm::vec3 at) const;
+    bool seenBefore(glm::vec3 at) const;
 
     World& world_;
     BotHands& hands_;
@@ -67,6 +77,7 @@ private:
         std::optional<glm::vec3> taking;  // the pickup being taken, and since when
         double takingSince = 0;
         std::vector<glm::vec3> givenUp;
+        std::vector<glm::vec3> seen;  // pickups once in plain sight
         std::map<std::pair<long, long>, int> walksTo;  // walks started to each pickup, by its place in tenths of metres
     } loot_;
 };

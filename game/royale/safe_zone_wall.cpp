@@ -21,11 +21,16 @@ const bool registered = [] {
     return true;
 }();
 
-struct Band {
-    float top;    // of the wall's height
-    float alpha;  // times the renderer's colour
-};
-constexpr Band kBands[] = {{0.3f, 1.0f}, {0.55f, 0.7f}, {0.8f, 0.4f}, {1.0f, 0.12f}};
+// The wall is strongest at its foot and thins out row by row to nothing at its top: a wall with a
+// faint top edge of its own reads, from close by, as a pale dome standing in the sky.
+constexpr int kRows = 12;
+constexpr float kFullUpTo = 0.1f;  // share of the height at full strength
+
+float rowStrength(int row) {
+    const float middle = (static_cast<float>(row) + 0.5f) / kRows;
+    const float t = std::clamp((middle - kFullUpTo) / (1 - kFullUpTo), 0.0f, 1.0f);
+    return 1 - t * t * (3 - 2 * t);
+}
 constexpr int kSegmentsPerStripe = 2;
 constexpr float kDimStripe = 0.5f;  // brightness and strength of every other stripe
 constexpr float kNoDriftBelow = 0.5f;  // radius under which the wall stands still: it is all but closed
@@ -40,7 +45,7 @@ void SafeZoneWall::update() {
     transform().setLocalRotation(glm::angleAxis(turn, glm::vec3(0, 1, 0)) * transform().localRotation());
 }
 
-// Faces are shaded flat, one colour each, so every quad has corners of its own in its band's and
+// Faces are shaded flat, one colour each, so every quad has corners of its own in its row's and
 // its stripe's colour.
 MeshData safeZoneWallMesh(int segments) {
     segments = std::max(segments, 3);
@@ -49,20 +54,19 @@ MeshData safeZoneWallMesh(int segments) {
         mesh.vertices.push_back({{0.5f * std::sin(angle), y, 0.5f * std::cos(angle)}, {0, 0, 0}, colour, {}});
         return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
     };
-    float bottom = 0;
-    for (const Band& band : kBands) {
+    for (int row = 0; row < kRows; ++row) {
+        const float bottom = static_cast<float>(row) / kRows, top = static_cast<float>(row + 1) / kRows;
         for (int i = 0; i < segments; ++i) {
             const bool dim = (i / kSegmentsPerStripe) % 2 == 1;
             const float shade = dim ? kDimStripe : 1.0f;
-            const Color colour{shade, shade, shade, band.alpha * shade};
+            const Color colour{shade, shade, shade, rowStrength(row) * shade};
             const float a0 = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
             const float a1 = glm::two_pi<float>() * static_cast<float>(i + 1) / static_cast<float>(segments);
             const std::uint32_t a = corner(a0, bottom, colour), b = corner(a1, bottom, colour);
-            const std::uint32_t c = corner(a1, band.top, colour), d = corner(a0, band.top, colour);
+            const std::uint32_t c = corner(a1, top, colour), d = corner(a0, top, colour);
             mesh.indices.insert(mesh.indices.end(), {a, d, c, a, c, b});  // outside
             mesh.indices.insert(mesh.indices.end(), {a, c, d, a, b, c});  // inside
         }
-        bottom = band.top;
     }
     return mesh;
 }

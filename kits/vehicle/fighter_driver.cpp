@@ -48,6 +48,8 @@ constexpr float kSpeedGain = 0.1f;       // throttle per km/h off the wanted spe
 constexpr float kCrawlKmh = 3;
 constexpr float kLookInterval = 0.25f;   // seconds between two looks round for enemies
 constexpr float kStoppedKmh = 4;         // slow enough to step out
+constexpr float kDoorToMesh = 15;        // metres searched round the door for ground to walk on (a car
+                                         // that ran off the road may stand on a slope too steep to walk)
 
 glm::vec3 flat(glm::vec3 v) { return {v.x, 0, v.z}; }
 
@@ -89,7 +91,7 @@ void FighterDriver::getOut(DriverExit why) {
     if (from && from->driver.get() == gameObject().getComponent<shooter::FighterCommand>()) from->driver.reset();
     if (from) {
         const Transform* door = from->exitPoint ? from->exitPoint.get() : &from->transform();
-        transform().setPosition(door->position());
+        transform().setPosition(walkableNear(door->position()));
         transform().setRotation(math::lookRotation(flat(from->transform().forward())));
     }
     setOnFoot(true);
@@ -99,6 +101,14 @@ void FighterDriver::getOut(DriverExit why) {
     else if (why == DriverExit::EnemyNear) return;
     else if (const shooter::NpcBrain::Order& order = brain->order(); order.given) brain->GoTo(order.position, order.run);
     else if (!route.empty()) brain->GoTo(route.back(), true);
+}
+
+// A car stops where it stops: on a slope, against a wall, by the water. The fighter steps out onto
+// the nearest ground its legs can walk, else its agent would find no mesh to stand on.
+glm::vec3 FighterDriver::walkableNear(glm::vec3 door) const {
+    const NavMesh* nav = world().service<NavMesh>();
+    if (!nav || !nav->isBuilt()) return door;
+    return nav->samplePosition(door, kDoorToMesh).value_or(door);
 }
 
 // Walking, thinking and being struck on foot, or none of them while seated: its colliders would

@@ -59,6 +59,7 @@ private:
     void getIn(Car& into);
     void getOut(DriverExit why);
     void setOnFoot(bool onFoot);
+    glm::vec3 walkableNear(glm::vec3 door) const;
     void stowWeapon(bool stow);
     void rideAtSeat();
     void drive(Car& at, shooter::FighterCommand& command);

@@ -87,6 +87,36 @@ TEST(Autoplay, TheBotDrivesThePoliceCarTowardTheDepotAndGetsOut) {
     EXPECT_NE(run.output.find("qa: all 6 steps passed"), std::string::npos) << run.output;
 }
 
+// Well into a match every gun the bot carries is emptied, magazine and reserve: it walks to loot it
+// has seen and takes rounds or a weapon through the use key, as a player would. A QA script empties
+// the guns and watches the bot's own log.
+TEST(Autoplay, TheBotRunDryInAMatchGoesForLootAndIsArmedAgain) {
+    if (!quarn::testing::haveQuarnBinary()) GTEST_SKIP() << "QUARN_BIN is set by ctest";
+    quarn::testing::TempFolder data, scripts;
+    const std::string script = scripts.write("run_dry.json", R"({"steps": [
+        {"expectLog": "landed", "timeout": 150},
+        {"wait": 40, "note": "away from where it landed"},
+        {"setField": "PlayerRig/Main Camera/Weapons/M4", "component": "Weapon", "field": "ammo", "value": 0},
+        {"setField": "PlayerRig/Main Camera/Weapons/M4", "component": "Weapon", "field": "reserveAmmo", "value": 0},
+        {"setField": "PlayerRig/Main Camera/Weapons/AK47", "component": "Weapon", "field": "ammo", "value": 0},
+        {"setField": "PlayerRig/Main Camera/Weapons/AK47", "component": "Weapon", "field": "reserveAmmo", "value": 0},
+        {"setField": "PlayerRig/Main Camera/Weapons/MP5", "component": "Weapon", "field": "ammo", "value": 0},
+        {"setField": "PlayerRig/Main Camera/Weapons/MP5", "component": "Weapon", "field": "reserveAmmo", "value": 0},
+        {"setField": "PlayerRig/Main Camera/Weapons/M1911", "component": "Weapon", "field": "ammo", "value": 0},
+        {"setField": "PlayerRig/Main Camera/Weapons/M1911", "component": "Weapon", "field": "reserveAmmo", "value": 0},
+        {"setField": "PlayerRig/Main Camera/Weapons/Shotgun", "component": "Weapon", "field": "ammo", "value": 0},
+        {"setField": "PlayerRig/Main Camera/Weapons/Shotgun", "component": "Weapon", "field": "reserveAmmo", "value": 0},
+        {"setField": "PlayerRig/Main Camera/Weapons/Sniper", "component": "Weapon", "field": "ammo", "value": 0},
+        {"setField": "PlayerRig/Main Camera/Weapons/Sniper", "component": "Weapon", "field": "reserveAmmo", "value": 0},
+        {"expectLog": "bot: out of rounds", "timeout": 5},
+        {"expectLog": "bot: armed again", "timeout": 60}
+    ]})");
+    const auto run = quarn::testing::runQuarn(fmt::format(
+        "--headless --fresh-data --data-dir {} --play royale --autoplay --seed 1 --drive {}", data.path(), script));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("qa: all 16 steps passed"), std::string::npos) << run.output;
+}
+
 TEST(Autoplay, TheSameSeedPlaysTheSameFight) {
     if (!quarn::testing::haveQuarnBinary()) GTEST_SKIP() << "QUARN_BIN is set by ctest";
     const BotRun first = playByBot("campaign:2", 5, 0.5, 400);

@@ -22,11 +22,6 @@ def clip(length, tracks, loop=True):
     return out
 
 
-def still(pose, length=1.0):
-    """A held pose: part -> (rotation[, position])."""
-    return {name: [(0, *value)] for name, value in pose.items()}, length
-
-
 def loop_cycle(length, frames):
     """frames: list of poses at even times, closing the loop with the first again."""
     parts = sorted({p for f in frames for p in f})

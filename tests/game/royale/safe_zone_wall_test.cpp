@@ -27,7 +27,12 @@ TEST(SafeZoneWall, TheTubeHasStripesOfTwoStrengthsFadingTowardsItsTop) {
             lowest = std::min(lowest, mesh.vertices[quad + k].position.y);
             highest = std::max(highest, mesh.vertices[quad + k].position.y);
         }
-        if (first.position.y > 0.9f) EXPECT_LT(first.colour.a, 0.2f) << "faded out at the top";
+        if (first.position.y > 0.9f) {
+            EXPECT_LT(first.colour.a, 0.02f) << "faded out to nothing at the top: no edge of its own";
+        }
+        if (quad >= 4 * 8) {
+            EXPECT_LE(first.colour.a, mesh.vertices[quad - 4 * 8].colour.a) << "never stronger higher up the wall";
+        }
     }
     EXPECT_EQ(strengthsAtTheFoot.size(), 2u) << "bright and dim stripes";
     EXPECT_EQ(lowest, 0);

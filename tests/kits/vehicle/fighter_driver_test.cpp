@@ -2,6 +2,8 @@
 
 #include "engine/core/world.h"
 #include "engine/model/model_renderer.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/content_folder.h"
@@ -149,6 +151,34 @@ TEST(FighterDriver, GetsOutWhenShotWhenWreckedAndWhenAnEnemyComesNear) {
         EXPECT_LT(glm::distance(yard.driverObject->transform().position(), yard.carObject->transform().position()), 3.5f)
             << "out at the door";
     }
+}
+
+// A car may stop on its side, by a drop or against a wall: the door is then out of reach of the
+// walkable ground. The fighter steps out onto the nearest point of the navigation mesh instead, and
+// its agent stands on the mesh again.
+TEST(FighterDriver, StepsOutOntoTheNavigationMeshWhereverTheDoorIs) {
+    Yard yard;
+    ASSERT_TRUE(yard.driver);
+    NavMesh& nav = yard.world.addService<NavMesh>(yard.world);
+    ASSERT_TRUE(nav.build());
+    GameObject& highDoor = yard.world.createObject("High Door", &yard.carObject->transform());
+    highDoor.transform().setLocalPosition({0, 5, 0});
+    yard.car().exitPoint = &highDoor.transform();
+    yard.seconds(1);
+    ASSERT_TRUE(yard.driver->driving());
+    shooter::DamageInfo shot;
+    shot.amount = 40;
+    shot.byPlayer = true;
+    shot.origin = {20, 1, 0};
+    shooter::deliverDamage(*yard.carObject, shot);
+    for (int i = 0; i < 4 * 50 && yard.driver->driving(); ++i) yard.seconds(Yard::kStep);
+    ASSERT_FALSE(yard.driver->driving());
+    const glm::vec3 feet = yard.driverObject->transform().position();
+    EXPECT_NEAR(feet.y, 0, 0.5f) << "on the ground, not in the air where the door is";
+    EXPECT_LT(glm::distance(glm::vec2(feet.x, feet.z), glm::vec2(yard.carObject->transform().position().x,
+                                                                 yard.carObject->transform().position().z)), 3.5f);
+    EXPECT_TRUE(yard.driverObject->getComponent<NavMeshAgent>()->isOnNavMesh());
+    EXPECT_FALSE(yard.world.log().contains("is not near the navigation mesh"));
 }
 
 }  // namespace
