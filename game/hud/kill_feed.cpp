@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/reflection.h"
 #include "engine/ui/text.h"
+#include "game/mission/game_controller.h"
 #include "game/state/game_configuration.h"
 #include "kits/shooter/weapons/weapon_name.h"
 
@@ -43,16 +44,32 @@ void KillFeed::onDestroy() {
     if (deaths_) shooter::ShooterEvents::of(world()).deaths.unsubscribe(deaths_);
 }
 
+// The end screen takes the middle of the screen; the feed's long lines would run on under it.
+bool KillFeed::fightOver() const {
+    const GameController* fight = GameController::Instance.get();
+    return fight && fight->ended();
+}
+
 void KillFeed::add(std::string line) {
+    if (fightOver()) return;
     shown_.push_back({std::move(line), world().time().time + lineSeconds});
     while (static_cast<int>(shown_.size()) > std::max(maxLines, 1)) shown_.pop_front();
     show();
 }
 
 void KillFeed::update() {
+    if (fightOver()) {
+        if (!shown_.empty()) clear();
+        return;
+    }
     const double now = world().time().time;
     if (shown_.empty() || shown_.front().until > now) return;
     while (!shown_.empty() && shown_.front().until <= now) shown_.pop_front();
+    show();
+}
+
+void KillFeed::clear() {
+    shown_.clear();
     show();
 }
 

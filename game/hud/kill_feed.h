@@ -28,6 +28,8 @@ public:
     void add(std::string line);
 
 private:
+    bool fightOver() const;
+    void clear();
     void show();
     struct Line {
         std::string text;

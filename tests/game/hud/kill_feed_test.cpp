@@ -47,5 +47,23 @@ TEST_F(KillFeedTest, AMatchShowsTheLatestDeathsForAFewSecondsAndTheCampaignNone)
     EXPECT_EQ(lines.text, "");
 }
 
+TEST_F(KillFeedTest, TheEndOfTheFightEmptiesTheFeedAndKeepsItEmpty) {
+    GameConfiguration::gameMode = GameMode::BattleRoyale;
+    GameObject& holder = world.createObject("Feed", nullptr, false);
+    Text& lines = holder.addComponent<Text>();
+    holder.addComponent<KillFeed>().lines = &lines;
+    holder.setActive(true);
+    auto& deaths = shooter::ShooterEvents::of(world).deaths;
+    deaths.invoke({.attackerName = "Liam", .victimName = "Noah", .weapon = WeaponName::AK47});
+    run(0.1);
+    ASSERT_EQ(lines.text, "Liam killed Noah with AK47");
+    controller->MissionComplete();
+    run(0.1);
+    EXPECT_EQ(lines.text, "") << "the end screen's dialog would cover the lines";
+    deaths.invoke({.attackerName = "Oscar", .victimName = "Owen", .weapon = WeaponName::M4});
+    run(0.1);
+    EXPECT_EQ(lines.text, "");
+}
+
 }  // namespace
 }  // namespace quarn::game

@@ -271,7 +271,9 @@ TEST(BattleRoyaleMatch, TheScheduleAndTheForcedShrinkFollowTheirEdgeCases) {
         }
         EXPECT_GT(m.Timer, c.after - 0.1);
         EXPECT_EQ(m.currentZone, c.currentZone);
-        if (!c.schedule.empty()) EXPECT_EQ(m.zones[0].sentAlert, c.firstWarned);
+        if (!c.schedule.empty()) {
+            EXPECT_EQ(m.zones[0].sentAlert, c.firstWarned);
+        }
         EXPECT_EQ(scene.zone().localScale().y, kZoneScale / 2);
     }
 }
