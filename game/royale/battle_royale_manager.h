@@ -73,6 +73,8 @@ public:
 
     // Whether the fight has started (the landing handed over); the drop comes before.
     bool matchStarted() const { return started_; }
+    // Started and not yet over: the fight is on.
+    bool matchLive() const;
     // Where the zone's centre meets the navigation mesh, or the centre itself when no mesh is near.
     glm::vec3 nearestMeshPointToZoneCentre() const;
 
@@ -85,7 +87,6 @@ private:
     void sendOpponentsTo(int zoneIndex);
     void showZoneOnMap();
     void showCounts();
-    bool matchLive() const;
 
     bool started_ = false;
 };

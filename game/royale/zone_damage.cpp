@@ -37,7 +37,7 @@ bool ZoneDamage::outside(glm::vec3 position) const {
 
 void ZoneDamage::update() {
     const BattleRoyaleManager* match = BattleRoyaleManager::Instance.get();
-    if (!match || !match->matchStarted()) return;
+    if (!match || !match->matchLive()) return;  // a finished match hurts nobody any more
     const double now = world().time().time;
     if (now < nextHurt_) return;
     nextHurt_ = now + interval;

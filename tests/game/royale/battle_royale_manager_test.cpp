@@ -546,6 +546,9 @@ TEST(BattleRoyaleMatch, TheZoneHurtsWhoeverStandsOutsideAndMoreWithEachZone) {
     const float hp = player->hitPoints;
     scene.run(1.0);
     EXPECT_EQ(player->hitPoints, hp - inTheFirstZone);
+    scene.controller->MissionComplete();
+    scene.run(2.0);
+    EXPECT_EQ(player->hitPoints, hp - inTheFirstZone) << "the zone hurts nobody once the match is over";
 }
 
 // The last zone closes completely so that every match ends: its shrink stops once nothing is left,
