@@ -20,6 +20,9 @@ constexpr const char* kPauseButton = "InGameUi/TopBar/PauseFrame/PauseButton";
 constexpr double kCountAfter = 0.4;       // seconds a briefing shows before it is counted (the bot reads longer)
 constexpr double kLongestFight = 1200;    // seconds a fight may take before the soak fails
 constexpr double kQuitAfter = 20;         // game seconds into a fight left part-way
+// Seconds on the menu before the next fight is chosen: the level list highlights (and stores) the
+// first level not yet cleared as it comes up, which would overwrite a choice made sooner.
+constexpr double kMenuDwell = 1.0;
 constexpr double kAllowedGrowth = 1.05;   // resident memory after the warm-up may grow this much
 constexpr double kMegabyte = 1024.0 * 1024.0;
 constexpr int kWarmUpFights = 20;        // at most; a short soak warms up over its first half
@@ -133,6 +136,10 @@ void SoakWatch::playFromMenu() {
     SceneManager* scenes = world_.service<SceneManager>();
     if (!scenes) return;
     const bool home = scenes->activeSceneIndex() == game::kMenuScene;
+    const double now = world_.time().unscaledTime;
+    if (!home) menuSince_ = -1;
+    else if (menuSince_ < 0) menuSince_ = now;
+    if (home && now - menuSince_ < kMenuDwell) return;
     if (home && !leavingMenu_) {
         if (quitting_) {
             quitting_ = false;

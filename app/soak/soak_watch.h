@@ -49,6 +49,7 @@ private:
     double underWaySince_ = -1;    // game time the current fight was first seen under way
     bool quitting_ = false;        // the pause menu's Quit and Yes are wished for
     bool leavingMenu_ = false;
+    double menuSince_ = -1;        // unscaled time the menu was first seen, since the last fight
     std::optional<Census> baseline_;
     std::size_t warmResident_ = 0;
     std::size_t peakResident_ = 0;
