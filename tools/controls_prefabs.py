@@ -6,13 +6,10 @@ Both are laid out for a 1280 x 720 canvas: thumb-sized controls in the lower cor
 middle of the view, nothing in the centred strip an ad banner takes at the top or the bottom edge.
 Every control calls the action bridge on the player rig. `--check` only compares.
 """
-import pathlib
-import sys
 
 import ui_prefabs
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-FOLDER = ROOT / "content" / "prefabs" / "controls"
+SCRIPT = "tools/controls_prefabs.py"
 WIDTH, HEIGHT = 1280, 720
 BRIDGE = "PlayerRig"  # the rig prefab's root, which carries the bridge
 
@@ -156,21 +153,9 @@ def driving_controls():
 
 def main():
     files = {"combat_controls.json": combat_controls(), "driving_controls.json": driving_controls()}
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for name, prefab in files.items():
-        target = FOLDER / name
-        text = ui_prefabs.dumps({"generatedBy": "tools/controls_prefabs.py", **prefab})
-        if check:
-            if not target.exists() or target.read_text() != text:
-                stale.append(name)
-            continue
-        FOLDER.mkdir(parents=True, exist_ok=True)
-        target.write_text(text)
-        print(f"wrote content/prefabs/controls/{name}")
-    if stale:
-        print(f"content/prefabs/controls/{', '.join(stale)} differ from what tools/controls_prefabs.py writes")
-        sys.exit(1)
+    ui_prefabs.write_or_check({f"prefabs/controls/{name}": ui_prefabs.dumps({"generatedBy": SCRIPT, **prefab})
+                               for name, prefab in files.items()}, SCRIPT)
+
 
 
 if __name__ == "__main__":

@@ -16,13 +16,9 @@
 
 The test bed drops onto a green valley with water around it. `--check` only compares.
 """
-import pathlib
-import sys
 
 import ui_prefabs
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-CONTENT = ROOT / "content"
 FOLDER = "prefabs/dropin"
 WIDTH, HEIGHT = 1280, 720
 
@@ -345,20 +341,8 @@ GENERATED_BY = {"generatedBy": "tools/dropin_prefabs.py"}
 def main():
     files = {path: ui_prefabs.dumps({**GENERATED_BY, **obj}) for path, obj in prefab_files().items()}
     files["scenes/skydive.json"] = ui_prefabs.dumps({**GENERATED_BY, **test_bed()})
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for path, text_ in files.items():
-        target = CONTENT / path
-        if check:
-            if not target.exists() or target.read_text() != text_:
-                stale.append(path)
-            continue
-        target.parent.mkdir(parents=True, exist_ok=True)
-        target.write_text(text_)
-        print(f"wrote content/{path}")
-    if stale:
-        print(f"content/{', content/'.join(stale)} differ from what tools/dropin_prefabs.py writes")
-        sys.exit(1)
+    ui_prefabs.write_or_check(files, "tools/dropin_prefabs.py")
+
 
 
 if __name__ == "__main__":

@@ -8,13 +8,12 @@ Run from anywhere:  python3 tools/fighter_prefabs.py   (--check: only report whe
 """
 import json
 import pathlib
-import sys
 
 import ui_prefabs
 from ui_prefabs import component
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-FOLDER = ROOT / "content" / "prefabs" / "fighters"
+SCRIPT = "tools/fighter_prefabs.py"
 MODELS = ROOT / "content" / "models"
 SOLDIER = "prefabs/fighters/soldier.json"
 
@@ -72,20 +71,9 @@ FIGHTERS = {"soldier": soldier, "sniper": sniper, "opponent": opponent, "dog": d
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    differs = []
-    for name, build in FIGHTERS.items():
-        text = ui_prefabs.dumps({"generatedBy": "tools/fighter_prefabs.py", **build()})
-        target = FOLDER / f"{name}.json"
-        if check:
-            if not target.exists() or target.read_text() != text:
-                differs.append(target.name)
-            continue
-        target.write_text(text)
-        print(f"wrote content/prefabs/fighters/{name}.json")
-    if differs:
-        print("differs from what tools/fighter_prefabs.py writes: " + ", ".join(differs))
-        sys.exit(1)
+    ui_prefabs.write_or_check({f"prefabs/fighters/{name}.json": ui_prefabs.dumps({"generatedBy": SCRIPT, **build()})
+                               for name, build in FIGHTERS.items()}, SCRIPT)
+
 
 
 if __name__ == "__main__":

@@ -9,6 +9,8 @@ objects the builders describe.
 """
 import copy
 import json
+import pathlib
+import sys
 
 MARK = "_prefab"
 ROOT_KEYS = ("name", "tag", "layer", "active", "template", "keepAcrossLoads")
@@ -180,3 +182,24 @@ def dumps(value, width=150):
         items = [pad + write(x, indent + 1) for x in v]
         return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
     return write(value, 0) + "\n"
+
+
+CONTENT = pathlib.Path(__file__).resolve().parent.parent / "content"
+
+
+def write_or_check(files, script, argv=None):
+    """files: path under content/ -> text. Writes them all; with --check in argv only compares, and
+    exits 1 naming the committed files that differ from what `script` writes."""
+    argv = sys.argv[1:] if argv is None else argv
+    if "--check" not in argv:
+        for path, text in files.items():
+            target = CONTENT / path
+            target.parent.mkdir(parents=True, exist_ok=True)
+            target.write_text(text)
+            print(f"wrote content/{path}")
+        return
+    stale = [path for path, text in files.items()
+             if not (CONTENT / path).exists() or (CONTENT / path).read_text() != text]
+    if stale:
+        print(f"content/{', content/'.join(stale)} differ from what {script} writes; run it and commit the result")
+        sys.exit(1)

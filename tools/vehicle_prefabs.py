@@ -7,14 +7,11 @@ override what differs (a target car reports its destruction as a kill; a traffic
 
 Run from anywhere:  python3 tools/vehicle_prefabs.py   (--check: only report whether the files differ)
 """
-import pathlib
-import sys
 
 import ui_prefabs
 from ui_prefabs import component
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-FOLDER = ROOT / "content" / "prefabs" / "vehicles"
+SCRIPT = "tools/vehicle_prefabs.py"
 
 # The car's object is its centre of mass, this high over the ground; its model hangs below it. With
 # the mass on the ground a ray-cast car would never lean into a turn.
@@ -93,21 +90,9 @@ MODELS = ["police_car", "saloon_red", "saloon_blue", "saloon_sand"]
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    differs = []
-    for model in MODELS:
-        text = ui_prefabs.dumps({"generatedBy": "tools/vehicle_prefabs.py", **car(model)})
-        target = FOLDER / f"{model}.json"
-        if check:
-            if not target.exists() or target.read_text() != text:
-                differs.append(target.name)
-            continue
-        FOLDER.mkdir(parents=True, exist_ok=True)
-        target.write_text(text)
-        print(f"wrote content/prefabs/vehicles/{model}.json")
-    if differs:
-        print("differs from what tools/vehicle_prefabs.py writes: " + ", ".join(differs))
-        sys.exit(1)
+    ui_prefabs.write_or_check({f"prefabs/vehicles/{model}.json": ui_prefabs.dumps({"generatedBy": SCRIPT, **car(model)})
+                               for model in MODELS}, SCRIPT)
+
 
 
 if __name__ == "__main__":
